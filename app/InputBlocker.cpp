@@ -1,0 +1,53 @@
+#include "InputBlocker.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace velix::app {
+
+InputBlocker::InputBlocker(QWidget* window) : QObject(window), m_window(window) {}
+
+InputBlocker::~InputBlocker()
+{
+    setBlocking(false);
+}
+
+void InputBlocker::setBlocking(bool blocking)
+{
+    if (blocking == m_blocking)
+        return;
+    m_blocking = blocking;
+    if (blocking) {
+        qApp->installEventFilter(this);
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    } else {
+        qApp->removeEventFilter(this);
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+bool InputBlocker::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && widget->window() == m_window;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace velix::app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace velix::app {
+
+// While an exchange with the module runs, the window keeps painting but takes no input
+// that could send bytes: mouse, keys and shortcuts aimed at it are swallowed and the
+// cursor shows that the program is busy. Closing the window stays possible.
+class InputBlocker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit InputBlocker(QWidget* window);
+    ~InputBlocker() override;
+
+    void setBlocking(bool blocking);
+    bool isBlocking() const { return m_blocking; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_window;
+    bool m_blocking = false;
+};
+
+} // namespace velix::app

@@ -1,0 +1,106 @@
+#include "MainWindow.h"
+
+#include "InputBlocker.h"
+#include "PacketSender.h"
+#include "SerialLink.h"
+#include "StatusBar.h"
+#include "SystemPanel.h"
+#include "Twips.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabBar>
+
+namespace velix::app {
+
+namespace {
+constexpr int kPanelWidth = 10815, kPanelHeight = 8055;
+constexpr int kBmpPanelWidth = 10575, kBmpPanelHeight = 7935;
+} // namespace
+
+MainWindow::MainWindow(link::SerialLink& link, const QStringList& startPorts, QWidget* parent)
+    : QMainWindow(parent), m_link(link), m_sender(std::make_unique<protocol::PacketSender>(link))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("VELIX helm Panel"));
+
+    m_status = new StatusBar(m_link, this);
+    setStatusBar(m_status);
+    connect(m_sender.get(), &protocol::PacketSender::message, m_status, &StatusBar::say);
+    m_blocker = new InputBlocker(this);
+    connect(&m_link, &link::SerialLink::busyChanged, m_blocker, &InputBlocker::setBlocking);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    m_left = buildLeftColumn(client);
+    connect(m_left.command2, &QPushButton::clicked, this, &QWidget::close);
+    buildTabs(client);
+
+    // While the window loads: open the port, then set the demonstrations' pause count.
+    m_link.openFirst(startPorts);
+    m_pauseCount.setCount(demos::PauseCount::kStartCount);
+}
+
+MainWindow::~MainWindow() = default;
+
+QFrame* MainWindow::buildPanel(QWidget* client, const char* name, int widthTwips,
+                               int heightTwips)
+{
+    auto* panel = new QFrame(client);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->resize(px(widthTwips), px(heightTwips));
+    return panel;
+}
+
+void MainWindow::buildTabs(QWidget* client)
+{
+    // The tab strip's body lies under the panels; the panels belong to the window itself.
+    auto* body = new QFrame(client);
+    body->setObjectName(QStringLiteral("tabMainBody"));
+    body->setFrameShape(QFrame::StyledPanel);
+    placeTwips(body, 1920, 120 + 360, 11055, 8655 - 360);
+
+    m_tabs = new QTabBar(client);
+    m_tabs->setObjectName(QStringLiteral("tabMain"));
+    m_tabs->setDrawBase(false);
+    m_tabs->setExpanding(false);
+    for (const char* caption : {"글꼴및 텍스트 관련", "시스템 설정", "그래픽 관련", "데이터관리",
+                                "BMP관리"})
+        m_tabs->addTab(QString::fromUtf8(caption));
+    placeTwips(m_tabs, 1920, 120, 11055, 360);
+
+    QFrame* font = buildPanel(client, "fraFont", kPanelWidth, kPanelHeight);
+    m_system = new protocol::SystemPanel(*m_sender, client);
+    m_system->resize(px(kPanelWidth), px(kPanelHeight));
+    QFrame* graphic = buildPanel(client, "fraGraphic", kPanelWidth, kPanelHeight);
+    QFrame* data = buildPanel(client, "fraData", kPanelWidth, kPanelHeight);
+    QFrame* bmp = buildPanel(client, "fraBMP", kBmpPanelWidth, kBmpPanelHeight);
+    m_panels = std::make_unique<PanelSwitch>(std::array<QWidget*, 5>{font, m_system, graphic, data, bmp});
+    connect(m_tabs, &QTabBar::currentChanged, this,
+            [this](int index) { m_panels->showTab(index + 1); });
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_activated)
+        return;
+    m_activated = true;
+    centreOnScreen();
+    m_panels->activate();
+}
+
+void MainWindow::centreOnScreen()
+{
+    resize(px(kWidthTwips), px(kHeightTwips));
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+} // namespace velix::app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "LeftColumn.h"
+#include "PanelSwitch.h"
+#include "PauseCount.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+class QTabBar;
+
+namespace velix::link {
+class SerialLink;
+}
+namespace velix::protocol {
+class PacketSender;
+class SystemPanel;
+} // namespace velix::protocol
+
+namespace velix::app {
+
+class InputBlocker;
+class StatusBar;
+
+// frmMain: the one window. It opens the port while it loads, shows the font panel when
+// first shown, and switches panels by tab.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Opens the first of startPorts that can be opened.
+    MainWindow(link::SerialLink& link, const QStringList& startPorts, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    static constexpr int kWidthTwips = 13140;
+    static constexpr int kHeightTwips = 9300;
+
+    StatusBar* statusBarWidget() const { return m_status; }
+    QTabBar* tabMain() const { return m_tabs; }
+    InputBlocker* inputBlocker() const { return m_blocker; }
+    const demos::PauseCount& pauseCount() const { return m_pauseCount; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildTabs(QWidget* client);
+    QFrame* buildPanel(QWidget* client, const char* name, int widthTwips, int heightTwips);
+    void centreOnScreen();
+
+    link::SerialLink& m_link;
+    std::unique_ptr<protocol::PacketSender> m_sender;
+    StatusBar* m_status = nullptr;
+    InputBlocker* m_blocker = nullptr;
+    QTabBar* m_tabs = nullptr;
+    LeftColumn m_left;
+    protocol::SystemPanel* m_system = nullptr;
+    std::unique_ptr<PanelSwitch> m_panels;
+    demos::PauseCount m_pauseCount;
+    bool m_activated = false;
+};
+
+} // namespace velix::app

@@ -1,0 +1,103 @@
+#include "QtSerialDevice.h"
+
+namespace velix::link {
+
+QtSerialDevice::QtSerialDevice(QObject* parent) : PortDevice(parent)
+{
+    connect(&m_port, &QSerialPort::readyRead, this, &PortDevice::readyRead);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialDevice::onError);
+}
+
+bool QtSerialDevice::open(const QString& name, qint32 baudRate, PortError* error)
+{
+    if (m_port.isOpen())
+        m_port.close();
+    m_port.setPortName(name);
+    m_port.setBaudRate(baudRate);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    if (m_port.open(QIODevice::ReadWrite)) {
+        m_port.clearError();
+        return true;
+    }
+    if (error) {
+        switch (m_port.error()) {
+        case QSerialPort::DeviceNotFoundError:
+            error->kind = PortError::Kind::NotFound;
+            break;
+        case QSerialPort::PermissionError:
+            error->kind = PortError::Kind::InUse;
+            break;
+        default:
+            error->kind = PortError::Kind::Other;
+            break;
+        }
+        error->detail = m_port.errorString();
+    }
+    m_port.clearError();
+    return false;
+}
+
+void QtSerialDevice::close()
+{
+    if (m_port.isOpen())
+        m_port.close();
+}
+
+bool QtSerialDevice::isOpen() const
+{
+    return m_port.isOpen();
+}
+
+bool QtSerialDevice::setBaudRate(qint32 baudRate, QString* reason)
+{
+    // Changes the rate of the open port in place; the port is not closed.
+    if (m_port.setBaudRate(baudRate))
+        return true;
+    if (reason)
+        *reason = m_port.errorString();
+    m_port.clearError();
+    return false;
+}
+
+bool QtSerialDevice::write(const QByteArray& bytes)
+{
+    return m_port.write(bytes) == bytes.size();
+}
+
+qint64 QtSerialDevice::bytesAvailable() const
+{
+    return m_port.bytesAvailable();
+}
+
+QByteArray QtSerialDevice::readAll()
+{
+    return m_port.readAll();
+}
+
+void QtSerialDevice::clearInput()
+{
+    m_port.clear(QSerialPort::Input);
+}
+
+void QtSerialDevice::clearOutput()
+{
+    m_port.clear(QSerialPort::Output);
+}
+
+void QtSerialDevice::onError(QSerialPort::SerialPortError error)
+{
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError &&
+        error != QSerialPort::WriteError)
+        return;
+    if (!m_port.isOpen())
+        return;
+    const QString detail = m_port.errorString();
+    m_port.close();
+    m_port.clearError();
+    emit lost({PortError::Kind::Lost, detail});
+}
+
+} // namespace velix::link

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "PortDevice.h"
+
+#include <QSerialPort>
+
+namespace velix::link {
+
+// The real serial port. It absorbs the faults of QSerialPort 6.4: a hang-up comes as
+// ReadError (not ResourceError) and is then raised again and again in a busy loop, so the
+// first read, write or resource error closes the port at once and reports it lost.
+class QtSerialDevice final : public PortDevice
+{
+    Q_OBJECT
+public:
+    explicit QtSerialDevice(QObject* parent = nullptr);
+
+    bool open(const QString& name, qint32 baudRate, PortError* error) override;
+    void close() override;
+    bool isOpen() const override;
+    bool setBaudRate(qint32 baudRate, QString* reason) override;
+    bool write(const QByteArray& bytes) override;
+    qint64 bytesAvailable() const override;
+    QByteArray readAll() override;
+    void clearInput() override;
+    void clearOutput() override;
+
+private:
+    void onError(QSerialPort::SerialPortError error);
+
+    QSerialPort m_port;
+};
+
+} // namespace velix::link

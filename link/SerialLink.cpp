@@ -1,0 +1,193 @@
+#include "SerialLink.h"
+
+#include "BaudRates.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace velix::link {
+
+using namespace std::chrono;
+
+SerialLink::SerialLink(PortDevice* device, QObject* parent)
+    : QObject(parent), m_device(device), m_baudRate(kBaudOptions[kStartBaudIndex].rate)
+{
+    m_device->setParent(this);
+    m_clock.start();
+    connect(m_device, &PortDevice::readyRead, this, &SerialLink::serveWaits);
+    connect(m_device, &PortDevice::lost, this, &SerialLink::onLost);
+}
+
+SerialLink::~SerialLink()
+{
+    // Waits are children; end them quietly so nobody hears from a half-destroyed link.
+    for (const QPointer<ReplyWait>& w : std::as_const(m_waits)) {
+        if (w)
+            w->disconnect();
+    }
+}
+
+bool SerialLink::open(const QString& name)
+{
+    PortError error;
+    m_portName = name;
+    if (!m_device->open(name, m_baudRate, &error)) {
+        emit openFailed(name, error);
+        emit stateChanged();
+        return false;
+    }
+    m_lineFreeAtNs = m_clock.nsecsElapsed();
+    emit stateChanged();
+    return true;
+}
+
+bool SerialLink::openFirst(const QStringList& candidates)
+{
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [this](const QString& name) { return open(name); });
+}
+
+void SerialLink::close()
+{
+    m_device->close();
+    for (const QPointer<ReplyWait>& w : QList(m_waits))
+        finishWait(w, ReplyWait::Outcome::NoPort);
+    emit stateChanged();
+}
+
+bool SerialLink::isOpen() const
+{
+    return m_device->isOpen();
+}
+
+bool SerialLink::write(const QByteArray& bytes)
+{
+    if (!m_device->isOpen()) {
+        emit writeRefused();
+        return false;
+    }
+    if (bytes.isEmpty())
+        return true;
+    if (!m_device->write(bytes))
+        return false;
+    // The line is busy from now (or from the end of what is still leaving) for 10 bits a byte.
+    const qint64 now = m_clock.nsecsElapsed();
+    const qint64 lineNs = bytes.size() * 10LL * 1'000'000'000LL / m_baudRate;
+    m_lineFreeAtNs = std::max(now, m_lineFreeAtNs) + lineNs;
+    emit traffic(Direction::Out, bytes);
+    return true;
+}
+
+void SerialLink::clearInput()
+{
+    if (m_device->isOpen())
+        m_device->clearInput();
+}
+
+void SerialLink::clearOutput()
+{
+    if (!m_device->isOpen())
+        return;
+    m_device->clearOutput();
+    m_lineFreeAtNs = m_clock.nsecsElapsed();
+}
+
+milliseconds SerialLink::lineTimeLeft() const
+{
+    const qint64 left = m_lineFreeAtNs - m_clock.nsecsElapsed();
+    return left > 0 ? ceil<milliseconds>(nanoseconds(left)) : 0ms;
+}
+
+ReplyWait* SerialLink::waitForReply(int count, InputDuringWait input)
+{
+    const bool blocks = input == InputDuringWait::Blocked;
+    const auto timeout = lineTimeLeft() + m_replyTimeout;
+    auto* wait = new ReplyWait(this, count, blocks, int(timeout.count()));
+    m_waits.append(wait);
+    if (blocks)
+        beginExchange();
+    // Bytes may already be waiting; look once the caller has connected to the wait.
+    QTimer::singleShot(0, wait, [this, wait] {
+        if (!m_device->isOpen())
+            finishWait(wait, ReplyWait::Outcome::NoPort);
+        else
+            serveWaits();
+    });
+    return wait;
+}
+
+void SerialLink::serveWaits()
+{
+    // The oldest wait that has enough bytes takes all of them; the others see none left.
+    for (const QPointer<ReplyWait>& w : QList(m_waits)) {
+        if (!w || w->isFinished() || m_device->bytesAvailable() < w->expected())
+            continue;
+        m_reply = m_device->readAll();
+        emit traffic(Direction::In, m_reply);
+        finishWait(w, ReplyWait::Outcome::Received);
+        return;
+    }
+}
+
+void SerialLink::finishWait(ReplyWait* wait, ReplyWait::Outcome outcome)
+{
+    if (!wait || wait->m_finished)
+        return;
+    wait->m_finished = true;
+    wait->m_timer.stop();
+    m_waits.removeAll(wait);
+    if (wait->blocksInput())
+        endExchange();
+    emit wait->finished(outcome);
+    wait->deleteLater();
+}
+
+void SerialLink::beginExchange()
+{
+    if (m_busy++ == 0)
+        emit busyChanged(true);
+}
+
+void SerialLink::endExchange()
+{
+    Q_ASSERT(m_busy > 0);
+    if (m_busy > 0 && --m_busy == 0)
+        emit busyChanged(false);
+}
+
+void SerialLink::chooseBaudRate(int index, const QByteArray& announce)
+{
+    if (!baudOption(index))
+        return;
+    write(announce);
+    beginExchange();
+    const auto pause = lineTimeLeft() + m_baudPause;
+    QTimer::singleShot(pause, Qt::PreciseTimer, this, [this, index] {
+        applyBaudRate(index);
+        endExchange();
+    });
+}
+
+void SerialLink::applyBaudRate(int index)
+{
+    const qint32 rate = baudOption(index)->rate;
+    QString reason;
+    // With no port open the rate is kept for the next open.
+    if (m_device->isOpen() && !m_device->setBaudRate(rate, &reason)) {
+        emit baudRateRefused(index, reason);
+        return;
+    }
+    m_baudRate = rate;
+    emit baudRateChosen(index);
+    emit stateChanged();
+}
+
+void SerialLink::onLost(const PortError& error)
+{
+    for (const QPointer<ReplyWait>& w : QList(m_waits))
+        finishWait(w, ReplyWait::Outcome::NoPort);
+    emit lost(m_portName, error);
+    emit stateChanged();
+}
+
+} // namespace velix::link

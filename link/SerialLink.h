@@ -1,0 +1,101 @@
+#pragma once
+
+#include "PortDevice.h"
+#include "ReplyWait.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <chrono>
+
+namespace velix::link {
+
+enum class Direction { Out, In };
+
+// The one serial link to the module: the port and its rate, writes, the clears, the
+// wait for reply and the reply buffer. Everything runs on the UI thread and is driven by
+// the port's signals and timers; nothing blocks or spins. Problems are reported through
+// signals only; what the user sees is decided above.
+class SerialLink : public QObject
+{
+    Q_OBJECT
+public:
+    // How long the module may take to answer once the bytes before the wait have left.
+    static constexpr std::chrono::milliseconds kReplyTimeout{1000};
+    // The module's own pause between taking a rate command and listening at the new rate.
+    static constexpr std::chrono::milliseconds kBaudPause{40};
+
+    enum class InputDuringWait { Blocked, Open };
+
+    // Takes ownership of the device.
+    explicit SerialLink(PortDevice* device, QObject* parent = nullptr);
+    ~SerialLink() override;
+
+    bool open(const QString& name);
+    // Opens the first candidate that can be opened; false when none can.
+    bool openFirst(const QStringList& candidates);
+    void close();
+    bool isOpen() const;
+    QString portName() const { return m_portName; }
+    qint32 baudRate() const { return m_baudRate; }
+
+    // Queues all bytes in one write, nothing added. Sends nothing when no port is open.
+    bool write(const QByteArray& bytes);
+    void clearInput();
+    void clearOutput();
+
+    // The bytes of the last answer taken by a wait; only ever replaced, never cleared.
+    const QByteArray& reply() const { return m_reply; }
+
+    // Waits for at least `count` bytes and then takes all waiting bytes into the reply
+    // buffer. Gives up kReplyTimeout after the bytes written before it have had time to
+    // leave the line at the current rate.
+    ReplyWait* waitForReply(int count, InputDuringWait input = InputDuringWait::Blocked);
+
+    // Writes the module's rate command, pauses until it has left the line and the module
+    // has switched, then changes the open port's rate in place (the port is not closed).
+    void chooseBaudRate(int index, const QByteArray& announce);
+
+    // Time the bytes already written still need on the wire at the current rate.
+    std::chrono::milliseconds lineTimeLeft() const;
+
+    // An exchange under way takes the user's input away; counted, so they can nest.
+    bool isBusy() const { return m_busy > 0; }
+    void beginExchange();
+    void endExchange();
+
+    void setReplyTimeout(std::chrono::milliseconds timeout) { m_replyTimeout = timeout; }
+    void setBaudPause(std::chrono::milliseconds pause) { m_baudPause = pause; }
+
+signals:
+    void stateChanged(); // opened, closed, lost or a new rate
+    void openFailed(const QString& name, const velix::link::PortError& error);
+    void lost(const QString& name, const velix::link::PortError& error);
+    void writeRefused(); // nothing was sent because no port is open
+    void baudRateChosen(int index);
+    void baudRateRefused(int index, const QString& reason);
+    void busyChanged(bool busy);
+    void traffic(velix::link::Direction direction, const QByteArray& bytes);
+
+private:
+    friend class ReplyWait;
+    void finishWait(ReplyWait* wait, ReplyWait::Outcome outcome);
+    void serveWaits();
+    void applyBaudRate(int index);
+    void onLost(const PortError& error);
+
+    PortDevice* m_device;
+    QString m_portName;
+    qint32 m_baudRate;
+    QByteArray m_reply;
+    QList<QPointer<ReplyWait>> m_waits;
+    int m_busy = 0;
+    std::chrono::milliseconds m_replyTimeout = kReplyTimeout;
+    std::chrono::milliseconds m_baudPause = kBaudPause;
+    QElapsedTimer m_clock;
+    qint64 m_lineFreeAtNs = 0;
+};
+
+} // namespace velix::link

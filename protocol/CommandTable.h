@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ParamKind.h"
+
+#include <QString>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace velix::protocol {
+
+// What follows a command's fixed part on the wire.
+enum class Tail {
+    None,
+    ZeroTerminatedText, // code page 949 text up to and including a 0 byte
+};
+
+struct ParamSpec
+{
+    ParamKind kind;
+    const char* name; // short English name, used in logs and messages
+};
+
+// One command of the module: ESC, two letters, its parameters back to back.
+// The panels build packets from it, the traffic view and the emulator decode with it.
+struct CommandSpec
+{
+    std::array<char, 2> letters;
+    QString title; // what the command does, in the panel's words
+    std::vector<ParamSpec> params;
+    Tail tail = Tail::None;
+    int replyBytes = 0; // bytes the module answers, 0 for none
+
+    std::string_view key() const { return {letters.data(), letters.size()}; }
+    // Length of the fixed part: ESC, the letters and the parameters.
+    int length() const;
+};
+
+const std::vector<CommandSpec>& commandTable();
+
+// The command named by two letters, or nullptr when the module has none.
+const CommandSpec* findCommand(char first, char second);
+// True when some command starts with this letter.
+bool startsCommand(char first);
+// The command with these two letters; the key must be in the table.
+const CommandSpec& command(std::string_view key);
+
+} // namespace velix::protocol

@@ -1,0 +1,68 @@
+#include "ModuleText.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace velix::protocol {
+
+namespace {
+
+// ICU's "CP949" is IBM's code page 949, which differs from the module's (Microsoft's
+// unified Hangul code): it lacks the extended syllables and sends a backslash as 0x82.
+// "windows-949" is the module's code page.
+constexpr const char* kCodePage = "windows-949";
+
+QString withCrLf(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.count(u'\n'));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
+            out += u'\r';
+        out += text[i];
+    }
+    return out;
+}
+
+QString firstUnencodable(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype len = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString ch = text.mid(i, len);
+        QStringEncoder encoder(kCodePage);
+        // encode() converts lazily: the bytes must be taken for the error to show.
+        const QByteArray bytes = encoder.encode(ch);
+        if (encoder.hasError())
+            return ch;
+        i += len;
+    }
+    return {};
+}
+
+} // namespace
+
+ModuleText encodeForModule(const QString& text)
+{
+    const QString wire = withCrLf(text);
+    QStringEncoder encoder(kCodePage);
+    QByteArray bytes = encoder.encode(wire);
+    if (!encoder.hasError())
+        return {bytes, {}};
+    const QString refused = firstUnencodable(wire);
+    return {{}, refused.isEmpty() ? wire : refused}; // never report a failure as success
+}
+
+QString decodeFromModule(QByteArrayView bytes)
+{
+    QStringDecoder decoder(kCodePage);
+    return decoder.decode(bytes);
+}
+
+QString refusedTextMessage(const QString& character)
+{
+    return QStringLiteral("'%1' 글자는 모듈의 코드 페이지 949에 없어 보낼 수 없습니다. "
+                          "보내지 않았습니다.")
+        .arg(character);
+}
+
+} // namespace velix::protocol

@@ -1,0 +1,77 @@
+#include "PacketSender.h"
+
+#include "FieldReader.h"
+#include "Packet.h"
+#include "SerialLink.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <vector>
+
+namespace velix::protocol {
+
+namespace {
+const char* const kRefusedProperty = "velixRefused";
+}
+
+void markRefused(QLineEdit* edit)
+{
+    edit->setProperty(kRefusedProperty, true);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: #ffd6d6; }"));
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    // The mark goes with the first edit; connect once per field.
+    if (!edit->property("velixMarkWatched").toBool()) {
+        edit->setProperty("velixMarkWatched", true);
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
+            if (edit->property(kRefusedProperty).toBool()) {
+                edit->setProperty(kRefusedProperty, false);
+                edit->setStyleSheet(QString());
+            }
+        });
+    }
+}
+
+PacketSender::PacketSender(link::SerialLink& link, QObject* parent)
+    : QObject(parent), m_link(link)
+{
+}
+
+std::optional<int> PacketSender::read(const ParamSource& source, ParamKind kind)
+{
+    if (const auto* field = std::get_if<FieldRef>(&source)) {
+        const FieldValue v = readField(field->edit->text(), kind);
+        if (v.ok())
+            return v.value;
+        markRefused(field->edit);
+        emit message(fieldProblemMessage(field->heading, kind, *v.problem));
+        return std::nullopt;
+    }
+    if (const auto* box = std::get_if<const QAbstractButton*>(&source))
+        return (*box)->isChecked() ? 1 : 0;
+    return std::get<int>(source);
+}
+
+std::optional<QByteArray> PacketSender::build(const CommandSpec& spec,
+                                              std::initializer_list<ParamSource> sources)
+{
+    Q_ASSERT(sources.size() == spec.params.size());
+    std::vector<int> values;
+    values.reserve(sources.size());
+    size_t i = 0;
+    for (const ParamSource& source : sources) {
+        const std::optional<int> v = read(source, spec.params[i++].kind);
+        if (!v)
+            return std::nullopt;
+        values.push_back(*v);
+    }
+    return buildPacket(spec, values);
+}
+
+bool PacketSender::send(const CommandSpec& spec, std::initializer_list<ParamSource> sources)
+{
+    const std::optional<QByteArray> packet = build(spec, sources);
+    return packet && m_link.write(*packet);
+}
+
+} // namespace velix::protocol

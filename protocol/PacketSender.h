@@ -1,0 +1,57 @@
+#pragma once
+
+#include "CommandTable.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <optional>
+#include <variant>
+
+class QAbstractButton;
+class QLineEdit;
+
+namespace velix::link {
+class SerialLink;
+}
+
+namespace velix::protocol {
+
+// A text field as the panels read it: the field and the heading the user sees beside it.
+struct FieldRef
+{
+    QLineEdit* edit;
+    QString heading;
+};
+
+// Where one parameter's value comes from: a field, a check box, or a number in hand.
+using ParamSource = std::variant<FieldRef, const QAbstractButton*, int>;
+
+// Turns a panel's fields into one packet and writes it. A field that cannot be read stops
+// the click: nothing is written, the field is marked and takes the focus, and message()
+// says which field and what it may hold.
+class PacketSender : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PacketSender(link::SerialLink& link, QObject* parent = nullptr);
+
+    std::optional<QByteArray> build(const CommandSpec& spec,
+                                    std::initializer_list<ParamSource> sources);
+    bool send(const CommandSpec& spec, std::initializer_list<ParamSource> sources);
+
+    link::SerialLink& link() { return m_link; }
+
+signals:
+    void message(const QString& text);
+
+private:
+    std::optional<int> read(const ParamSource& source, ParamKind kind);
+
+    link::SerialLink& m_link;
+};
+
+// Shows a field as refused until the user edits it again.
+void markRefused(QLineEdit* edit);
+
+} // namespace velix::protocol

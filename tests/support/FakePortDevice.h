@@ -1,0 +1,44 @@
+#pragma once
+
+#include "PortDevice.h"
+
+#include <QList>
+#include <QSet>
+
+// A port that records every write, answers what the test feeds it, refuses the rates the
+// test names and can be unplugged.
+class FakePortDevice : public velix::link::PortDevice
+{
+    Q_OBJECT
+public:
+    using PortDevice::PortDevice;
+
+    bool open(const QString& name, qint32 baudRate, velix::link::PortError* error) override;
+    void close() override { m_open = false; }
+    bool isOpen() const override { return m_open; }
+    bool setBaudRate(qint32 baudRate, QString* reason) override;
+    bool write(const QByteArray& bytes) override;
+    qint64 bytesAvailable() const override { return m_input.size(); }
+    QByteArray readAll() override;
+    void clearInput() override { m_input.clear(); }
+    void clearOutput() override { ++clearOutputCount; }
+
+    // What the module sends; readyRead follows from the event loop.
+    void feed(const QByteArray& bytes);
+    void unplug();
+
+    QList<QByteArray> writes;       // each write as it came
+    QList<qint32> rateChanges;      // each rate set on the open port
+    QSet<qint32> refusedRates;
+    QSet<QString> missingPorts;
+    int openCount = 0;
+    int closeCount = 0;
+    int clearOutputCount = 0;
+    qint32 baudRate = 0;
+
+    QByteArray written() const { return writes.join(); }
+
+private:
+    bool m_open = false;
+    QByteArray m_input;
+};

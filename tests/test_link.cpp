@@ -1,0 +1,247 @@
+// The serial link: writes, clears, the wait for reply, rate changes and a lost port, over
+// a recording fake port and over real pseudo-terminals.
+#include "BaudRates.h"
+#include "FakePortDevice.h"
+#include "PortCandidates.h"
+#include "PtyPair.h"
+#include "QtSerialDevice.h"
+#include "SerialLink.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace velix::link;
+using namespace std::chrono_literals;
+using Outcome = ReplyWait::Outcome;
+
+Q_DECLARE_METATYPE(velix::link::ReplyWait::Outcome)
+
+namespace {
+
+// A link on a real pseudo-terminal, with the test speaking as the module on the master.
+struct PtyLink
+{
+    PtyPair pty;
+    SerialLink link{new QtSerialDevice};
+
+    PtyLink() { link.open(pty.slavePath()); }
+};
+
+Outcome waitOutcome(ReplyWait* wait, int limitMs = 5000)
+{
+    QSignalSpy spy(wait, &ReplyWait::finished);
+    if (!spy.wait(limitMs))
+        return Outcome(-1);
+    return spy.at(0).at(0).value<Outcome>();
+}
+
+} // namespace
+
+class TestLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { qRegisterMetaType<Outcome>(); }
+    void writesEachUnitWhole();
+    void writeWithoutPortSendsNothing();
+    void waitTakesAllWaitingBytes();
+    void waitGivesUpAndKeepsReply();
+    void waitWithNothingGivesUpAtItsBound();
+    void waitBoundCountsLineTime();
+    void oldestWaitTakesTheAnswer();
+    void blockingWaitMakesLinkBusy();
+    void hangUpEndsWaitAndClosesPort();
+    void baudChoiceSendsCommandThenChangesRate();
+    void refusedRateKeepsPreviousRate();
+    void startCandidates();
+};
+
+void TestLink::writesEachUnitWhole()
+{
+    auto* fake = new FakePortDevice;
+    SerialLink link(fake);
+    QVERIFY(link.open(QStringLiteral("fake")));
+    QSignalSpy traffic(&link, &SerialLink::traffic);
+    QVERIFY(link.write(QByteArray::fromHex("1b4c491e000a002c01c800")));
+    QVERIFY(link.write(QByteArray(1, '\x08')));
+    QCOMPARE(fake->writes.size(), 2);
+    QCOMPARE(fake->writes[0].size(), 11);
+    QCOMPARE(fake->writes[1], QByteArray(1, '\x08'));
+    QCOMPARE(traffic.size(), 2);
+    QCOMPARE(fake->baudRate, 19200);
+}
+
+void TestLink::writeWithoutPortSendsNothing()
+{
+    auto* fake = new FakePortDevice;
+    fake->missingPorts << QStringLiteral("/dev/ttyS0");
+    SerialLink link(fake);
+    QSignalSpy failed(&link, &SerialLink::openFailed);
+    QSignalSpy refused(&link, &SerialLink::writeRefused);
+    QVERIFY(!link.openFirst({QStringLiteral("/dev/ttyS0")}));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(1).value<PortError>().kind, PortError::Kind::NotFound);
+    QVERIFY(!link.write(QByteArray::fromHex("1b434c00")));
+    QCOMPARE(refused.size(), 1);
+    QVERIFY(fake->writes.isEmpty());
+    QCOMPARE(waitOutcome(link.waitForReply(2)), Outcome::NoPort);
+    QVERIFY(!link.isBusy());
+}
+
+void TestLink::waitTakesAllWaitingBytes()
+{
+    PtyLink p;
+    QVERIFY(p.link.isOpen());
+    p.pty.send(QByteArray::fromHex("e80399"));
+    ReplyWait* wait = p.link.waitForReply(2);
+    QCOMPARE(waitOutcome(wait), Outcome::Received);
+    QCOMPARE(p.link.reply(), QByteArray::fromHex("e80399"));
+}
+
+void TestLink::waitGivesUpAndKeepsReply()
+{
+    PtyLink p;
+    p.pty.send(QByteArray::fromHex("4142"));
+    QCOMPARE(waitOutcome(p.link.waitForReply(2)), Outcome::Received);
+    p.link.setReplyTimeout(200ms);
+    p.pty.send(QByteArray::fromHex("07"));
+    QCOMPARE(waitOutcome(p.link.waitForReply(2)), Outcome::TimedOut);
+    QCOMPARE(p.link.reply(), QByteArray::fromHex("4142"));
+    // The lone byte is still waiting for whoever reads next.
+    QCOMPARE(waitOutcome(p.link.waitForReply(1)), Outcome::Received);
+    QCOMPARE(p.link.reply(), QByteArray::fromHex("07"));
+}
+
+void TestLink::waitWithNothingGivesUpAtItsBound()
+{
+    PtyLink p;
+    p.link.setReplyTimeout(300ms);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(waitOutcome(p.link.waitForReply(1)), Outcome::TimedOut);
+    QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(p.link.reply().isEmpty());
+}
+
+// A block written just before the wait needs its time on the wire before the module can
+// answer: 261 bytes at 2400 baud take 1.09 s.
+void TestLink::waitBoundCountsLineTime()
+{
+    auto* fake = new FakePortDevice;
+    SerialLink link(fake);
+    link.open(QStringLiteral("fake"));
+    link.setBaudPause(0ms);
+    QSignalSpy chosen(&link, &SerialLink::baudRateChosen);
+    link.chooseBaudRate(0, QByteArray::fromHex("1b525300"));
+    QVERIFY(chosen.wait());
+    QCOMPARE(link.baudRate(), 2400);
+    link.write(QByteArray(261, 'x'));
+    QVERIFY(link.lineTimeLeft() > 1000ms);
+    QVERIFY(link.lineTimeLeft() <= 1088ms);
+    link.clearOutput();
+    QCOMPARE(link.lineTimeLeft(), 0ms);
+}
+
+// Two waits at once (the identification query lets a second start): the first that sees
+// enough bytes takes them all; the other goes on waiting.
+void TestLink::oldestWaitTakesTheAnswer()
+{
+    auto* fake = new FakePortDevice;
+    SerialLink link(fake);
+    link.open(QStringLiteral("fake"));
+    link.setReplyTimeout(200ms);
+    ReplyWait* first = link.waitForReply(3, SerialLink::InputDuringWait::Open);
+    ReplyWait* second = link.waitForReply(3, SerialLink::InputDuringWait::Open);
+    QSignalSpy firstDone(first, &ReplyWait::finished);
+    QSignalSpy secondDone(second, &ReplyWait::finished);
+    QVERIFY(!link.isBusy());
+    fake->feed(QByteArray::fromHex("41"));
+    fake->feed(QByteArray::fromHex("424344"));
+    QVERIFY(firstDone.wait());
+    QCOMPARE(firstDone.at(0).at(0).value<Outcome>(), Outcome::Received);
+    QCOMPARE(link.reply(), QByteArray::fromHex("41424344"));
+    QVERIFY(secondDone.wait());
+    QCOMPARE(secondDone.at(0).at(0).value<Outcome>(), Outcome::TimedOut);
+}
+
+void TestLink::blockingWaitMakesLinkBusy()
+{
+    auto* fake = new FakePortDevice;
+    SerialLink link(fake);
+    link.open(QStringLiteral("fake"));
+    QSignalSpy busy(&link, &SerialLink::busyChanged);
+    ReplyWait* wait = link.waitForReply(2);
+    QVERIFY(link.isBusy());
+    QSignalSpy done(wait, &ReplyWait::finished);
+    wait->giveUp();
+    QCOMPARE(done.size(), 1);
+    QVERIFY(!link.isBusy());
+    QCOMPARE(busy.size(), 2);
+}
+
+void TestLink::hangUpEndsWaitAndClosesPort()
+{
+    PtyLink p;
+    QSignalSpy lost(&p.link, &SerialLink::lost);
+    ReplyWait* wait = p.link.waitForReply(2);
+    QSignalSpy done(wait, &ReplyWait::finished);
+    p.pty.closeMaster();
+    QVERIFY(done.wait(3000));
+    QCOMPARE(done.at(0).at(0).value<Outcome>(), Outcome::NoPort);
+    QCOMPARE(lost.size(), 1);
+    QCOMPARE(lost.at(0).at(1).value<PortError>().kind, PortError::Kind::Lost);
+    QVERIFY(!p.link.isOpen());
+    QVERIFY(!p.link.isBusy());
+    // No further error storms once closed.
+    QTest::qWait(100);
+    QCOMPARE(lost.size(), 1);
+}
+
+void TestLink::baudChoiceSendsCommandThenChangesRate()
+{
+    auto* fake = new FakePortDevice;
+    SerialLink link(fake);
+    link.open(QStringLiteral("fake"));
+    QSignalSpy chosen(&link, &SerialLink::baudRateChosen);
+    link.chooseBaudRate(8, QByteArray::fromHex("1b525308"));
+    // The command is out at once; the port keeps its rate through the pause.
+    QCOMPARE(fake->written(), QByteArray::fromHex("1b525308"));
+    QVERIFY(fake->rateChanges.isEmpty());
+    QVERIFY(link.isBusy());
+    QVERIFY(chosen.wait());
+    QCOMPARE(fake->rateChanges, QList<qint32>{115200});
+    QCOMPARE(link.baudRate(), 115200);
+    QCOMPARE(lineSettings(link.baudRate()), QStringLiteral("115200,N,8,1"));
+    QCOMPARE(fake->openCount, 1);
+    QCOMPARE(fake->closeCount, 0);
+    QVERIFY(!link.isBusy());
+}
+
+void TestLink::refusedRateKeepsPreviousRate()
+{
+    auto* fake = new FakePortDevice;
+    fake->refusedRates << 76800;
+    SerialLink link(fake);
+    link.open(QStringLiteral("fake"));
+    QSignalSpy refused(&link, &SerialLink::baudRateRefused);
+    link.chooseBaudRate(7, QByteArray::fromHex("1b525307"));
+    QVERIFY(refused.wait());
+    QCOMPARE(refused.at(0).at(0).toInt(), 7);
+    QCOMPARE(link.baudRate(), 19200);
+    QVERIFY(link.isOpen());
+    QVERIFY(!link.isBusy());
+    // An index outside the table changes nothing and sends nothing more.
+    link.chooseBaudRate(10, QByteArray::fromHex("1b52530a"));
+    QCOMPARE(fake->writes.size(), 1);
+}
+
+void TestLink::startCandidates()
+{
+    QCOMPARE(velix::link::startCandidates(QStringLiteral("/dev/pts/7"), {}),
+             QStringList{QStringLiteral("/dev/pts/7")});
+    QCOMPARE(velix::link::startCandidates(QString(), {}), QStringList{firstSerialPort()});
+}
+
+QTEST_GUILESS_MAIN(TestLink)
+#include "test_link.moc"

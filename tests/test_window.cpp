@@ -1,0 +1,258 @@
+// The real main window on a recording port: panels, the left column, the baud-rate
+// options, the exit button, refused fields and the input held back during an exchange.
+#include "FakePortDevice.h"
+#include "InputBlocker.h"
+#include "MainWindow.h"
+#include "PacketSender.h"
+#include "SerialLink.h"
+#include "StatusBar.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QtTest>
+
+using namespace velix;
+using namespace std::chrono_literals;
+
+namespace {
+
+const char* const kPanels[] = {"fraFont", "fraSystem", "fraGraphic", "fraData", "fraBMP"};
+
+struct Fixture
+{
+    FakePortDevice* fake = new FakePortDevice;
+    link::SerialLink link{fake};
+    app::MainWindow window{link, {QStringLiteral("/dev/ttyFAKE0")}};
+
+    Fixture()
+    {
+        link.setBaudPause(20ms);
+        window.show();
+    }
+    QWidget* panel(const char* name) const { return window.findChild<QWidget*>(name); }
+    QStringList visiblePanels() const
+    {
+        QStringList shown;
+        for (const char* name : kPanels) {
+            if (panel(name)->isVisible())
+                shown << QString::fromLatin1(name);
+        }
+        return shown;
+    }
+    QRadioButton* baud(int index) const
+    {
+        for (auto* option : window.findChildren<QRadioButton*>(QStringLiteral("optBaud"))) {
+            if (option->property("index").toInt() == index)
+                return option;
+        }
+        return nullptr;
+    }
+    QString portText() const { return window.statusBarWidget()->portText(); }
+};
+
+// A panel's place in twips, from its place in pixels.
+QPoint twips(const QWidget* w)
+{
+    return w->pos() * 15;
+}
+
+} // namespace
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startShowsFontPanelOnly();
+    void tabsSwitchPanels();
+    void leftColumnStays();
+    void statusBarNamesPort();
+    void baudOptions();
+    void baudChoiceChangesRate();
+    void refusedBaudKeepsOption();
+    void inputHeldDuringExchange();
+    void refusedFieldSendsNothing();
+    void exitClosesWithoutSending();
+};
+
+void TestWindow::startShowsFontPanelOnly()
+{
+    Fixture f;
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("VELIX helm Panel"));
+    QCOMPARE(f.window.size(), QSize(876, 620));
+    QCOMPARE(f.visiblePanels(), QStringList{QStringLiteral("fraFont")});
+    QCOMPARE(twips(f.panel("fraFont")), QPoint(2040, 480));
+    QCOMPARE(f.window.tabMain()->currentIndex(), 0);
+    QCOMPARE(f.window.tabMain()->count(), 5);
+    QCOMPARE(f.window.tabMain()->tabText(0), QStringLiteral("글꼴및 텍스트 관련"));
+    QCOMPARE(f.window.tabMain()->tabText(4), QStringLiteral("BMP관리"));
+    QCOMPARE(f.window.pauseCount().count(), 10000);
+    QVERIFY(f.fake->writes.isEmpty()); // nothing is sent at start
+}
+
+void TestWindow::tabsSwitchPanels()
+{
+    Fixture f;
+    for (int tab = 0; tab < 5; ++tab) {
+        f.window.tabMain()->setCurrentIndex(tab);
+        QCOMPARE(f.visiblePanels(), QStringList{QString::fromLatin1(kPanels[tab])});
+        QCOMPARE(twips(f.panel(kPanels[tab])), QPoint(2040, 480));
+    }
+    QCOMPARE(f.panel("fraBMP")->size() * 15, QSize(10575, 7935));
+    f.window.tabMain()->setCurrentIndex(1);
+    QCOMPARE(f.visiblePanels(), QStringList{QStringLiteral("fraSystem")});
+    f.window.tabMain()->setCurrentIndex(0);
+    QCOMPARE(f.visiblePanels(), QStringList{QStringLiteral("fraFont")});
+}
+
+void TestWindow::leftColumnStays()
+{
+    Fixture f;
+    const char* const column[] = {"Label11", "Label12", "Label13", "Label14", "Label15",
+                                  "Label16", "Frame1",  "Command3", "Text3", "Slider1",
+                                  "Check1",  "Command2"};
+    for (int tab : {1, 2, 3, 4, 0}) {
+        f.window.tabMain()->setCurrentIndex(tab);
+        for (const char* name : column)
+            QVERIFY2(f.window.findChild<QWidget*>(name)->isVisible(), name);
+    }
+    QCOMPARE(twips(f.window.findChild<QWidget*>("Frame1")), QPoint(120, 3240));
+    QCOMPARE(twips(f.window.findChild<QWidget*>("Label11")), QPoint(360, 480));
+    QCOMPARE(f.window.findChild<QLabel*>("Label11")->font().pointSizeF(), 18.0);
+    QVERIFY(f.window.findChild<QLabel*>("Label11")->font().bold());
+    QCOMPARE(f.window.findChild<QPushButton*>("Command2")->text(), QStringLiteral("실행종료"));
+}
+
+void TestWindow::statusBarNamesPort()
+{
+    Fixture f;
+    QVERIFY2(f.portText().contains(QStringLiteral("/dev/ttyFAKE0")) &&
+                 f.portText().contains(QStringLiteral("19200,N,8,1")),
+             qPrintable(f.portText()));
+
+    auto* fake = new FakePortDevice;
+    fake->missingPorts << QStringLiteral("/dev/ttyS0");
+    link::SerialLink link(fake);
+    app::MainWindow closed(link, {QStringLiteral("/dev/ttyS0")});
+    QVERIFY2(closed.statusBarWidget()->portText().contains(QStringLiteral("열린 포트 없음")),
+             qPrintable(closed.statusBarWidget()->portText()));
+
+    f.fake->unplug();
+    QVERIFY2(f.portText().contains(QStringLiteral("끊김")), qPrintable(f.portText()));
+}
+
+void TestWindow::baudOptions()
+{
+    Fixture f;
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(f.baud(i));
+        QCOMPARE(f.baud(i)->isEnabled(), i != 7 && i != 9);
+    }
+    QVERIFY(f.baud(3)->isChecked());
+    QCOMPARE(f.baud(3)->text(), QStringLiteral("19200"));
+    // Two columns of five, rising from top to bottom.
+    QCOMPARE(f.baud(0)->x(), f.baud(4)->x());
+    QVERIFY(f.baud(5)->x() > f.baud(4)->x());
+    QVERIFY(f.baud(1)->y() > f.baud(0)->y());
+    QCOMPARE(f.baud(5)->y(), f.baud(0)->y());
+}
+
+void TestWindow::baudChoiceChangesRate()
+{
+    Fixture f;
+    f.window.tabMain()->setCurrentIndex(1);
+    QSignalSpy chosen(&f.link, &link::SerialLink::baudRateChosen);
+    QTest::mouseClick(f.baud(8), Qt::LeftButton);
+    QCOMPARE(f.fake->written(), QByteArray::fromHex("1b525308"));
+    QVERIFY(chosen.wait());
+    QCOMPARE(f.fake->rateChanges, QList<qint32>{115200});
+    QCOMPARE(f.fake->openCount, 1);
+    QVERIFY(f.baud(8)->isChecked());
+    QVERIFY(f.portText().contains(QStringLiteral("115200,N,8,1")));
+
+    QTest::mouseClick(f.baud(3), Qt::LeftButton);
+    QVERIFY(chosen.wait());
+    QCOMPARE(f.fake->written(), QByteArray::fromHex("1b525308" "1b525303"));
+    QCOMPARE(f.fake->rateChanges, (QList<qint32>{115200, 19200}));
+}
+
+void TestWindow::refusedBaudKeepsOption()
+{
+    Fixture f;
+    f.fake->refusedRates << 57600;
+    f.window.tabMain()->setCurrentIndex(1);
+    QSignalSpy refused(&f.link, &link::SerialLink::baudRateRefused);
+    QTest::mouseClick(f.baud(6), Qt::LeftButton);
+    QVERIFY(refused.wait());
+    QVERIFY(f.baud(3)->isChecked());
+    QVERIFY(!f.baud(6)->isChecked());
+    QCOMPARE(f.link.baudRate(), 19200);
+    QVERIFY(f.window.statusBarWidget()->currentMessage().contains(QStringLiteral("57600")));
+    // A greyed option cannot be chosen by a click.
+    QTest::mouseClick(f.baud(9), Qt::LeftButton);
+    QVERIFY(f.baud(3)->isChecked());
+    QCOMPARE(f.fake->writes.size(), 1);
+}
+
+void TestWindow::inputHeldDuringExchange()
+{
+    Fixture f;
+    f.link.setBaudPause(300ms);
+    f.window.tabMain()->setCurrentIndex(1);
+    QSignalSpy chosen(&f.link, &link::SerialLink::baudRateChosen);
+    QTest::mouseClick(f.baud(2), Qt::LeftButton);
+    QVERIFY(f.window.inputBlocker()->isBlocking());
+    QTest::mouseClick(f.baud(5), Qt::LeftButton); // swallowed: the first exchange runs
+    QTest::keyClick(f.window.tabMain(), Qt::Key_Right);
+    QCOMPARE(f.window.tabMain()->currentIndex(), 1);
+    QVERIFY(chosen.wait());
+    QVERIFY(!f.window.inputBlocker()->isBlocking());
+    QCOMPARE(f.fake->written(), QByteArray::fromHex("1b525302"));
+    QCOMPARE(chosen.size(), 1);
+    QVERIFY(f.baud(2)->isChecked());
+}
+
+void TestWindow::refusedFieldSendsNothing()
+{
+    auto* fake = new FakePortDevice;
+    link::SerialLink link(fake);
+    link.open(QStringLiteral("fake"));
+    protocol::PacketSender sender(link);
+    QSignalSpy message(&sender, &protocol::PacketSender::message);
+    QWidget form;
+    auto* x = new QLineEdit(QStringLiteral("30"), &form);
+    auto* y = new QLineEdit(QStringLiteral("40000"), &form);
+    form.show();
+    const auto& line = protocol::command("LT");
+    QVERIFY(!sender.send(line, {protocol::FieldRef{x, "X"}, protocol::FieldRef{y, "Y"}}));
+    QVERIFY(fake->writes.isEmpty());
+    QCOMPARE(message.size(), 1);
+    const QString text = message.at(0).at(0).toString();
+    QVERIFY2(text.contains(QStringLiteral("'Y'")) && text.contains(QStringLiteral("32767")),
+             qPrintable(text));
+    QVERIFY(y->property("velixRefused").toBool());
+    QVERIFY(!x->property("velixRefused").toBool());
+    QTRY_VERIFY(y->hasFocus());
+
+    QTest::keyClicks(y, QStringLiteral("1"));
+    QVERIFY(!y->property("velixRefused").toBool());
+    y->setText(QStringLiteral(" 40.5 "));
+    QVERIFY(sender.send(line, {protocol::FieldRef{x, "X"}, protocol::FieldRef{y, "Y"}}));
+    QCOMPARE(fake->written(), QByteArray::fromHex("1b4c541e002800"));
+}
+
+void TestWindow::exitClosesWithoutSending()
+{
+    Fixture f;
+    QVERIFY(f.window.isVisible());
+    QTest::mouseClick(f.window.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QVERIFY(!f.window.isVisible());
+    QVERIFY(f.fake->writes.isEmpty());
+}
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"
