@@ -10,9 +10,12 @@ QString koreanFamily()
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families(QFontDatabase::Korean);
         const QStringList preferred = {
-            QStringLiteral("굴림"),        QStringLiteral("Gulim"),
-            QStringLiteral("NanumGothic"), QStringLiteral("나눔고딕"),
-            QStringLiteral("Noto Sans CJK KR"), QStringLiteral("UnDotum"),
+            QStringLiteral("굴림"),
+            QStringLiteral("Gulim"),
+            QStringLiteral("NanumGothic"),
+            QStringLiteral("나눔고딕"),
+            QStringLiteral("Noto Sans CJK KR"),
+            QStringLiteral("UnDotum"),
             QStringLiteral("Baekmuk Gulim"),
         };
         for (const QString& name : preferred) {

@@ -46,8 +46,7 @@ MainWindow::MainWindow(link::SerialLink& link, const QStringList& startPorts, QW
 
 MainWindow::~MainWindow() = default;
 
-QFrame* MainWindow::buildPanel(QWidget* client, const char* name, int widthTwips,
-                               int heightTwips)
+QFrame* MainWindow::buildPanel(QWidget* client, const char* name, int widthTwips, int heightTwips)
 {
     auto* panel = new QFrame(client);
     panel->setObjectName(QString::fromLatin1(name));
@@ -67,8 +66,8 @@ void MainWindow::buildTabs(QWidget* client)
     m_tabs->setObjectName(QStringLiteral("tabMain"));
     m_tabs->setDrawBase(false);
     m_tabs->setExpanding(false);
-    for (const char* caption : {"글꼴및 텍스트 관련", "시스템 설정", "그래픽 관련", "데이터관리",
-                                "BMP관리"})
+    for (const char* caption :
+         {"글꼴및 텍스트 관련", "시스템 설정", "그래픽 관련", "데이터관리", "BMP관리"})
         m_tabs->addTab(QString::fromUtf8(caption));
     placeTwips(m_tabs, 1920, 120, 11055, 360);
 
@@ -78,7 +77,8 @@ void MainWindow::buildTabs(QWidget* client)
     QFrame* graphic = buildPanel(client, "fraGraphic", kPanelWidth, kPanelHeight);
     QFrame* data = buildPanel(client, "fraData", kPanelWidth, kPanelHeight);
     QFrame* bmp = buildPanel(client, "fraBMP", kBmpPanelWidth, kBmpPanelHeight);
-    m_panels = std::make_unique<PanelSwitch>(std::array<QWidget*, 5>{font, m_system, graphic, data, bmp});
+    m_panels =
+        std::make_unique<PanelSwitch>(std::array<QWidget*, 5>{font, m_system, graphic, data, bmp});
     connect(m_tabs, &QTabBar::currentChanged, this,
             [this](int index) { m_panels->showTab(index + 1); });
 }

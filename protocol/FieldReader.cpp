@@ -30,8 +30,7 @@ std::optional<long long> roundMagnitude(QStringView whole, QStringView fraction)
 
 FieldValue readField(QStringView text, ParamKind kind)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?$"));
+    static const QRegularExpression number(QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?$"));
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return {0, FieldProblem::Empty};

@@ -32,8 +32,7 @@ void markRefused(QLineEdit* edit)
     }
 }
 
-PacketSender::PacketSender(link::SerialLink& link, QObject* parent)
-    : QObject(parent), m_link(link)
+PacketSender::PacketSender(link::SerialLink& link, QObject* parent) : QObject(parent), m_link(link)
 {
 }
 

@@ -2,7 +2,9 @@
 // a recording fake port and over real pseudo-terminals.
 #include "BaudRates.h"
 #include "FakePortDevice.h"
+#include "ModuleCore.h"
 #include "PortCandidates.h"
+#include "PtyHost.h"
 #include "PtyPair.h"
 #include "QtSerialDevice.h"
 #include "SerialLink.h"
@@ -45,6 +47,8 @@ private slots:
     void initTestCase() { qRegisterMetaType<Outcome>(); }
     void writesEachUnitWhole();
     void writeWithoutPortSendsNothing();
+    void queriesAnsweredByEmulator();
+    void emulatorUnpluggedMidWait();
     void waitTakesAllWaitingBytes();
     void waitGivesUpAndKeepsReply();
     void waitWithNothingGivesUpAtItsBound();
@@ -87,6 +91,53 @@ void TestLink::writeWithoutPortSendsNothing()
     QVERIFY(fake->writes.isEmpty());
     QCOMPARE(waitOutcome(link.waitForReply(2)), Outcome::NoPort);
     QVERIFY(!link.isBusy());
+}
+
+// The whole chain: the link on the emulator's pseudo-terminal. The identification answer
+// has three bytes; a wait for two takes all three.
+void TestLink::queriesAnsweredByEmulator()
+{
+    velix::emulator::ModuleCore core;
+    velix::emulator::PtyHost host(core);
+    QString error;
+    QVERIFY2(host.start(&error), qPrintable(error));
+    SerialLink link(new QtSerialDevice);
+    QVERIFY(link.open(host.slavePath()));
+
+    link.clearInput();
+    link.write(QByteArray::fromHex("1b4944"));
+    QCOMPARE(waitOutcome(link.waitForReply(2)), Outcome::Received);
+    QCOMPARE(link.reply(), QByteArray("IV\x21"));
+
+    link.clearInput();
+    link.write(QByteArray::fromHex("1b5246"));
+    QCOMPARE(waitOutcome(link.waitForReply(2)), Outcome::Received);
+    QCOMPARE(link.reply(), QByteArray::fromHex("0010")); // 4096 free, low byte first
+
+    // A command the module does not answer: the wait gives up, the reply stays.
+    link.setReplyTimeout(200ms);
+    link.write(QByteArray::fromHex("1b434c00"));
+    QCOMPARE(waitOutcome(link.waitForReply(1)), Outcome::TimedOut);
+    QCOMPARE(link.reply(), QByteArray::fromHex("0010"));
+}
+
+void TestLink::emulatorUnpluggedMidWait()
+{
+    velix::emulator::ModuleCore core;
+    velix::emulator::PtyHost host(core);
+    QString error;
+    QVERIFY2(host.start(&error), qPrintable(error));
+    SerialLink link(new QtSerialDevice);
+    QVERIFY(link.open(host.slavePath()));
+    QSignalSpy lost(&link, &SerialLink::lost);
+    ReplyWait* wait = link.waitForReply(2);
+    QSignalSpy done(wait, &ReplyWait::finished);
+    host.stop();
+    QVERIFY(done.wait(3000));
+    QCOMPARE(done.at(0).at(0).value<Outcome>(), Outcome::NoPort);
+    QCOMPARE(lost.size(), 1);
+    QVERIFY(!link.isOpen());
+    QVERIFY(!link.write(QByteArray::fromHex("1b5246")));
 }
 
 void TestLink::waitTakesAllWaitingBytes()

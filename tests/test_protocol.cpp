@@ -143,18 +143,17 @@ void TestProtocol::packetsFromTable_data()
     QTest::newRow("buffer query") << "RF" << QList<int>{} << hex("1b5246");
     QTest::newRow("identification") << "ID" << QList<int>{} << hex("1b4944");
     QTest::newRow("baud 115200") << "RS" << QList<int>{8} << hex("1b525308");
-    QTest::newRow("line") << "LI" << QList<int>{30, 10, 300, 200}
-                          << hex("1b4c491e000a002c01c800");
+    QTest::newRow("line") << "LI" << QList<int>{30, 10, 300, 200} << hex("1b4c491e000a002c01c800");
     QTest::newRow("box fill") << "BF" << QList<int>{90, 40, 290, 180, 0}
                               << hex("1b42465a0028002201b40000");
     QTest::newRow("arc") << "AR" << QList<int>{200, 50, 30, 10, 200}
                          << hex("1b4152c80032001e000a00c800");
     QTest::newRow("font attributes") << "FS" << QList<int>{1, 1, 1} << hex("1b4653010101");
-    QTest::newRow("logical pop") << "PO" << QList<int>{50, 120, 1, 0}
-                                 << hex("1b504f320078000100");
+    QTest::newRow("logical pop") << "PO" << QList<int>{50, 120, 1, 0} << hex("1b504f320078000100");
     QTest::newRow("fast paste") << "HP" << QList<int>{5, 120, 1} << hex("1b48500500780001");
     QTest::newRow("show image") << "BP" << QList<int>{50, 50, 0, 2}
-                                << hex("1b425032003200" "0002");
+                                << hex("1b425032003200"
+                                       "0002");
 }
 
 void TestProtocol::packetsFromTable()
@@ -173,12 +172,12 @@ void TestProtocol::packetsFromTable()
 void TestProtocol::tableLengthsAndDecoding()
 {
     const QMap<QString, int> lengths = {
-        {"CL", 4}, {"VE", 5}, {"BL", 4}, {"PM", 6}, {"PG", 4}, {"OM", 4},  {"WM", 4},
-        {"RF", 3}, {"FO", 5}, {"FS", 6}, {"OF", 7}, {"LO", 5}, {"CM", 4},  {"CS", 4},
-        {"GL", 7}, {"PR", 3}, {"DR", 3}, {"ID", 3}, {"SC", 4}, {"DS", 5},  {"LS", 4},
-        {"LI", 11}, {"LT", 7}, {"CI", 9}, {"CF", 9}, {"EL", 11}, {"EF", 11}, {"BX", 11},
+        {"CL", 4},  {"VE", 5}, {"BL", 4}, {"PM", 6},  {"PG", 4},  {"OM", 4},  {"WM", 4},
+        {"RF", 3},  {"FO", 5}, {"FS", 6}, {"OF", 7},  {"LO", 5},  {"CM", 4},  {"CS", 4},
+        {"GL", 7},  {"PR", 3}, {"DR", 3}, {"ID", 3},  {"SC", 4},  {"DS", 5},  {"LS", 4},
+        {"LI", 11}, {"LT", 7}, {"CI", 9}, {"CF", 9},  {"EL", 11}, {"EF", 11}, {"BX", 11},
         {"BF", 12}, {"PS", 7}, {"PA", 7}, {"AR", 13}, {"PU", 12}, {"HU", 12}, {"PO", 9},
-        {"PP", 9}, {"HO", 8}, {"HP", 8}, {"BP", 9}, {"RS", 4}};
+        {"PP", 9},  {"HO", 8}, {"HP", 8}, {"BP", 9},  {"RS", 4}};
     QCOMPARE(int(commandTable().size()), lengths.size());
     for (auto it = lengths.begin(); it != lengths.end(); ++it) {
         const CommandSpec* spec = findCommand(it.key()[0].toLatin1(), it.key()[1].toLatin1());
@@ -195,8 +194,8 @@ void TestProtocol::tableLengthsAndDecoding()
 
 void TestProtocol::refusalNamesHeadingAndRange()
 {
-    const QString m = fieldProblemMessage(QStringLiteral("페이지"), ParamKind::Byte,
-                                          FieldProblem::OutOfRange);
+    const QString m =
+        fieldProblemMessage(QStringLiteral("페이지"), ParamKind::Byte, FieldProblem::OutOfRange);
     QVERIFY2(m.contains(QStringLiteral("페이지")) && m.contains(QStringLiteral("0부터 255까지")),
              qPrintable(m));
     const QString s = fieldProblemMessage(QStringLiteral("X축 간격"), ParamKind::SignedSpacing,

@@ -112,9 +112,9 @@ void TestWindow::tabsSwitchPanels()
 void TestWindow::leftColumnStays()
 {
     Fixture f;
-    const char* const column[] = {"Label11", "Label12", "Label13", "Label14", "Label15",
-                                  "Label16", "Frame1",  "Command3", "Text3", "Slider1",
-                                  "Check1",  "Command2"};
+    const char* const column[] = {"Label11", "Label12", "Label13", "Label14",
+                                  "Label15", "Label16", "Frame1",  "Command3",
+                                  "Text3",   "Slider1", "Check1",  "Command2"};
     for (int tab : {1, 2, 3, 4, 0}) {
         f.window.tabMain()->setCurrentIndex(tab);
         for (const char* name : column)
@@ -176,7 +176,8 @@ void TestWindow::baudChoiceChangesRate()
 
     QTest::mouseClick(f.baud(3), Qt::LeftButton);
     QVERIFY(chosen.wait());
-    QCOMPARE(f.fake->written(), QByteArray::fromHex("1b525308" "1b525303"));
+    QCOMPARE(f.fake->written(), QByteArray::fromHex("1b525308"
+                                                    "1b525303"));
     QCOMPARE(f.fake->rateChanges, (QList<qint32>{115200, 19200}));
 }
 

@@ -27,8 +27,8 @@ public:
     void feed(const QByteArray& bytes);
     void unplug();
 
-    QList<QByteArray> writes;       // each write as it came
-    QList<qint32> rateChanges;      // each rate set on the open port
+    QList<QByteArray> writes;  // each write as it came
+    QList<qint32> rateChanges; // each rate set on the open port
     QSet<qint32> refusedRates;
     QSet<QString> missingPorts;
     int openCount = 0;
