@@ -6,9 +6,11 @@
 #include <ModuleText.h>
 #include <Packet.h>
 
+#include "Hex.h"
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 #include "ItemSummary.h"
@@ -28,11 +30,6 @@ using velix::emulator::ModuleCore;
 using velix::emulator::PtyHost;
 
 namespace {
-
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
 
 QStringList summaries(const std::vector<DecodedItem>& items)
 {

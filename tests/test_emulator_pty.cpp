@@ -8,9 +8,11 @@
 #include <ModuleText.h>
 #include <Packet.h>
 
+#include "Hex.h"
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 #include <cerrno>
@@ -27,11 +29,6 @@ using velix::emulator::ModuleCore;
 using velix::emulator::PtyHost;
 
 namespace {
-
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
 
 // The panel's end of the line: raw, not our controlling terminal, closed however the test
 // ends.

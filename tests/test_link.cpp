@@ -30,6 +30,17 @@ struct PtyLink
     PtyLink() { link.open(pty.slavePath()); }
 };
 
+// A link on a running emulator.
+struct EmulatorLink
+{
+    velix::emulator::ModuleCore core;
+    velix::emulator::PtyHost host{core};
+    SerialLink link{new QtSerialDevice};
+    QString error;
+
+    bool start() { return host.start(&error) && link.open(host.slavePath()); }
+};
+
 Outcome waitOutcome(ReplyWait* wait, int limitMs = 5000)
 {
     QSignalSpy spy(wait, &ReplyWait::finished);
@@ -97,12 +108,9 @@ void TestLink::writeWithoutPortSendsNothing()
 // has three bytes; a wait for two takes all three.
 void TestLink::queriesAnsweredByEmulator()
 {
-    velix::emulator::ModuleCore core;
-    velix::emulator::PtyHost host(core);
-    QString error;
-    QVERIFY2(host.start(&error), qPrintable(error));
-    SerialLink link(new QtSerialDevice);
-    QVERIFY(link.open(host.slavePath()));
+    EmulatorLink e;
+    QVERIFY2(e.start(), qPrintable(e.error));
+    SerialLink& link = e.link;
 
     link.clearInput();
     link.write(QByteArray::fromHex("1b4944"));
@@ -123,16 +131,13 @@ void TestLink::queriesAnsweredByEmulator()
 
 void TestLink::emulatorUnpluggedMidWait()
 {
-    velix::emulator::ModuleCore core;
-    velix::emulator::PtyHost host(core);
-    QString error;
-    QVERIFY2(host.start(&error), qPrintable(error));
-    SerialLink link(new QtSerialDevice);
-    QVERIFY(link.open(host.slavePath()));
+    EmulatorLink e;
+    QVERIFY2(e.start(), qPrintable(e.error));
+    SerialLink& link = e.link;
     QSignalSpy lost(&link, &SerialLink::lost);
     ReplyWait* wait = link.waitForReply(2);
     QSignalSpy done(wait, &ReplyWait::finished);
-    host.stop();
+    e.host.stop();
     QVERIFY(done.wait(3000));
     QCOMPARE(done.at(0).at(0).value<Outcome>(), Outcome::NoPort);
     QCOMPARE(lost.size(), 1);

@@ -4,18 +4,13 @@
 #include "ModuleText.h"
 #include "Packet.h"
 
+#include "Hex.h"
+
 #include <QtTest>
 
 using namespace velix::protocol;
 
 Q_DECLARE_METATYPE(velix::protocol::ParamKind)
-
-namespace {
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
-} // namespace
 
 class TestProtocol : public QObject
 {
