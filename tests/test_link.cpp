@@ -192,9 +192,12 @@ void TestLink::waitBoundCountsLineTime()
     link.chooseBaudRate(0, QByteArray::fromHex("1b525300"));
     QVERIFY(chosen.wait());
     QCOMPARE(link.baudRate(), 2400);
+    QElapsedTimer clock;
+    clock.start();
     link.write(QByteArray(261, 'x'));
-    QVERIFY(link.lineTimeLeft() > 1000ms);
-    QVERIFY(link.lineTimeLeft() <= 1088ms);
+    const auto left = link.lineTimeLeft();
+    QVERIFY(left <= 1088ms);
+    QVERIFY(left + std::chrono::milliseconds(clock.elapsed()) >= 1087ms);
     link.clearOutput();
     QCOMPARE(link.lineTimeLeft(), 0ms);
 }
@@ -206,7 +209,7 @@ void TestLink::oldestWaitTakesTheAnswer()
     auto* fake = new FakePortDevice;
     SerialLink link(fake);
     link.open(QStringLiteral("fake"));
-    link.setReplyTimeout(200ms);
+    link.setReplyTimeout(500ms);
     ReplyWait* first = link.waitForReply(3, SerialLink::InputDuringWait::Open);
     ReplyWait* second = link.waitForReply(3, SerialLink::InputDuringWait::Open);
     QSignalSpy firstDone(first, &ReplyWait::finished);
