@@ -1,28 +1,32 @@
 #pragma once
 
-#include <QObject>
-
 class QCheckBox;
 class QFrame;
 class QLineEdit;
 class QPushButton;
-class QSlider;
 class QWidget;
+
+namespace velix::protocol {
+class PacketSender;
+}
 
 namespace velix::app {
 
+class ReleaseSlider;
+
 // The always-visible column at the left: the product labels and Frame1 with the
-// controls wanted whatever panel is shown.
+// controls wanted whatever panel is shown: screen clear, brightness, backlight, exit.
 struct LeftColumn
 {
     QFrame* frame1 = nullptr;
-    QPushButton* command3 = nullptr; // clear screen
-    QLineEdit* text3 = nullptr;      // page to clear
-    QSlider* slider1 = nullptr;      // brightness
-    QCheckBox* check1 = nullptr;     // backlight
-    QPushButton* command2 = nullptr; // end the program
+    QPushButton* command3 = nullptr;  // clear screen
+    QLineEdit* text3 = nullptr;       // page to clear
+    ReleaseSlider* slider1 = nullptr; // brightness
+    QCheckBox* check1 = nullptr;      // backlight
+    QPushButton* command2 = nullptr;  // end the program
 };
 
-LeftColumn buildLeftColumn(QWidget* window);
+// Builds the column on the window and connects Frame1's commands to the sender.
+LeftColumn buildLeftColumn(QWidget* window, protocol::PacketSender& sender);
 
 } // namespace velix::app

@@ -1,5 +1,8 @@
 #include "MainWindow.h"
 
+#include "DataPanel.h"
+#include "FontPanel.h"
+#include "GraphicPanel.h"
 #include "InputBlocker.h"
 #include "PacketSender.h"
 #include "SerialLink.h"
@@ -18,6 +21,13 @@ namespace velix::app {
 namespace {
 constexpr int kPanelWidth = 10815, kPanelHeight = 8055;
 constexpr int kBmpPanelWidth = 10575, kBmpPanelHeight = 7935;
+
+template <typename Panel> Panel* sized(Panel* panel, QSize size)
+{
+    panel->resize(size);
+    return panel;
+}
+
 } // namespace
 
 MainWindow::MainWindow(link::SerialLink& link, const QStringList& startPorts, QWidget* parent)
@@ -35,7 +45,7 @@ MainWindow::MainWindow(link::SerialLink& link, const QStringList& startPorts, QW
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    m_left = buildLeftColumn(client);
+    m_left = buildLeftColumn(client, *m_sender);
     connect(m_left.command2, &QPushButton::clicked, this, &QWidget::close);
     buildTabs(client);
 
@@ -71,14 +81,14 @@ void MainWindow::buildTabs(QWidget* client)
         m_tabs->addTab(QString::fromUtf8(caption));
     placeTwips(m_tabs, 1920, 120, 11055, 360);
 
-    QFrame* font = buildPanel(client, "fraFont", kPanelWidth, kPanelHeight);
-    m_system = new protocol::SystemPanel(*m_sender, client);
-    m_system->resize(px(kPanelWidth), px(kPanelHeight));
-    QFrame* graphic = buildPanel(client, "fraGraphic", kPanelWidth, kPanelHeight);
-    QFrame* data = buildPanel(client, "fraData", kPanelWidth, kPanelHeight);
+    const QSize size(px(kPanelWidth), px(kPanelHeight));
+    auto* font = sized(new protocol::FontPanel(*m_sender, client), size);
+    auto* system = sized(new protocol::SystemPanel(*m_sender, client), size);
+    auto* graphic = sized(new protocol::GraphicPanel(*m_sender, client), size);
+    auto* data = sized(new protocol::DataPanel(*m_sender, client), size);
     QFrame* bmp = buildPanel(client, "fraBMP", kBmpPanelWidth, kBmpPanelHeight);
     m_panels =
-        std::make_unique<PanelSwitch>(std::array<QWidget*, 5>{font, m_system, graphic, data, bmp});
+        std::make_unique<PanelSwitch>(std::array<QWidget*, 5>{font, system, graphic, data, bmp});
     connect(m_tabs, &QTabBar::currentChanged, this,
             [this](int index) { m_panels->showTab(index + 1); });
 }

@@ -15,7 +15,6 @@ class SerialLink;
 }
 namespace velix::protocol {
 class PacketSender;
-class SystemPanel;
 } // namespace velix::protocol
 
 namespace velix::app {
@@ -55,7 +54,6 @@ private:
     InputBlocker* m_blocker = nullptr;
     QTabBar* m_tabs = nullptr;
     LeftColumn m_left;
-    protocol::SystemPanel* m_system = nullptr;
     std::unique_ptr<PanelSwitch> m_panels;
     demos::PauseCount m_pauseCount;
     bool m_activated = false;
