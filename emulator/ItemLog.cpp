@@ -21,9 +21,7 @@ QString hex(const QByteArray& bytes)
 
 QString quoted(const QByteArray& bytes)
 {
-    // The decoder keeps a half character at the end to itself; a blank after it makes it
-    // show as U+FFFD, so the log never claims an empty text for a byte that came.
-    const QString text = protocol::decodeFromModule(bytes + ' ').chopped(1);
+    const QString text = protocol::decodeFromModule(bytes);
     QString out = QStringLiteral("\"");
     for (QChar ch : text) {
         switch (ch.unicode()) {

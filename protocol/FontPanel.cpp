@@ -1,12 +1,240 @@
 #include "FontPanel.h"
 
+#include "ModuleText.h"
+#include "Packet.h"
 #include "PacketSender.h"
+#include "PanelWidgets.h"
+#include "SerialLink.h"
+#include "Twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace velix::protocol {
+
+namespace {
+
+constexpr int kButtonLeft = 240, kButtonWidth = 1695, kButtonHeight = 495;
+
+FieldRef ref(QLineEdit* field)
+{
+    return {field, field->accessibleName()};
+}
+
+// A field with its heading above it; the heading also names it in messages.
+QLineEdit* headedField(QWidget* parent, const char* name, const char* text, const QString& heading,
+                       const QString& shown, int left, int top)
+{
+    addLabel(parent, nullptr, shown, {left, top - 270, 900, kLabelHeight});
+    return addField(parent, name, QString::fromLatin1(text), heading,
+                    {left, top + 90, 495, kFieldHeight});
+}
+
+} // namespace
 
 FontPanel::FontPanel(PacketSender& sender, QWidget* parent) : QFrame(parent), m_sender(sender)
 {
     setObjectName(QStringLiteral("fraFont"));
+    setAccessibleName(QStringLiteral("글꼴및 텍스트 관련"));
+    buildFontRows();
+    buildFontHelp();
+    buildSpacingRow();
+    buildTextRows();
+    buildCursorRows();
+}
+
+void FontPanel::buildFontRows()
+{
+    auto* setFont = addButton(this, "Command1", QStringLiteral("글꼴 설정"),
+                              {kButtonLeft, 480, kButtonWidth, kButtonHeight});
+    auto* text1 =
+        headedField(this, "Text1", "4", QStringLiteral("글꼴"), QStringLiteral("글꼴"), 2040, 480);
+    auto* text2 = headedField(this, "Text2", "1", QStringLiteral("영문글꼴"),
+                              QStringLiteral("영문글꼴"), 2760, 480);
+    connect(setFont, &QPushButton::clicked, this, [this, text1, text2] {
+        m_sender.send(command("FO"), {ref(text1), ref(text2)});
+    });
+
+    auto* attributes = addButton(this, "Command4", QStringLiteral("글꼴 속성"),
+                                 {kButtonLeft, 1680, kButtonWidth, kButtonHeight});
+    auto* check3 =
+        addCheck(this, "Check3", QStringLiteral("반전"), {2040, 1770, 780, kFieldHeight});
+    auto* check4 =
+        addCheck(this, "Check4", QStringLiteral("밑줄"), {2880, 1770, 780, kFieldHeight});
+    auto* text10 = headedField(this, "Text10", "1", QStringLiteral("굵게"), QStringLiteral("굵게"),
+                               3720, 1680);
+    addLabel(this, nullptr,
+             QStringLiteral("굵게 --> 0: OFF, 1:한글만 굵게, 2:영문만 굵게, 3: 둘다 굵게"),
+             {4380, 1800, 6200, kLabelHeight});
+    connect(attributes, &QPushButton::clicked, this, [this, text10, check3, check4] {
+        m_sender.send(command("FS"), {ref(text10), check3, check4});
+    });
+}
+
+void FontPanel::buildFontHelp()
+{
+    addLabel(this, nullptr, QStringLiteral("글꼴 -->"), {3480, 120, 900, kLabelHeight});
+    const char* const lines[] = {
+        "0:돋움 (10x16),  1:샘물(10x16)",
+        "2: 바탕(16x16),  3:돋움(16x16),  4:굴림(16x16),  5:으뜸(16x16)",
+        "6: 돋움(24x24),  7:바탕(24x24),  8:돋움(48x48)",
+    };
+    for (int i = 0; i < 3; ++i)
+        addLabel(this, nullptr, QString::fromUtf8(lines[i]), {4380, 120 + i * 255, 6300, 255});
+    addLabel(this, nullptr, QStringLiteral("영문글꼴 --> 0: 고정폭,  1: 가변폭"),
+             {3480, 960, 4000, kLabelHeight});
+    addLabel(this, nullptr, QStringLiteral("그래픽 레이어 에서만 영문가변폭 글꼴 사용가능"),
+             {3480, 1215, 6000, kLabelHeight});
+}
+
+void FontPanel::buildSpacingRow()
+{
+    constexpr int top = 2760;
+    auto* spacing = addButton(this, "Command5", QStringLiteral("글자간격"),
+                              {kButtonLeft, top, kButtonWidth, kButtonHeight});
+    auto* text4 = headedField(this, "Text4", "1", QStringLiteral("X축 간격"),
+                              QStringLiteral("X축 간격"), 2040, top);
+    auto* text5 = headedField(this, "Text5", "4", QStringLiteral("Y축 간격"),
+                              QStringLiteral("Y축 간격"), 2880, top);
+    connect(spacing, &QPushButton::clicked, this, [this, text4, text5] {
+        m_sender.send(command("OF"), {ref(text4), ref(text5)});
+    });
+
+    auto* position = addButton(this, "Command24", QStringLiteral("그래픽상의 텍스트 위치 지정"),
+                               {3720, top, 2760, kButtonHeight});
+    addLabel(this, nullptr, QStringLiteral("X           Y"), {6600, top - 270, 1300, kLabelHeight});
+    auto* text33 = addField(this, "Text33", QStringLiteral("50"), QStringLiteral("텍스트 위치 X"),
+                            {6600, top + 90, 495, kFieldHeight});
+    auto* text34 = addField(this, "Text34", QStringLiteral("50"), QStringLiteral("텍스트 위치 Y"),
+                            {7200, top + 90, 495, kFieldHeight});
+    connect(position, &QPushButton::clicked, this, [this, text33, text34] {
+        m_sender.send(command("GL"), {ref(text33), ref(text34)});
+    });
+
+    auto* getId =
+        addButton(this, "Command47", QStringLiteral("GetID"), {8040, top, 1200, kButtonHeight});
+    m_label55 = addLabel(this, "Label55", QString(), {9360, top + 120, 900, kLabelHeight});
+    connect(getId, &QPushButton::clicked, this, &FontPanel::askIdentification);
+}
+
+void FontPanel::buildTextRows()
+{
+    constexpr int top = 3720;
+    auto* textLayer = addButton(this, "Command6", QStringLiteral("텍스트 레이어에 표시"),
+                                {kButtonLeft, top, 5460, kButtonHeight});
+    auto* overlaid = addButton(this, "Command7", QStringLiteral("그래픽 레이어에 겹쳐서 표시"),
+                               {kButtonLeft, top + 600, 2700, 735});
+    auto* direct = addButton(this, "Command46", QStringLiteral("그래픽레이어에 직접표시"),
+                             {3000, top + 600, 2700, 735});
+    m_text6 = new QPlainTextEdit(QStringLiteral("잔트릭 ZANTRIX\n"), this);
+    m_text6->setObjectName(QStringLiteral("Text6"));
+    m_text6->setAccessibleName(QStringLiteral("보낼 텍스트"));
+    placeTwips(m_text6, 5880, top, 4695, 1335);
+    connect(textLayer, &QPushButton::clicked, this, &FontPanel::sendTextLayer);
+    connect(overlaid, &QPushButton::clicked, this, [this] { sendGraphicText(command("PR")); });
+    connect(direct, &QPushButton::clicked, this, [this] { sendGraphicText(command("DR")); });
+}
+
+void FontPanel::buildCursorRows()
+{
+    auto* check5 = addCheck(this, "Check5", QStringLiteral("커서 표시"),
+                            {kButtonLeft, 5280, 1800, kFieldHeight});
+    // The box sends the state that the click has just set.
+    connect(check5, &QCheckBox::clicked, this,
+            [this](bool on) { m_sender.send(command("CS"), {on ? 1 : 0}); });
+
+    constexpr int top = 6000;
+    auto* position = addButton(this, "Command8", QStringLiteral("커서위치지정"),
+                               {kButtonLeft, top, kButtonWidth, kButtonHeight});
+    auto* text7 =
+        headedField(this, "Text7", "5", QStringLiteral("커서 X"), QStringLiteral("X"), 2040, top);
+    auto* text8 =
+        headedField(this, "Text8", "5", QStringLiteral("커서 Y"), QStringLiteral("Y"), 2640, top);
+    connect(position, &QPushButton::clicked, this, [this, text7, text8] {
+        m_sender.send(command("LO"), {ref(text7), ref(text8)});
+    });
+
+    auto* mode =
+        addButton(this, "Command9", QStringLiteral("커서 모드"), {3360, top, 1455, kButtonHeight});
+    addLabel(this, nullptr, QStringLiteral("0=박스형, 1=밑줄형"),
+             {4920, top - 270, 1800, kLabelHeight});
+    auto* text9 = addField(this, "Text9", QStringLiteral("0"), QStringLiteral("커서 모드"),
+                           {4920, top + 90, 495, kFieldHeight});
+    connect(mode, &QPushButton::clicked, this,
+            [this, text9] { m_sender.send(command("CM"), {ref(text9)}); });
+
+    auto* backSpace = addButton(this, "Command12", QStringLiteral("Back Space"),
+                                {6840, top, 1455, kButtonHeight});
+    connect(backSpace, &QPushButton::clicked, this,
+            [this] { m_sender.link().write(QByteArray(1, kBackSpace)); });
+}
+
+void FontPanel::sendTextLayer()
+{
+    const ModuleText text = encodeForModule(m_text6->toPlainText());
+    if (!text.ok()) {
+        m_sender.say(refusedTextMessage(text.refused));
+        m_text6->setFocus();
+        return;
+    }
+    m_sender.link().write(text.bytes);
+}
+
+// The head, the text and the closing 0 go out as three writes, after whatever was still
+// queued has been dropped.
+void FontPanel::sendGraphicText(const CommandSpec& spec)
+{
+    const ModuleText text = encodeForModule(m_text6->toPlainText());
+    if (!text.ok()) {
+        m_sender.say(refusedTextMessage(text.refused));
+        m_text6->setFocus();
+        return;
+    }
+    link::SerialLink& serial = m_sender.link();
+    if (!serial.isOpen()) {
+        serial.write(startPacket(spec)); // says that no port is open
+        return;
+    }
+    serial.clearOutput();
+    serial.write(startPacket(spec));
+    serial.write(text.bytes);
+    serial.write(QByteArray(1, '\0'));
+}
+
+// The receive buffer is not cleared: bytes that came earlier count toward the answer. The
+// window stays open to input while the answer is awaited, so a second click asks again.
+void FontPanel::askIdentification()
+{
+    link::SerialLink& serial = m_sender.link();
+    if (!serial.write(buildPacket(command("ID"), {})))
+        return;
+    link::ReplyWait* wait = serial.waitForReply(3, link::SerialLink::InputDuringWait::Open);
+    m_idWaits.append(wait);
+    connect(wait, &link::ReplyWait::finished, this,
+            [this, wait](link::ReplyWait::Outcome outcome) { onIdentification(wait, outcome); });
+}
+
+void FontPanel::onIdentification(link::ReplyWait* wait, link::ReplyWait::Outcome outcome)
+{
+    m_idWaits.removeAll(wait);
+    using Outcome = link::ReplyWait::Outcome;
+    if (outcome == Outcome::Received) {
+        m_label55->setText(decodeFromModule(m_sender.link().reply().mid(1, 1)));
+        // The answer is taken; the other requests' waits end quietly.
+        for (const QPointer<link::ReplyWait>& other : std::exchange(m_idWaits, {})) {
+            if (other) {
+                other->disconnect(this);
+                other->giveUp();
+            }
+        }
+    } else if (outcome == Outcome::TimedOut) {
+        m_label55->clear();
+        m_sender.say(QStringLiteral("모듈의 ID가 오지 않았습니다. 연결과 전원, 통신 속도를 "
+                                    "확인하십시오."));
+    }
 }
 
 } // namespace velix::protocol

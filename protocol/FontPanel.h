@@ -1,11 +1,22 @@
 #pragma once
 
+#include "ReplyWait.h"
+
 #include <QFrame>
+#include <QList>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 
 namespace velix::protocol {
 
 class PacketSender;
+struct CommandSpec;
 
+// The text and font panel, fraFont: fonts and their attributes, character spacing, text for
+// the text layer and onto the graphic layer, the text cursor, and the module's identification.
 class FontPanel : public QFrame
 {
     Q_OBJECT
@@ -13,7 +24,20 @@ public:
     explicit FontPanel(PacketSender& sender, QWidget* parent = nullptr);
 
 private:
+    void buildFontRows();
+    void buildFontHelp();
+    void buildSpacingRow();
+    void buildTextRows();
+    void buildCursorRows();
+    void sendTextLayer();
+    void sendGraphicText(const CommandSpec& spec);
+    void askIdentification();
+    void onIdentification(link::ReplyWait* wait, link::ReplyWait::Outcome outcome);
+
     PacketSender& m_sender;
+    QPlainTextEdit* m_text6 = nullptr;
+    QLabel* m_label55 = nullptr;
+    QList<QPointer<link::ReplyWait>> m_idWaits;
 };
 
 } // namespace velix::protocol

@@ -54,8 +54,11 @@ ModuleText encodeForModule(const QString& text)
 
 QString decodeFromModule(QByteArrayView bytes)
 {
+    // The decoder keeps a lead byte whose trail byte is missing and would show nothing for
+    // it; a closing byte that cannot be a trail byte turns it into a replacement character.
     QStringDecoder decoder(kCodePage);
-    return decoder.decode(bytes);
+    const QString text = decoder.decode(bytes.toByteArray() + '\n');
+    return text.chopped(1);
 }
 
 QString refusedTextMessage(const QString& character)

@@ -20,7 +20,8 @@ struct ModuleText
 // as the module's text layer expects; a CR LF already in the text stays as it is.
 ModuleText encodeForModule(const QString& text);
 
-// Decodes bytes the module sent, in code page 949.
+// Decodes bytes the module sent, in code page 949; a lone lead byte at the end shows as
+// a replacement character.
 QString decodeFromModule(QByteArrayView bytes);
 
 // The status-bar sentence for a character that cannot be sent.

@@ -41,6 +41,8 @@ public:
     bool send(const CommandSpec& spec, std::initializer_list<ParamSource> sources);
 
     link::SerialLink& link() { return m_link; }
+    // Tells the user something about a command, in the status bar.
+    void say(const QString& text) { emit message(text); }
 
 signals:
     void message(const QString& text);

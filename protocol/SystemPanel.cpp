@@ -3,30 +3,136 @@
 #include "BaudRates.h"
 #include "Packet.h"
 #include "PacketSender.h"
+#include "PanelWidgets.h"
 #include "SerialLink.h"
 #include "Twips.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace velix::protocol {
+
+namespace {
+
+constexpr int kButtonLeft = 240, kButtonWidth = 1800, kButtonHeight = 495;
+constexpr int kFieldLeft = 2280, kFieldStep = 600, kFieldWidth = 495;
+constexpr int kRowTop = 600, kRowStep = 720;
+
+FieldRef ref(QLineEdit* field)
+{
+    return {field, field->accessibleName()};
+}
+
+} // namespace
 
 SystemPanel::SystemPanel(PacketSender& sender, QWidget* parent)
     : QFrame(parent), m_sender(sender), m_baudInForce(link::kStartBaudIndex)
 {
     setObjectName(QStringLiteral("fraSystem"));
     setAccessibleName(QStringLiteral("시스템 설정"));
+    buildLayerRow();
+    buildSettingRows();
     buildBaudFrame();
+    buildBufferQuery();
     link::SerialLink& serial = m_sender.link();
     connect(&serial, &link::SerialLink::baudRateChosen, this, &SystemPanel::onBaudChosen);
     connect(&serial, &link::SerialLink::baudRateRefused, this, &SystemPanel::onBaudRefused);
 }
 
+void SystemPanel::buildLayerRow()
+{
+    auto* button = addButton(this, "Command10", QStringLiteral("레이어 ON/OFF"),
+                             {kButtonLeft, kRowTop, kButtonWidth, kButtonHeight});
+    QLineEdit* fields[3];
+    const char* const names[] = {"Text11", "Text12", "Text13"};
+    const char* const defaults[] = {"1", "1", "0"};
+    for (int i = 0; i < 3; ++i) {
+        const int left = kFieldLeft + i * kFieldStep;
+        const QString heading = QStringLiteral("Layer%1").arg(i + 1);
+        addLabel(this, nullptr, heading, {left, kRowTop - 270, 585, kLabelHeight});
+        fields[i] = addField(this, names[i], QString::fromLatin1(defaults[i]), heading,
+                             {left, kRowTop + 90, kFieldWidth, kFieldHeight});
+    }
+    addLabel(this, nullptr, QStringLiteral("0: OFF,  1: ON,  2: 흐리게표시, 3: 깜박임"),
+             {kFieldLeft + 3 * kFieldStep, kRowTop + 120, 5600, kLabelHeight});
+    connect(button, &QPushButton::clicked, this, [this, fields] {
+        m_sender.send(command("PM"), {ref(fields[0]), ref(fields[1]), ref(fields[2])});
+    });
+}
+
+// Graphic layer, overlay and write mode: a button, one field and its help text each.
+void SystemPanel::buildSettingRows()
+{
+    const struct
+    {
+        const char* button;
+        const char* caption;
+        const char* field;
+        const char* text;
+        const char* heading;
+        const char* help;
+        const char* key;
+    } rows[] = {
+        {"Command11", "그래픽 레이어", "Text14", "2", "그래픽 레이어",
+         "몇번째 Layer를 그래픽 Layer로 할것인지 결정 (디폴트 2)", "PG"},
+        {"Command13", "오버레이", "Text15", "0", "오버레이",
+         "Layer1과 Layer2의 오버레이 논리연산모드 (0:OR, 1:AND, 2:XOR)", "OM"},
+        {"Command36", "Write Mode", "Text68", "1", "Write Mode",
+         "0=FAST, 1=안정모드 (안정모드는 화면 표시속도는 느리지만 화면깜박임이 없음)", "WM"},
+    };
+    int top = kRowTop + kRowStep;
+    for (const auto& r : rows) {
+        auto* button = addButton(this, r.button, QString::fromUtf8(r.caption),
+                                 {kButtonLeft, top, kButtonWidth, kButtonHeight});
+        auto* field =
+            addField(this, r.field, QString::fromLatin1(r.text), QString::fromUtf8(r.heading),
+                     {kFieldLeft, top + 90, kFieldWidth, kFieldHeight});
+        addLabel(this, nullptr, QString::fromUtf8(r.help),
+                 {kFieldLeft + kFieldStep, top + 120, 7800, kLabelHeight});
+        const CommandSpec& spec = command(r.key);
+        connect(button, &QPushButton::clicked, this,
+                [this, &spec, field] { m_sender.send(spec, {ref(field)}); });
+        top += kRowStep;
+    }
+}
+
+void SystemPanel::buildBufferQuery()
+{
+    auto* button = addButton(this, "Command48", QStringLiteral("Read Buffer Free"),
+                             {4080, 4440, 1935, kButtonHeight});
+    m_label56 = addLabel(this, "Label56", QStringLiteral("0"), {6120, 4530, 1500, kLabelHeight});
+    connect(button, &QPushButton::clicked, this, &SystemPanel::readBufferFree);
+}
+
+// Stray bytes are cleared first, so nothing the module said earlier passes for the answer.
+void SystemPanel::readBufferFree()
+{
+    link::SerialLink& serial = m_sender.link();
+    serial.clearInput();
+    if (!serial.write(buildPacket(command("RF"), {})))
+        return;
+    link::ReplyWait* wait = serial.waitForReply(2);
+    connect(wait, &link::ReplyWait::finished, this, [this](link::ReplyWait::Outcome outcome) {
+        if (outcome == link::ReplyWait::Outcome::TimedOut) {
+            m_sender.say(QStringLiteral("모듈이 답하지 않았습니다 (Read Buffer Free). "
+                                        "연결과 전원, 통신 속도를 확인하십시오."));
+            return;
+        }
+        if (outcome != link::ReplyWait::Outcome::Received)
+            return; // the lost port has been reported already
+        const QByteArray& reply = m_sender.link().reply();
+        const int space = quint8(reply[0]) + 256 * quint8(reply[1]);
+        m_label56->setText(u' ' + QString::number(space));
+    });
+}
+
 void SystemPanel::buildBaudFrame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("RS232 BaudRate 선택"), this);
-    frame->setObjectName(QStringLiteral("Frame5"));
-    placeTwips(frame, 240, 4440, 3375, 2295);
+    auto* frame = addGroup(this, "Frame5", QStringLiteral("RS232 BaudRate 선택"),
+                           {kButtonLeft, 3720, 3375, 2295});
     // Two columns of five, rising from top to bottom: 2400 to 28800, then 38400 to 230400.
     for (const link::BaudOption& o : link::kBaudOptions) {
         auto* option = new QRadioButton(QString::number(o.rate), frame);

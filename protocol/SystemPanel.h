@@ -3,12 +3,14 @@
 #include <QButtonGroup>
 #include <QFrame>
 
+class QLabel;
+
 namespace velix::protocol {
 
 class PacketSender;
 
-// The system panel, fraSystem: the module's display settings, the buffer query and the
-// choice of the line's baud rate.
+// The system panel, fraSystem: the module's layers, graphic layer, overlay and write mode,
+// the query of its free buffer space, and the choice of the line's baud rate.
 class SystemPanel : public QFrame
 {
     Q_OBJECT
@@ -20,7 +22,11 @@ public:
     QButtonGroup& baudOptions() { return m_optBaud; }
 
 private:
+    void buildLayerRow();
+    void buildSettingRows();
+    void buildBufferQuery();
     void buildBaudFrame();
+    void readBufferFree();
     void onBaudClicked(int index);
     void onBaudChosen(int index);
     void onBaudRefused(int index);
@@ -28,6 +34,7 @@ private:
     PacketSender& m_sender;
     QButtonGroup m_optBaud;
     int m_baudInForce;
+    QLabel* m_label56 = nullptr;
 };
 
 } // namespace velix::protocol

@@ -230,8 +230,8 @@ void TestPanels::slider()
     QTest::mouseClick(slider, Qt::LeftButton, {},
                       QPoint(slider->width() / 4, slider->height() / 2));
     const int v = slider->value();
-    QCOMPARE(f.fake->writes,
-             QList<QByteArray>{hex("1b5645") + QByteArray{char(v % 256), char(v / 256)}});
+    const QByteArray level = QByteArray(1, char(v % 256)) + char(v / 256);
+    QCOMPARE(f.fake->writes, QList<QByteArray>{hex("1b5645") + level});
 
     // Keys move it without sending.
     f.fake->writes.clear();

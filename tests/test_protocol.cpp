@@ -220,6 +220,8 @@ void TestProtocol::moduleText()
     QVERIFY(t.ok());
     QCOMPARE(t.bytes.toHex(' '), bytes.toHex(' '));
     QCOMPARE(decodeFromModule(hex("42")), QStringLiteral("B"));
+    QCOMPARE(decodeFromModule(hex("b0a1")), QStringLiteral("가"));
+    QCOMPARE(decodeFromModule(hex("b0")), QString(QChar::ReplacementCharacter));
 }
 
 void TestProtocol::unencodableTextIsRefused()

@@ -12,9 +12,8 @@
 inline QString summary(const velix::emulator::DecodedItem& item)
 {
     using velix::emulator::ItemKind;
-    // The blank makes a half character at the end come out as U+FFFD instead of nothing.
     const auto quoted = [](const QByteArray& bytes) {
-        return u'"' + velix::protocol::decodeFromModule(bytes + ' ').chopped(1) + u'"';
+        return u'"' + velix::protocol::decodeFromModule(bytes) + u'"';
     };
     const QString raw = QString::fromLatin1(item.raw.toHex(' ').toUpper());
     switch (item.kind) {

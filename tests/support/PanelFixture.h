@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QtTest>
 
 // The real main window on a recording port, shown, with helpers to reach its controls by

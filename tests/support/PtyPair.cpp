@@ -42,15 +42,14 @@ void PtyPair::send(const QByteArray& bytes)
 
 QByteArray PtyPair::received()
 {
-    QByteArray out;
     char buf[4096];
     while (m_master >= 0) {
         const ssize_t n = ::read(m_master, buf, sizeof buf);
         if (n <= 0)
             break;
-        out.append(buf, n);
+        m_received.append(buf, n);
     }
-    return out;
+    return m_received;
 }
 
 void PtyPair::closeMaster()

@@ -17,11 +17,12 @@ public:
     QString slavePath() const { return m_path; }
 
     void send(const QByteArray& bytes); // as the module
-    QByteArray received();              // what reached the module so far
+    QByteArray received();              // everything that reached the module so far
     void closeMaster();
 
 private:
     int m_master = -1;
     int m_slave = -1;
     QString m_path;
+    QByteArray m_received;
 };
