@@ -30,8 +30,8 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& caption
     return b;
 }
 
-QLineEdit* addField(QWidget* parent, const char* name, const QString& text,
-                    const QString& heading, QRect twips)
+QLineEdit* addField(QWidget* parent, const char* name, const QString& text, const QString& heading,
+                    QRect twips)
 {
     auto* f = placed(new QLineEdit(text, parent), name, twips);
     f->setAccessibleName(heading);

@@ -16,8 +16,8 @@ namespace velix::protocol {
 // The controls of the panels, each made with its name from the manual as objectName, its
 // heading or caption as accessible name, and its place in twips.
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, QRect twips);
-QLineEdit* addField(QWidget* parent, const char* name, const QString& text,
-                    const QString& heading, QRect twips);
+QLineEdit* addField(QWidget* parent, const char* name, const QString& text, const QString& heading,
+                    QRect twips);
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect twips);
 QCheckBox* addCheck(QWidget* parent, const char* name, const QString& caption, QRect twips);
 QFrame* addFrame(QWidget* parent, const char* name, QRect twips);
