@@ -36,10 +36,7 @@ void buildLabels(QWidget* window)
 void connectCommands(const LeftColumn& c, protocol::PacketSender& sender)
 {
     using protocol::command;
-    using protocol::FieldRef;
-    QObject::connect(c.command3, &QPushButton::clicked, &sender, [&sender, text3 = c.text3] {
-        sender.send(command("CL"), {FieldRef{text3, text3->accessibleName()}});
-    });
+    protocol::sendOnClick(sender, c.command3, "CL", c.text3);
     // The brightness goes out when the mouse lets go, never while the keys move it.
     QObject::connect(c.slider1, &ReleaseSlider::released, &sender,
                      [&sender](int position) { sender.send(command("VE"), {position}); });

@@ -19,11 +19,6 @@ namespace {
 
 constexpr int kButtonLeft = 240, kButtonWidth = 1695, kButtonHeight = 495;
 
-FieldRef ref(QLineEdit* field)
-{
-    return {field, field->accessibleName()};
-}
-
 // A field with its heading above it; the heading also names it in messages.
 QLineEdit* headedField(QWidget* parent, const char* name, const char* text, const QString& heading,
                        const QString& shown, int left, int top)
@@ -54,54 +49,50 @@ void FontPanel::buildFontRows()
         headedField(this, "Text1", "4", QStringLiteral("글꼴"), QStringLiteral("글꼴"), 2040, 480);
     auto* text2 = headedField(this, "Text2", "1", QStringLiteral("영문글꼴"),
                               QStringLiteral("영문글꼴"), 2760, 480);
-    connect(setFont, &QPushButton::clicked, this, [this, text1, text2] {
-        m_sender.send(command("FO"), {ref(text1), ref(text2)});
-    });
+    sendOnClick(m_sender, setFont, "FO", text1, text2);
 
     auto* attributes = addButton(this, "Command4", QStringLiteral("글꼴 속성"),
-                                 {kButtonLeft, 1680, kButtonWidth, kButtonHeight});
+                                 {kButtonLeft, 1920, kButtonWidth, kButtonHeight});
     auto* check3 =
-        addCheck(this, "Check3", QStringLiteral("반전"), {2040, 1770, 780, kFieldHeight});
+        addCheck(this, "Check3", QStringLiteral("반전"), {2040, 2010, 780, kFieldHeight});
     auto* check4 =
-        addCheck(this, "Check4", QStringLiteral("밑줄"), {2880, 1770, 780, kFieldHeight});
+        addCheck(this, "Check4", QStringLiteral("밑줄"), {2880, 2010, 780, kFieldHeight});
     auto* text10 = headedField(this, "Text10", "1", QStringLiteral("굵게"), QStringLiteral("굵게"),
-                               3720, 1680);
+                               3720, 1920);
     addLabel(this, nullptr,
              QStringLiteral("굵게 --> 0: OFF, 1:한글만 굵게, 2:영문만 굵게, 3: 둘다 굵게"),
-             {4380, 1800, 6200, kLabelHeight});
+             {4380, 2040, 6200, kLabelHeight});
     connect(attributes, &QPushButton::clicked, this, [this, text10, check3, check4] {
-        m_sender.send(command("FS"), {ref(text10), check3, check4});
+        m_sender.send(command("FS"), {fieldRef(text10), check3, check4});
     });
 }
 
 void FontPanel::buildFontHelp()
 {
-    addLabel(this, nullptr, QStringLiteral("글꼴 -->"), {3480, 120, 900, kLabelHeight});
+    addLabel(this, nullptr, QStringLiteral("글꼴 -->"), {3600, 120, 780, kLabelHeight});
     const char* const lines[] = {
         "0:돋움 (10x16),  1:샘물(10x16)",
         "2: 바탕(16x16),  3:돋움(16x16),  4:굴림(16x16),  5:으뜸(16x16)",
         "6: 돋움(24x24),  7:바탕(24x24),  8:돋움(48x48)",
     };
     for (int i = 0; i < 3; ++i)
-        addLabel(this, nullptr, QString::fromUtf8(lines[i]), {4380, 120 + i * 255, 6300, 255});
+        addLabel(this, nullptr, QString::fromUtf8(lines[i]), {4440, 120 + i * 255, 6300, 255});
     addLabel(this, nullptr, QStringLiteral("영문글꼴 --> 0: 고정폭,  1: 가변폭"),
-             {3480, 960, 4000, kLabelHeight});
+             {3600, 960, 4000, kLabelHeight});
     addLabel(this, nullptr, QStringLiteral("그래픽 레이어 에서만 영문가변폭 글꼴 사용가능"),
-             {3480, 1215, 6000, kLabelHeight});
+             {3600, 1215, 6000, kLabelHeight});
 }
 
 void FontPanel::buildSpacingRow()
 {
-    constexpr int top = 2760;
+    constexpr int top = 2880;
     auto* spacing = addButton(this, "Command5", QStringLiteral("글자간격"),
                               {kButtonLeft, top, kButtonWidth, kButtonHeight});
     auto* text4 = headedField(this, "Text4", "1", QStringLiteral("X축 간격"),
                               QStringLiteral("X축 간격"), 2040, top);
     auto* text5 = headedField(this, "Text5", "4", QStringLiteral("Y축 간격"),
                               QStringLiteral("Y축 간격"), 2880, top);
-    connect(spacing, &QPushButton::clicked, this, [this, text4, text5] {
-        m_sender.send(command("OF"), {ref(text4), ref(text5)});
-    });
+    sendOnClick(m_sender, spacing, "OF", text4, text5);
 
     auto* position = addButton(this, "Command24", QStringLiteral("그래픽상의 텍스트 위치 지정"),
                                {3720, top, 2760, kButtonHeight});
@@ -110,9 +101,7 @@ void FontPanel::buildSpacingRow()
                             {6600, top + 90, 495, kFieldHeight});
     auto* text34 = addField(this, "Text34", QStringLiteral("50"), QStringLiteral("텍스트 위치 Y"),
                             {7200, top + 90, 495, kFieldHeight});
-    connect(position, &QPushButton::clicked, this, [this, text33, text34] {
-        m_sender.send(command("GL"), {ref(text33), ref(text34)});
-    });
+    sendOnClick(m_sender, position, "GL", text33, text34);
 
     auto* getId =
         addButton(this, "Command47", QStringLiteral("GetID"), {8040, top, 1200, kButtonHeight});
@@ -122,7 +111,7 @@ void FontPanel::buildSpacingRow()
 
 void FontPanel::buildTextRows()
 {
-    constexpr int top = 3720;
+    constexpr int top = 3840;
     auto* textLayer = addButton(this, "Command6", QStringLiteral("텍스트 레이어에 표시"),
                                 {kButtonLeft, top, 5460, kButtonHeight});
     auto* overlaid = addButton(this, "Command7", QStringLiteral("그래픽 레이어에 겹쳐서 표시"),
@@ -141,21 +130,19 @@ void FontPanel::buildTextRows()
 void FontPanel::buildCursorRows()
 {
     auto* check5 = addCheck(this, "Check5", QStringLiteral("커서 표시"),
-                            {kButtonLeft, 5280, 1800, kFieldHeight});
+                            {kButtonLeft, 5400, 1800, kFieldHeight});
     // The box sends the state that the click has just set.
     connect(check5, &QCheckBox::clicked, this,
             [this](bool on) { m_sender.send(command("CS"), {on ? 1 : 0}); });
 
-    constexpr int top = 6000;
+    constexpr int top = 6120;
     auto* position = addButton(this, "Command8", QStringLiteral("커서위치지정"),
                                {kButtonLeft, top, kButtonWidth, kButtonHeight});
     auto* text7 =
         headedField(this, "Text7", "5", QStringLiteral("커서 X"), QStringLiteral("X"), 2040, top);
     auto* text8 =
         headedField(this, "Text8", "5", QStringLiteral("커서 Y"), QStringLiteral("Y"), 2640, top);
-    connect(position, &QPushButton::clicked, this, [this, text7, text8] {
-        m_sender.send(command("LO"), {ref(text7), ref(text8)});
-    });
+    sendOnClick(m_sender, position, "LO", text7, text8);
 
     auto* mode =
         addButton(this, "Command9", QStringLiteral("커서 모드"), {3360, top, 1455, kButtonHeight});
@@ -163,8 +150,7 @@ void FontPanel::buildCursorRows()
              {4920, top - 270, 1800, kLabelHeight});
     auto* text9 = addField(this, "Text9", QStringLiteral("0"), QStringLiteral("커서 모드"),
                            {4920, top + 90, 495, kFieldHeight});
-    connect(mode, &QPushButton::clicked, this,
-            [this, text9] { m_sender.send(command("CM"), {ref(text9)}); });
+    sendOnClick(m_sender, mode, "CM", text9);
 
     auto* backSpace = addButton(this, "Command12", QStringLiteral("Back Space"),
                                 {6840, top, 1455, kButtonHeight});

@@ -14,6 +14,11 @@ namespace {
 const char* const kRefusedProperty = "velixRefused";
 }
 
+FieldRef fieldRef(QLineEdit* edit)
+{
+    return {edit, edit->accessibleName()};
+}
+
 void markRefused(QLineEdit* edit)
 {
     edit->setProperty(kRefusedProperty, true);

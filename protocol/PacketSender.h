@@ -2,14 +2,15 @@
 
 #include "CommandTable.h"
 
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <optional>
 #include <variant>
 
 class QAbstractButton;
-class QLineEdit;
 
 namespace velix::link {
 class SerialLink;
@@ -23,6 +24,9 @@ struct FieldRef
     QLineEdit* edit;
     QString heading;
 };
+
+// A field with its accessible name, the heading the user sees beside it, as its heading.
+FieldRef fieldRef(QLineEdit* edit);
 
 // Where one parameter's value comes from: a field, a check box, or a number in hand.
 using ParamSource = std::variant<FieldRef, const QAbstractButton*, int>;
@@ -55,5 +59,16 @@ private:
 
 // Shows a field as refused until the user edits it again.
 void markRefused(QLineEdit* edit);
+
+// Sends the command on every click of the button, its parameters read from the fields in
+// packet order.
+template <typename... Edits>
+void sendOnClick(PacketSender& sender, QPushButton* button, const char* key, Edits*... fields)
+{
+    const CommandSpec& spec = command(key);
+    QObject::connect(button, &QPushButton::clicked, &sender, [&sender, &spec, fields...] {
+        sender.send(spec, {ParamSource{fieldRef(fields)}...});
+    });
+}
 
 } // namespace velix::protocol

@@ -21,11 +21,6 @@ constexpr int kButtonLeft = 240, kButtonWidth = 1800, kButtonHeight = 495;
 constexpr int kFieldLeft = 2280, kFieldStep = 600, kFieldWidth = 495;
 constexpr int kRowTop = 600, kRowStep = 720;
 
-FieldRef ref(QLineEdit* field)
-{
-    return {field, field->accessibleName()};
-}
-
 } // namespace
 
 SystemPanel::SystemPanel(PacketSender& sender, QWidget* parent)
@@ -58,9 +53,7 @@ void SystemPanel::buildLayerRow()
     }
     addLabel(this, nullptr, QStringLiteral("0: OFF,  1: ON,  2: 흐리게표시, 3: 깜박임"),
              {kFieldLeft + 3 * kFieldStep, kRowTop + 120, 5600, kLabelHeight});
-    connect(button, &QPushButton::clicked, this, [this, fields] {
-        m_sender.send(command("PM"), {ref(fields[0]), ref(fields[1]), ref(fields[2])});
-    });
+    sendOnClick(m_sender, button, "PM", fields[0], fields[1], fields[2]);
 }
 
 // Graphic layer, overlay and write mode: a button, one field and its help text each.
@@ -92,9 +85,7 @@ void SystemPanel::buildSettingRows()
                      {kFieldLeft, top + 90, kFieldWidth, kFieldHeight});
         addLabel(this, nullptr, QString::fromUtf8(r.help),
                  {kFieldLeft + kFieldStep, top + 120, 7800, kLabelHeight});
-        const CommandSpec& spec = command(r.key);
-        connect(button, &QPushButton::clicked, this,
-                [this, &spec, field] { m_sender.send(spec, {ref(field)}); });
+        sendOnClick(m_sender, button, r.key, field);
         top += kRowStep;
     }
 }
