@@ -71,6 +71,7 @@ std::vector<CommandSpec> makeTable()
         {{'H', 'O'}, "고속 POP", with(xy, {{K::Byte, "page"}})},
         {{'H', 'P'}, "고속 PASTE", with(xy, {{K::Byte, "page"}})},
         {{'B', 'P'}, "BMP 표시", with(xy, {{K::Byte, "number"}, {K::Byte, "layer"}})},
+        {{'B', 'D'}, "BMP 직접 로드", with(xy, {{K::Byte, "layer"}}), Tail::BmpFile},
     };
 }
 

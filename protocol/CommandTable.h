@@ -13,6 +13,7 @@ namespace velix::protocol {
 enum class Tail {
     None,
     ZeroTerminatedText, // code page 949 text up to and including a 0 byte
+    BmpFile,            // a whole BMP file, as long as its own size field says
 };
 
 struct ParamSpec

@@ -172,7 +172,7 @@ void TestProtocol::tableLengthsAndDecoding()
         {"GL", 7},  {"PR", 3}, {"DR", 3}, {"ID", 3},  {"SC", 4},  {"DS", 5},  {"LS", 4},
         {"LI", 11}, {"LT", 7}, {"CI", 9}, {"CF", 9},  {"EL", 11}, {"EF", 11}, {"BX", 11},
         {"BF", 12}, {"PS", 7}, {"PA", 7}, {"AR", 13}, {"PU", 12}, {"HU", 12}, {"PO", 9},
-        {"PP", 9},  {"HO", 8}, {"HP", 8}, {"BP", 9},  {"RS", 4}};
+        {"PP", 9},  {"HO", 8}, {"HP", 8}, {"BP", 9},  {"RS", 4},  {"BD", 8}};
     QCOMPARE(int(commandTable().size()), lengths.size());
     for (auto it = lengths.begin(); it != lengths.end(); ++it) {
         const CommandSpec* spec = findCommand(it.key()[0].toLatin1(), it.key()[1].toLatin1());
@@ -183,6 +183,7 @@ void TestProtocol::tableLengthsAndDecoding()
     QCOMPARE(command("RF").replyBytes, 2);
     QCOMPARE(command("ID").replyBytes, 3);
     QCOMPARE(command("PR").tail, Tail::ZeroTerminatedText);
+    QCOMPARE(command("BD").tail, Tail::BmpFile);
     QVERIFY(!findCommand('Z', 'Z'));
     QVERIFY(!startsCommand('Z'));
 }
