@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "BmpPanel.h"
 #include "DataPanel.h"
 #include "FontPanel.h"
 #include "GraphicPanel.h"
@@ -56,14 +57,6 @@ MainWindow::MainWindow(link::SerialLink& link, const QStringList& startPorts, QW
 
 MainWindow::~MainWindow() = default;
 
-QFrame* MainWindow::buildPanel(QWidget* client, const char* name, int widthTwips, int heightTwips)
-{
-    auto* panel = new QFrame(client);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->resize(px(widthTwips), px(heightTwips));
-    return panel;
-}
-
 void MainWindow::buildTabs(QWidget* client)
 {
     // The tab strip's body lies under the panels; the panels belong to the window itself.
@@ -86,7 +79,8 @@ void MainWindow::buildTabs(QWidget* client)
     auto* system = sized(new protocol::SystemPanel(*m_sender, client), size);
     auto* graphic = sized(new protocol::GraphicPanel(*m_sender, client), size);
     auto* data = sized(new protocol::DataPanel(*m_sender, client), size);
-    QFrame* bmp = buildPanel(client, "fraBMP", kBmpPanelWidth, kBmpPanelHeight);
+    auto* bmp = sized(new bitmap::BmpPanel(*m_sender, m_imageTotal, client),
+                      QSize(px(kBmpPanelWidth), px(kBmpPanelHeight)));
     m_panels =
         std::make_unique<PanelSwitch>(std::array<QWidget*, 5>{font, system, graphic, data, bmp});
     connect(m_tabs, &QTabBar::currentChanged, this,

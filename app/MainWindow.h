@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImageFile.h"
 #include "LeftColumn.h"
 #include "PanelSwitch.h"
 #include "PauseCount.h"
@@ -45,7 +46,6 @@ protected:
 
 private:
     void buildTabs(QWidget* client);
-    QFrame* buildPanel(QWidget* client, const char* name, int widthTwips, int heightTwips);
     void centreOnScreen();
 
     link::SerialLink& m_link;
@@ -56,6 +56,7 @@ private:
     LeftColumn m_left;
     std::unique_ptr<PanelSwitch> m_panels;
     demos::PauseCount m_pauseCount;
+    bitmap::ImageTotal m_imageTotal;
     bool m_activated = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace velix::protocol {
@@ -60,6 +61,14 @@ QFrame* addFrame(QWidget* parent, const char* name, QRect twips)
 QGroupBox* addGroup(QWidget* parent, const char* name, const QString& caption, QRect twips)
 {
     return placed(new QGroupBox(caption, parent), name, twips);
+}
+
+QMessageBox* showNotice(QWidget* parent, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
 }
 
 } // namespace velix::protocol

@@ -8,6 +8,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class QWidget;
 
@@ -22,6 +23,10 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect t
 QCheckBox* addCheck(QWidget* parent, const char* name, const QString& caption, QRect twips);
 QFrame* addFrame(QWidget* parent, const char* name, QRect twips);
 QGroupBox* addGroup(QWidget* parent, const char* name, const QString& caption, QRect twips);
+
+// A message box with the information icon, an OK button and the given title. It is opened
+// without a nested event loop, so nothing waits on it and it closes itself when dismissed.
+QMessageBox* showNotice(QWidget* parent, const QString& title, const QString& text);
 
 // Default height of a field and of a one-line label, in twips.
 inline constexpr int kFieldHeight = 315;

@@ -85,6 +85,9 @@ void TestPanels::buttons_data()
                       "0001"},
         {"Command32", "1b484f0500780001"},
         {"Command33", "1b48500500780001"},
+        // BMP panel
+        {"Command39", "1b42503200320000"
+                      "02"},
     };
     for (const auto& d : defaults)
         QTest::newRow(d.button) << d.button << Edits{} << hex(d.hex);
@@ -117,6 +120,10 @@ void TestPanels::buttons_data()
         << "Command30" << Edits{{"Text52", "4"}} << hex("1b5050320078000104");
     QTest::newRow("Y 300") << "Command28" << Edits{{"Text44", "300"}}
                            << hex("1b50550a002c01c8005a0001");
+    QTest::newRow("show image 300 200 3 1")
+        << "Command39"
+        << Edits{{"Text72", "300"}, {"Text73", "200"}, {"Text74", "3"}, {"Text76", "1"}}
+        << hex("1b42502c01c8000301");
     QTest::newRow("page 2.5 rounds to even")
         << "Command3" << Edits{{"Text3", "2.5"}} << hex("1b434c02");
     QTest::newRow("Hangul syllable is two bytes")

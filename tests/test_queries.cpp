@@ -1,44 +1,14 @@
 // The two queries of the panels on real pseudo-terminals: "Read Buffer Free" and "GetID",
 // answered by the emulator or by the test speaking as the module.
 #include "Hex.h"
-#include "MainWindow.h"
 #include "ModuleCore.h"
 #include "PtyHost.h"
 #include "PtyPair.h"
-#include "QtSerialDevice.h"
-#include "SerialLink.h"
-
-#include <QLabel>
-#include <QPushButton>
-#include <QStatusBar>
-#include <QTabBar>
-#include <QtTest>
-
-using namespace std::chrono_literals;
-using velix::link::SerialLink;
+#include "PtyWindow.h"
 
 namespace {
 
-// The window on a port at `path`, with the wait for answers shortened for silent modules.
-struct Window
-{
-    SerialLink link{new velix::link::QtSerialDevice};
-    velix::app::MainWindow window;
-
-    explicit Window(const QString& path) : window(link, {path})
-    {
-        link.setReplyTimeout(300ms);
-        window.show();
-    }
-    void click(const char* name, int tab)
-    {
-        window.tabMain()->setCurrentIndex(tab);
-        auto* button = window.findChild<QPushButton*>(name);
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    }
-    QString label(const char* name) const { return window.findChild<QLabel*>(name)->text(); }
-    QString status() const { return window.statusBar()->currentMessage(); }
-};
+using Window = PtyWindow;
 
 constexpr int kFontTab = 0, kSystemTab = 1;
 

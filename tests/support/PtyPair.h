@@ -15,6 +15,7 @@ public:
 
     bool isValid() const { return m_master >= 0; }
     QString slavePath() const { return m_path; }
+    int masterFd() const { return m_master; }
 
     void send(const QByteArray& bytes); // as the module
     QByteArray received();              // everything that reached the module so far

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "DownloadMachine.h"
+#include "ImageFile.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+
+namespace velix::protocol {
+class PacketSender;
+}
+
+namespace velix::bitmap {
+
+class DownloadRun;
+class FolderLists;
+
+// The BMP panel, fraBMP: converts a folder's BMP files into the image file and downloads it
+// into the module's image memory, shows a stored image, and sends one BMP file directly.
+class BmpPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    BmpPanel(protocol::PacketSender& sender, ImageTotal& total, QWidget* parent = nullptr);
+    ~BmpPanel() override;
+
+    FolderLists& folderLists() { return *m_lists; }
+    // Asks for the file to load directly; an empty path means the user cancelled. Tests put
+    // in their own instead of the dialog.
+    void setFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
+
+private:
+    void buildDownloadFrame();
+    void buildShowImageRow();
+    void buildDirectLoadRow();
+    void download();
+    bool readImageFile(const QString& path, QByteArray* bytes);
+    void onDownloadEnd(DownloadEnd how);
+    void directLoad();
+    QString chooseWithDialog();
+    void notice(const QString& title, const QString& text);
+
+    protocol::PacketSender& m_sender;
+    ImageTotal& m_total;
+    FolderLists* m_lists = nullptr;
+    QProgressBar* m_gagUsage = nullptr;
+    QProgressBar* m_gagStatus = nullptr;
+    QLabel* m_lblStatus = nullptr;
+    QLineEdit* m_text69 = nullptr;
+    QLineEdit* m_text70 = nullptr;
+    QLineEdit* m_text71 = nullptr;
+    QLineEdit* m_text75 = nullptr;
+    QPointer<DownloadRun> m_run;
+    std::function<QString()> m_chooseFile;
+};
+
+} // namespace velix::bitmap

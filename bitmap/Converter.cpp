@@ -1,0 +1,197 @@
+#include "Converter.h"
+
+#include "ImageFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <limits>
+#include <optional>
+
+namespace velix::bitmap {
+namespace {
+
+constexpr qint64 kMinPixelOffset = 26; // width and height sit in the first 26 bytes
+constexpr int kBitCountAt = 28;        // bits per pixel in the Windows information header
+constexpr qint64 kRecordHeadBytes = 8; // link word, width, height
+constexpr int kLinesPerLabel = 12;
+constexpr qint64 kCopyChunk = 64 * 1024;
+const QByteArray kEndMarker("\xFF\xFF\xFF\xFF", 4);
+
+// Message box texts; the path follows the text directly.
+const char* const kOpenError = "File Open Error :";
+const char* const kReadError = "파일을 끝까지 읽지 못했습니다 :";
+const char* const kTooLarge = "BMP 파일이 너무 커서 이미지 파일에 넣을 수 없습니다 :";
+
+// The header fields a record needs. Width and height are the low halves of the BMP's fields,
+// copied byte for byte as the module expects them.
+struct BmpHeader
+{
+    QByteArray width;
+    QByteArray height;
+    qint64 pixelOffset = 0;
+    bool monochrome = false;
+};
+
+// Reads the header of an open file; nullopt when the file is not a BMP that can be converted:
+// no "BM", too short for the fields, or a pixel offset that points into the header or past the
+// last byte.
+std::optional<BmpHeader> readHeader(QFile& file)
+{
+    const QByteArray head = file.read(kBitCountAt + 2);
+    if (head.size() < kMinPixelOffset || !head.startsWith("BM"))
+        return std::nullopt;
+    BmpHeader header;
+    header.pixelOffset = qFromLittleEndian<quint32>(head.constData() + 10);
+    if (header.pixelOffset < kMinPixelOffset || header.pixelOffset >= file.size())
+        return std::nullopt;
+    header.width = head.mid(18, 2);
+    header.height = head.mid(22, 2);
+    // A pixel offset below byte 30 leaves no room for the bit count: such a file is warned
+    // about like any picture that is not one bit per pixel.
+    header.monochrome = header.pixelOffset >= kBitCountAt + 2 &&
+                        qFromLittleEndian<quint16>(head.constData() + kBitCountAt) == 1;
+    return header;
+}
+
+QString fileError(const char* text, const QString& path)
+{
+    return QString::fromUtf8(text) + QDir::toNativeSeparators(path);
+}
+
+// One run over a folder. The image file is a QSaveFile: its bytes go to a temporary file beside
+// BmpImage.Rom, which is replaced only by the commit at the very end.
+class FolderConverter
+{
+public:
+    explicit FolderConverter(const QString& folder)
+        : m_folder(folder), m_imagePath(imageFilePath(folder)), m_image(m_imagePath)
+    {
+    }
+
+    Conversion run(const QStringList& entries);
+
+private:
+    std::optional<QString> convertEntry(const QString& name);
+    std::optional<QString> writeRecord(QFile& bmp, const BmpHeader& header, qint64 pixelBytes);
+    bool writeImage(const QByteArray& bytes);
+    void addLine(const QString& line);
+
+    QString m_folder;
+    QString m_imagePath;
+    QSaveFile m_image;
+    qint64 m_total = 0;
+    int m_lines = 0;
+    Conversion m_result;
+};
+
+Conversion FolderConverter::run(const QStringList& entries)
+{
+    std::optional<QString> error;
+    if (!m_image.open(QIODevice::WriteOnly))
+        error = fileError(kOpenError, m_imagePath);
+    for (qsizetype i = 0; !error && i < entries.size(); ++i)
+        error = convertEntry(entries.at(i));
+    // The explicit flush matters: Qt's commit() renames the file into place even when the
+    // last buffered bytes could not be written (a full disk), so that failure must be caught here.
+    if (!error && !(writeImage(kEndMarker) && m_image.flush() && m_image.commit()))
+        error = fileError(kOpenError, m_imagePath);
+    if (error) { // the uncommitted temporary file is discarded, BmpImage.Rom stays as it was
+        m_result.errorText = *error;
+        return m_result;
+    }
+    m_result.ok = true;
+    m_result.total = qint32(m_total);
+    m_result.status +=
+        QStringLiteral("Total Size : ") + QString::number(m_total, 16).toUpper() + QLatin1Char('h');
+    return m_result;
+}
+
+// Appends the record of one listed file, or passes the file over when it is no BMP.
+// Returns the message box text when the conversion has to stop.
+std::optional<QString> FolderConverter::convertEntry(const QString& name)
+{
+    // The list may show the image file of an earlier run; it is never a picture.
+    if (name.compare(QLatin1String(kImageFileName), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    const QString path = QDir(m_folder).filePath(name);
+    // A pipe or device would keep the open waiting for a writer that never comes.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        return std::nullopt;
+    QFile bmp(path);
+    if (!bmp.open(QIODevice::ReadOnly))
+        return fileError(kOpenError, path);
+    const std::optional<BmpHeader> header = readHeader(bmp);
+    if (bmp.error() != QFileDevice::NoError)
+        return fileError(kReadError, path);
+    if (!header)
+        return std::nullopt;
+
+    // A record is credited with the bytes written for it, so the link words stay true even
+    // when the header's size field disagrees with the file.
+    const qint64 pixelBytes = bmp.size() - header->pixelOffset;
+    if (m_total + kRecordHeadBytes + pixelBytes > std::numeric_limits<qint32>::max())
+        return fileError(kTooLarge, path);
+    m_total += kRecordHeadBytes + pixelBytes;
+    if (auto error = writeRecord(bmp, *header, pixelBytes))
+        return error;
+
+    QString line = name + QStringLiteral(" Add..");
+    if (!header->monochrome)
+        line += QStringLiteral(" (흑백 1비트가 아니어서 모듈에 제대로 보이지 않습니다)");
+    addLine(line);
+    m_result.converted << name;
+    return std::nullopt;
+}
+
+// Writes the record head and copies the pixel bytes; on failure returns the message naming the
+// file that failed.
+std::optional<QString> FolderConverter::writeRecord(QFile& bmp, const BmpHeader& header,
+                                                    qint64 pixelBytes)
+{
+    // The link word is the running total in 16-bit words: where the next record starts.
+    QByteArray head(4, Qt::Uninitialized);
+    qToLittleEndian<qint32>(qint32(m_total / 2), head.data());
+    if (!writeImage(head + header.width + header.height))
+        return fileError(kOpenError, m_imagePath);
+    if (!bmp.seek(header.pixelOffset))
+        return fileError(kReadError, bmp.fileName());
+    for (qint64 left = pixelBytes; left > 0;) {
+        const QByteArray chunk = bmp.read(qMin(left, kCopyChunk));
+        if (chunk.isEmpty()) // the file shrank under us or could not be read
+            return fileError(kReadError, bmp.fileName());
+        if (!writeImage(chunk))
+            return fileError(kOpenError, m_imagePath);
+        left -= chunk.size();
+    }
+    return std::nullopt;
+}
+
+bool FolderConverter::writeImage(const QByteArray& bytes)
+{
+    return m_image.write(bytes) == bytes.size();
+}
+
+// The label starts over once it holds twelve file lines; the line that empties it is the first
+// of the next screen, so from then on each screen holds thirteen lines.
+void FolderConverter::addLine(const QString& line)
+{
+    if (++m_lines > kLinesPerLabel) {
+        m_lines = 0;
+        m_result.status.clear();
+    }
+    m_result.status += line + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+Conversion convertFolder(const QString& folder, const QStringList& entries)
+{
+    return FolderConverter(folder).run(entries);
+}
+
+} // namespace velix::bitmap

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velix::bitmap {
+
+// What one conversion left behind: the image file's fate, the total, and the texts to show.
+struct Conversion
+{
+    bool ok = false;       // the image file was written whole and renamed into place
+    qint32 total = 0;      // the sum of the records' sizes, end marker not counted (valid when ok)
+    QString status;        // the status label's text: file lines, then the total line when ok
+    QString errorText;     // when !ok: the message box text naming the file that failed
+    QStringList converted; // names of the files that became records, in order
+};
+
+// Converts the listed entries of folder (file names, in the list's order) into the image file
+// kImageFileName in that folder. Entries that are not BMP files are passed over. The image file
+// is replaced only when every record and the end marker were written; on failure the previous
+// image file stays as it was.
+Conversion convertFolder(const QString& folder, const QStringList& entries);
+
+} // namespace velix::bitmap

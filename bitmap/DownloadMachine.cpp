@@ -1,0 +1,107 @@
+#include "DownloadMachine.h"
+
+#include "DownloadWords.h"
+
+#include <algorithm>
+
+namespace velix::bitmap {
+
+using namespace velix::protocol;
+
+namespace {
+constexpr char kFiller = char(0xFF);
+}
+
+// Enough blocks for the whole image file, end marker included. For image totals that are a
+// multiple of 4, as monochrome pictures always give, this is total / 256 + 1.
+DownloadMachine::DownloadMachine(QByteArray imageFile, qint32 total)
+    : m_file(std::move(imageFile)), m_total(total),
+      m_blockCount(int((qint64(total) + 4 + kBlockBytes - 1) / kBlockBytes))
+{
+}
+
+int DownloadMachine::barValue() const
+{
+    const qint64 steps = qint64(m_blocksSent) * kBlockBytes / 4;
+    return barMaximum() > 0 ? int(std::min<qint64>(steps, barMaximum() - 1)) : 0;
+}
+
+DownloadStep DownloadMachine::start()
+{
+    m_stage = Stage::Requested;
+    // What the module said before the request must not pass for its acknowledge.
+    return {true, {kDownloadRequest.toByteArray()}, true, {}};
+}
+
+DownloadStep DownloadMachine::onAnswer(QByteArrayView answer)
+{
+    switch (m_stage) {
+    case Stage::Requested: {
+        if (answer.isEmpty() || answer.front() != kDownloadAccepted)
+            return end(DownloadEnd::OldModule);
+        m_stage = Stage::Erasing;
+        m_transferStarted = true;
+        QByteArray count(2, '\0');
+        count[0] = char(m_blockCount & 0xFF);
+        count[1] = char(m_blockCount >> 8);
+        // The module's answer to the erase is awaited with nothing stale in the way.
+        return {true, {count, kErase.toByteArray()}, true, {}};
+    }
+    case Stage::Erasing:
+    case Stage::Blocks:
+        return nextBlock();
+    case Stage::LastAnswer:
+        return end(DownloadEnd::Done);
+    case Stage::Idle:
+    case Stage::Ended:
+        break;
+    }
+    return {};
+}
+
+DownloadStep DownloadMachine::onSilence(Silence why)
+{
+    switch (m_stage) {
+    case Stage::Requested:
+        // Whether the module is silent or the port is missing, nothing is connected to talk to.
+        static_cast<void>(why);
+        return end(DownloadEnd::NoAnswer);
+    case Stage::Erasing:
+    case Stage::Blocks:
+        return end(DownloadEnd::LineError);
+    case Stage::LastAnswer:
+        // The last answer only confirms the last block; a lost port may have cut it short.
+        return end(why == Silence::PortLost ? DownloadEnd::LineError : DownloadEnd::Done);
+    case Stage::Idle:
+    case Stage::Ended:
+        break;
+    }
+    return {};
+}
+
+// Every byte of a block goes out in a write of its own, then "WritE".
+DownloadStep DownloadMachine::nextBlock()
+{
+    const qsizetype from = qsizetype(m_blocksSent) * kBlockBytes;
+    QByteArray block = m_file.mid(from, kBlockBytes);
+    block.append(kBlockBytes - block.size(), kFiller);
+    DownloadStep step;
+    step.writes.reserve(kBlockBytes + 1);
+    for (char byte : std::as_const(block))
+        step.writes.append(QByteArray(1, byte));
+    step.writes.append(kWrite.toByteArray());
+    step.awaitAnswer = true;
+    ++m_blocksSent;
+    m_stage = m_blocksSent == m_blockCount ? Stage::LastAnswer : Stage::Blocks;
+    return step;
+}
+
+DownloadStep DownloadMachine::end(DownloadEnd how)
+{
+    m_stage = Stage::Ended;
+    DownloadStep step;
+    step.end = how;
+    return step;
+}
+
+} // namespace velix::bitmap

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <optional>
+
+namespace velix::bitmap {
+
+// How a download ended.
+enum class DownloadEnd {
+    Done,
+    NoAnswer,  // no answer to the request: no port, not connected, off, or too old
+    OldModule, // the module answered the request with something other than "K"
+    LineError, // an answer went missing during the transfer, or the port was lost
+};
+
+// What the link does next, in this order: clear what has arrived, write each unit in a write
+// of its own, then wait for the module's one-byte answer; or the download has ended.
+struct DownloadStep
+{
+    bool clearInput = false;
+    QList<QByteArray> writes;
+    bool awaitAnswer = false;
+    std::optional<DownloadEnd> end;
+};
+
+// The image download as a state machine, without a port: answers in, bytes to write out.
+// The module acknowledges the request with "K", takes the block count and "ErasE", and then
+// answers one byte before each 256-byte block and once after the last one.
+class DownloadMachine
+{
+public:
+    enum class Silence { TimedOut, PortLost };
+
+    // imageFile is the whole image file; total the image total of its records (1 to the limit).
+    DownloadMachine(QByteArray imageFile, qint32 total);
+
+    DownloadStep start();
+    DownloadStep onAnswer(QByteArrayView answer);
+    DownloadStep onSilence(Silence why);
+
+    int blockCount() const { return m_blockCount; }
+    int blocksSent() const { return m_blocksSent; }
+    // The download bar: its maximum is a quarter of the total; every byte sent moves it a
+    // quarter step, and it stops one step short of full.
+    int barMaximum() const { return m_total / 4; }
+    int barValue() const;
+    bool hasEnded() const { return m_stage == Stage::Ended; }
+    // From the module's acknowledge on, the download bar shows the transfer.
+    bool transferStarted() const { return m_transferStarted; }
+
+private:
+    enum class Stage { Idle, Requested, Erasing, Blocks, LastAnswer, Ended };
+
+    DownloadStep nextBlock();
+    DownloadStep end(DownloadEnd how);
+
+    QByteArray m_file;
+    qint32 m_total;
+    int m_blockCount;
+    int m_blocksSent = 0;
+    Stage m_stage = Stage::Idle;
+    bool m_transferStarted = false;
+};
+
+} // namespace velix::bitmap

@@ -1,0 +1,61 @@
+#include "DownloadRun.h"
+
+#include "SerialLink.h"
+
+namespace velix::bitmap {
+
+using link::ReplyWait;
+
+DownloadRun::DownloadRun(link::SerialLink& link, QByteArray imageFile, qint32 total,
+                         QObject* parent)
+    : QObject(parent), m_link(link), m_machine(std::move(imageFile), total)
+{
+}
+
+DownloadRun::~DownloadRun()
+{
+    if (m_running)
+        m_link.endExchange();
+}
+
+void DownloadRun::start()
+{
+    m_running = true;
+    m_link.beginExchange();
+    perform(m_machine.start());
+}
+
+void DownloadRun::perform(const DownloadStep& step)
+{
+    if (step.clearInput)
+        m_link.clearInput();
+    for (const QByteArray& unit : step.writes)
+        m_link.write(unit);
+    if (m_machine.transferStarted())
+        emit progress(m_machine.barValue(), m_machine.barMaximum());
+    if (step.end) {
+        m_running = false;
+        m_link.endExchange();
+        emit finished(*step.end);
+        return;
+    }
+    if (!step.awaitAnswer)
+        return;
+    // A lost port ends the wait at once, so a pulled cable ends the download at once.
+    ReplyWait* wait = m_link.waitForReply(1);
+    connect(wait, &ReplyWait::finished, this, [this](ReplyWait::Outcome outcome) {
+        switch (outcome) {
+        case ReplyWait::Outcome::Received:
+            perform(m_machine.onAnswer(m_link.reply()));
+            break;
+        case ReplyWait::Outcome::TimedOut:
+            perform(m_machine.onSilence(DownloadMachine::Silence::TimedOut));
+            break;
+        case ReplyWait::Outcome::NoPort:
+            perform(m_machine.onSilence(DownloadMachine::Silence::PortLost));
+            break;
+        }
+    });
+}
+
+} // namespace velix::bitmap

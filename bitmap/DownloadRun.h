@@ -1,0 +1,38 @@
+#pragma once
+
+#include "DownloadMachine.h"
+
+#include <QObject>
+
+namespace velix::link {
+class SerialLink;
+}
+
+namespace velix::bitmap {
+
+// Runs one download over the link: the machine decides, the link writes and waits. The
+// window takes no input that could send bytes until it has finished, but keeps painting.
+class DownloadRun : public QObject
+{
+    Q_OBJECT
+public:
+    DownloadRun(link::SerialLink& link, QByteArray imageFile, qint32 total,
+                QObject* parent = nullptr);
+    ~DownloadRun() override;
+
+    void start();
+    const DownloadMachine& machine() const { return m_machine; }
+
+signals:
+    void progress(int value, int maximum);
+    void finished(velix::bitmap::DownloadEnd how);
+
+private:
+    void perform(const DownloadStep& step);
+
+    link::SerialLink& m_link;
+    DownloadMachine m_machine;
+    bool m_running = false;
+};
+
+} // namespace velix::bitmap

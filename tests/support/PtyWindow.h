@@ -1,0 +1,62 @@
+#pragma once
+
+#include "MainWindow.h"
+#include "QtSerialDevice.h"
+#include "SerialLink.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QtTest>
+
+// The real window on a real port at `path` (a pseudo-terminal), with the wait for answers
+// shortened so that silent modules do not slow the tests down.
+struct PtyWindow
+{
+    velix::link::SerialLink link{new velix::link::QtSerialDevice};
+    velix::app::MainWindow window;
+
+    explicit PtyWindow(const QString& path,
+                       std::chrono::milliseconds replyTimeout = std::chrono::milliseconds(300))
+        : window(link, {path})
+    {
+        link.setReplyTimeout(replyTimeout);
+        window.show();
+    }
+    template <typename W = QWidget> W* find(const char* name) const
+    {
+        return window.findChild<W*>(QString::fromLatin1(name));
+    }
+    void click(const char* name, int tab)
+    {
+        window.tabMain()->setCurrentIndex(tab);
+        auto* button = find<QPushButton>(name);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+    QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    QString status() const { return window.statusBar()->currentMessage(); }
+};
+
+// The message box the panel has open, if any.
+inline QMessageBox* openNotice()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+// "title|text" of the open message box, which it then closes; empty when none is open.
+inline QString takeNotice()
+{
+    QMessageBox* box = openNotice();
+    if (!box)
+        return {};
+    const QString seen = box->windowTitle() + u'|' + box->text();
+    box->close();
+    return seen;
+}

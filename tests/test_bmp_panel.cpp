@@ -1,0 +1,307 @@
+// The BMP panel on the real window: the download of a converted folder against a module
+// the test scripts on a pseudo-terminal (every ending the module can cause), the refusals
+// that send nothing, and the direct load.
+#include "BmpFixture.h"
+#include "BmpPanel.h"
+#include "FolderLists.h"
+#include "Hex.h"
+#include "PanelFixture.h"
+#include "PtyPair.h"
+#include "PtyWindow.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kBmpTab = 4;
+const QString kCommError = QStringLiteral("ERROR !|RS232C 통신 에러입니다. 케이블 상태나 전원상태, "
+                                          "PC의 통신설정 상태를 점검해 보십시요. ");
+
+// The module's side of a download, answering by counting what has come: the request, the
+// block count and "ErasE", then 256 bytes and "WritE" a block.
+class ScriptedModule : public QObject
+{
+public:
+    explicit ScriptedModule(PtyPair& pty)
+        : m_pty(pty), m_notifier(pty.masterFd(), QSocketNotifier::Read)
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, &ScriptedModule::onReadable);
+    }
+
+    char acknowledge = 'K';
+    int answerLimit = 1 << 30; // answers after the erase before it falls silent
+    int hangUpBefore = -1;     // the answer it never gives: the line goes dead instead
+    int answers = 0;           // answers given after the erase
+    bool acknowledged = false;
+
+private:
+    void onReadable()
+    {
+        const qsizetype got = m_pty.received().size();
+        if (!acknowledged && got >= 10) {
+            acknowledged = true;
+            m_pty.send(QByteArray(1, acknowledge));
+        }
+        while (acknowledge == 'K' && got >= 17 + qsizetype(answers) * 261 &&
+               answers < answerLimit) {
+            if (answers == hangUpBefore) {
+                m_notifier.setEnabled(false);
+                m_pty.closeMaster();
+                return;
+            }
+            m_pty.send(hex("00"));
+            ++answers;
+        }
+    }
+
+    PtyPair& m_pty;
+    QSocketNotifier m_notifier;
+};
+
+// A window on a scripted module, its BMP panel showing a folder of its own.
+struct Download
+{
+    QTemporaryDir folder;
+    PtyPair pty;
+    ScriptedModule module{pty};
+    PtyWindow w;
+    int highestBar = 0;
+
+    explicit Download(std::chrono::milliseconds replyTimeout = 300ms)
+        : w(pty.slavePath(), replyTimeout)
+    {
+        w.window.tabMain()->setCurrentIndex(kBmpTab);
+        QObject::connect(bar(), &QProgressBar::valueChanged,
+                         [this](int v) { highestBar = std::max(highestBar, v); });
+    }
+    void addPicture(const char* name, int width = 128, int height = 64)
+    {
+        QVERIFY(writeFile(folder.filePath(QString::fromLatin1(name)), bmp(width, height)));
+    }
+    void start()
+    {
+        w.find<velix::bitmap::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
+        w.click("Command38", kBmpTab);
+    }
+    QProgressBar* bar() const { return w.find<QProgressBar>("gagStatus"); }
+    QString status() const { return w.label("lblStatus"); }
+    QByteArray imageFile() const
+    {
+        return readFile(folder.filePath(QStringLiteral("BmpImage.Rom")));
+    }
+};
+
+QByteArray blocksOf(QByteArray file, int blocks)
+{
+    file.append(blocks * 256 - file.size(), char(0xFF));
+    QByteArray wire;
+    for (int k = 0; k < blocks; ++k)
+        wire += file.mid(k * 256, 256) + "WritE";
+    return wire;
+}
+
+} // namespace
+
+class TestBmpPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A failed case must not leave its message box to the next one.
+    void cleanup()
+    {
+        while (openNotice())
+            takeNotice();
+    }
+    void onePicture();
+    void twoPicturesTotal2064();
+    void moduleEndings_data();
+    void moduleEndings();
+    void pulledCableEndsAtOnce();
+    void refusedBeforeAnythingIsSent_data();
+    void refusedBeforeAnythingIsSent();
+    void directLoad();
+    void directLoadRefusals();
+};
+
+void TestBmpPanel::onePicture()
+{
+    Download d;
+    d.addPicture("moon.bmp");
+    d.start();
+    QTRY_VERIFY(d.status().endsWith(QStringLiteral("\r\nDownload Done !")));
+    QCOMPARE(d.status(), QStringLiteral("moon.bmp Add..\r\nTotal Size : 408h\r\nDownload Done !"));
+    const QByteArray file = d.imageFile();
+    QCOMPARE(file.size(), 1036);
+    QCOMPARE(d.pty.received(), hex("1b5645777476676c756d"
+                                   "0500") +
+                                   "ErasE" + blocksOf(file, 5));
+    QCOMPARE(d.module.answers, 6);
+    QCOMPARE(d.bar()->maximum(), 258);
+    QCOMPARE(d.highestBar, 257);
+    QCOMPARE(d.bar()->value(), 0);
+    QCOMPARE(d.w.find<QProgressBar>("gagUsage")->value(), 1032);
+    QVERIFY(takeNotice().isEmpty());
+    QVERIFY(!d.w.link.isBusy());
+}
+
+void TestBmpPanel::twoPicturesTotal2064()
+{
+    Download d;
+    d.addPicture("a.bmp");
+    d.addPicture("b.bmp");
+    writeFile(d.folder.filePath(QStringLiteral("notes.txt")), "not a picture");
+    d.start();
+    QTRY_VERIFY(d.status().endsWith(QStringLiteral("Download Done !")));
+    QCOMPARE(d.imageFile().mid(1032, 4), hex("08040000"));
+    QCOMPARE(d.pty.received().mid(10, 2), hex("0900")); // 2064 / 256 + 1
+    QCOMPARE(d.module.answers, 10);
+}
+
+void TestBmpPanel::moduleEndings_data()
+{
+    QTest::addColumn<char>("acknowledge");
+    QTest::addColumn<int>("answerLimit");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<int>("bytesSent");
+
+    QTest::newRow("silent module")
+        << 'K' << -1
+        << QStringLiteral("Error !|RS232C 접속이 안되있거나, 전원연결이 "
+                          "안되있거나, 이전버젼의 VELIX모듈입니다. 이전 "
+                          "버젼의 업그레이드는 본사에 문의하시기 바랍니다.")
+        << 10;
+    QTest::newRow("another module") << 'X' << 0
+                                    << QStringLiteral("Error !|이전버젼의 VELIX모듈입니다. 이전 "
+                                                      "버젼의 업그레이드는 본사에 문의하시기 "
+                                                      "바랍니다.")
+                                    << 10;
+    QTest::newRow("stops answering at block 3") << 'K' << 3 << kCommError << 17 + 3 * 261;
+}
+
+void TestBmpPanel::moduleEndings()
+{
+    QFETCH(char, acknowledge);
+    QFETCH(int, answerLimit);
+    QFETCH(QString, notice);
+    QFETCH(int, bytesSent);
+    Download d;
+    d.module.acknowledge = answerLimit < 0 ? 'K' : acknowledge;
+    if (answerLimit < 0)
+        d.module.acknowledged = true; // never answers the request
+    d.module.answerLimit = std::max(answerLimit, 0);
+    d.addPicture("moon.bmp");
+    d.start();
+    QTRY_VERIFY(openNotice());
+    QCOMPARE(takeNotice(), notice);
+    QCOMPARE(int(d.pty.received().size()), bytesSent);
+    QVERIFY(!d.status().contains(QStringLiteral("Download Done !")));
+    QCOMPARE(d.bar()->value(), 0);
+    QVERIFY(!d.w.link.isBusy());
+}
+
+// The cable pulled at block 3 ends the download at once, not after a wait per block.
+void TestBmpPanel::pulledCableEndsAtOnce()
+{
+    Download d(60s);
+    d.module.hangUpBefore = 3;
+    d.addPicture("moon.bmp");
+    d.start();
+    QTRY_VERIFY_WITH_TIMEOUT(openNotice(), 5000);
+    QCOMPARE(takeNotice(), kCommError);
+    QCOMPARE(d.bar()->value(), 0);
+    QVERIFY(!d.w.link.isOpen());
+    QVERIFY(!d.w.link.isBusy());
+    QVERIFY(d.w.status().contains(QStringLiteral("끊")));
+}
+
+void TestBmpPanel::refusedBeforeAnythingIsSent_data()
+{
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("no BMP files") << 0 << QStringLiteral("Error !|BMP파일이 없습니다.");
+    // Eleven 320 x 240 pictures hold 105688 bytes of records.
+    QTest::newRow("over 102400 bytes")
+        << 11
+        << QStringLiteral("Error !|다운로드할 수 있는 파일 사이즈를 초과하였습니다. 최대 102400 "
+                          "byte 까지 가능합니다. : ");
+}
+
+void TestBmpPanel::refusedBeforeAnythingIsSent()
+{
+    QFETCH(int, pictures);
+    QFETCH(QString, notice);
+    PanelFixture f;
+    QTemporaryDir folder;
+    for (int i = 0; i < pictures; ++i)
+        writeFile(folder.filePath(QStringLiteral("p%1.bmp").arg(i)), bmp(320, 240));
+    writeFile(folder.filePath(QStringLiteral("readme.txt")), "text");
+    f.find<velix::bitmap::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
+    QCOMPARE(f.click("Command38"), QByteArray());
+    QCOMPARE(takeNotice(), notice);
+    QVERIFY(f.fake->writes.isEmpty());
+}
+
+void TestBmpPanel::directLoad()
+{
+    PanelFixture f;
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("moon.bmp"));
+    const QString empty = folder.filePath(QStringLiteral("empty.bmp"));
+    writeFile(picture, bmp(128, 64));
+    writeFile(empty, QByteArray());
+    auto* panel = f.find<velix::bitmap::BmpPanel>("fraBMP");
+
+    panel->setFileChooser([&] { return picture; });
+    const QByteArray sent = f.click("Command37");
+    QCOMPARE(sent.size(), 1094);
+    QCOMPARE(sent.left(8), hex("1b4244"
+                               "0000"
+                               "0000"
+                               "02"));
+    QCOMPARE(sent.mid(8), bmp(128, 64));
+    // The head in a write of three and one of five, then every byte in a write of its own.
+    QCOMPARE(f.fake->writes.size(), 2 + 1086);
+    QCOMPARE(f.fake->writes[1].size(), 5);
+    QCOMPARE(f.find<QLineEdit>("Text69")->text(), QDir::toNativeSeparators(picture));
+
+    panel->setFileChooser([&] { return empty; });
+    f.setText("Text70", "300");
+    QCOMPARE(f.click("Command37"), hex("1b4244"
+                                       "2c01"
+                                       "0000"
+                                       "02"));
+}
+
+void TestBmpPanel::directLoadRefusals()
+{
+    PanelFixture f;
+    auto* panel = f.find<velix::bitmap::BmpPanel>("fraBMP");
+    f.find<QLineEdit>("Text69")->setText(QStringLiteral("/earlier/choice.bmp"));
+
+    // Cancel: nothing sent, the path stays.
+    panel->setFileChooser([] { return QString(); });
+    QCOMPARE(f.click("Command37"), QByteArray());
+    QCOMPARE(f.find<QLineEdit>("Text69")->text(), QStringLiteral("/earlier/choice.bmp"));
+
+    // A file that cannot be read: the message, and not even the head.
+    const QString missing = QStringLiteral("/nonexistent/moon.bmp");
+    panel->setFileChooser([&] { return missing; });
+    QCOMPARE(f.click("Command37"), QByteArray());
+    QCOMPARE(takeNotice(), QStringLiteral("Error !|File Open Error :") + missing);
+
+    // A refused field: nothing either.
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("moon.bmp"));
+    writeFile(picture, bmp(8, 8));
+    panel->setFileChooser([&] { return picture; });
+    f.setText("Text75", "256");
+    QCOMPARE(f.click("Command37"), QByteArray());
+}
+
+QTEST_MAIN(TestBmpPanel)
+#include "test_bmp_panel.moc"

@@ -1,0 +1,265 @@
+// The converter on BMP fixtures that the tests write: exact image file bytes, the status text,
+// and failures that must leave the previous image file as it was.
+#include "Converter.h"
+#include "ImageFile.h"
+
+#include "BmpFixture.h"
+#include "Hex.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace velix::bitmap;
+
+namespace {
+
+enum class Obstacle {
+    EntryVanished,
+    EntryIsFolder,
+    ImageIsFolder,
+    FolderMissing,
+    DiskFull,
+    DiskFullMidPicture
+};
+
+// Holds the size of every file this process writes below a limit, as a full disk would.
+// It binds root too, unlike file permissions.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+const QString kWarning = QStringLiteral(" (흑백 1비트가 아니어서 모듈에 제대로 보이지 않습니다)");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Obstacle)
+
+class TestConverter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void convertsFolder_data();
+    void convertsFolder();
+    void statusRollsOver_data();
+    void statusRollsOver();
+    void pipeIsPassedOver();
+    void failureKeepsPreviousImage_data();
+    void failureKeepsPreviousImage();
+};
+
+// Each row: the folder's files (written in the list's order), the image file expected byte for
+// byte, the total, the status text and the files that became records.
+void TestConverter::convertsFolder_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QByteArrayList>("contents");
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<qint32>("total");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("converted");
+
+    const QByteArray end = hex("ffffffff");
+    const QByteArray logo = pixelsOf(128, 64);
+    QByteArray offsetInHeader = bmp(8, 1);
+    offsetInHeader[10] = 20;
+
+    QTest::newRow("empty folder") << QStringList() << QByteArrayList() << end << 0
+                                  << "Total Size : 0h" << QStringList();
+    QTest::newRow("no BMP among the files")
+        << QStringList{"notes.txt", "empty.bmp", "short.bmp", "truncated.bmp", "header.bmp"}
+        << QByteArrayList{"BMP files go here\r\n", "", "BM" + QByteArray(20, 'x'),
+                          bmp(128, 64).left(40), offsetInHeader}
+        << end << 0 << "Total Size : 0h" << QStringList();
+    QTest::newRow("one 128 x 64 picture")
+        << QStringList{"logo.bmp"} << QByteArrayList{bmp(128, 64)}
+        << hex("0402000080004000") + logo + end << 1032 << "logo.bmp Add..\r\nTotal Size : 408h"
+        << QStringList{"logo.bmp"};
+    QTest::newRow("two pictures") << QStringList{"a.bmp", "b.bmp"}
+                                  << QByteArrayList{bmp(128, 64), bmp(128, 64)}
+                                  << hex("0402000080004000") + logo + hex("0804000080004000") +
+                                         logo + end
+                                  << 2064 << "a.bmp Add..\r\nb.bmp Add..\r\nTotal Size : 810h"
+                                  << QStringList{"a.bmp", "b.bmp"};
+    QTest::newRow("known by its bytes, not its name")
+        << QStringList{"photo.bmp", "picture.dat"}
+        << QByteArrayList{"GIF89a not a bitmap at all, only named like one", bmp(128, 64)}
+        << hex("0402000080004000") + logo + end << 1032 << "picture.dat Add..\r\nTotal Size : 408h"
+        << QStringList{"picture.dat"};
+    QTest::newRow("size fields that lie")
+        << QStringList{"claims-more.bmp", "claims-less.bmp"}
+        << QByteArrayList{bmp(128, 64, 1, 40000), bmp(128, 64, 1, 100)}
+        << hex("0402000080004000") + logo + hex("0804000080004000") + logo + end << 2064
+        << "claims-more.bmp Add..\r\nclaims-less.bmp Add..\r\nTotal Size : 810h"
+        << QStringList{"claims-more.bmp", "claims-less.bmp"};
+    QTest::newRow("32 KiB of pixels behind an offset above 255")
+        << QStringList{"wide.bmp"} << QByteArrayList{bmp(1024, 256, 1, -1, 300)}
+        << hex("0440000000040001") + pixelsOf(1024, 256) + end << 32776
+        << "wide.bmp Add..\r\nTotal Size : 8008h" << QStringList{"wide.bmp"};
+    QTest::newRow("24-bit picture converts with a warning")
+        << QStringList{"colour.bmp"} << QByteArrayList{bmp(8, 2, 24)}
+        << hex("1c00000008000200") + pixelsOf(8, 2, 24) + end << 56
+        << "colour.bmp Add.." + kWarning + "\r\nTotal Size : 38h" << QStringList{"colour.bmp"};
+    QTest::newRow("image file among the entries")
+        << QStringList{kImageFileName, "BMPIMAGE.ROM", "a.bmp"}
+        << QByteArrayList{bmp(8, 1), bmp(8, 1), bmp(128, 64)}
+        << hex("0402000080004000") + logo + end << 1032 << "a.bmp Add..\r\nTotal Size : 408h"
+        << QStringList{"a.bmp"};
+}
+
+void TestConverter::convertsFolder()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QByteArrayList, contents);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        QVERIFY(writeFile(dir.filePath(names[i]), contents[i]));
+
+    const Conversion c = convertFolder(dir.path(), names);
+
+    QVERIFY2(c.ok, qPrintable(c.errorText));
+    QCOMPARE(c.errorText, QString());
+    QTEST(readFile(imageFilePath(dir.path())), "image");
+    QTEST(c.total, "total");
+    QTEST(c.status, "status");
+    QTEST(c.converted, "converted");
+    // Nothing else is left beside the inputs: no temporary file.
+    QStringList expected = names;
+    if (!expected.contains(kImageFileName))
+        expected << kImageFileName;
+    expected.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+}
+
+// Each row: how many pictures are converted, the first file still shown, and the total line.
+void TestConverter::statusRollsOver_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("firstShown");
+    QTest::addColumn<QString>("totalLine");
+    QTest::newRow("twelve fill the label") << 12 << 1 << "Total Size : 90h";
+    QTest::newRow("the 13th starts over") << 13 << 13 << "Total Size : 9Ch";
+    QTest::newRow("then thirteen lines") << 25 << 13 << "Total Size : 12Ch";
+    QTest::newRow("thirty") << 30 << 26 << "Total Size : 168h";
+}
+
+void TestConverter::statusRollsOver()
+{
+    QFETCH(int, count);
+    QFETCH(int, firstShown);
+    QFETCH(QString, totalLine);
+    QTemporaryDir dir;
+    QStringList names;
+    QString expected;
+    for (int i = 1; i <= count; ++i) {
+        names << QStringLiteral("f%1.bmp").arg(i, 2, 10, QLatin1Char('0'));
+        QVERIFY(writeFile(dir.filePath(names.last()), bmp(8, 1))); // 12 bytes of record each
+        if (i >= firstShown)
+            expected += names.last() + " Add..\r\n";
+    }
+
+    const Conversion c = convertFolder(dir.path(), names);
+
+    QVERIFY(c.ok);
+    QCOMPARE(c.status, expected + totalLine);
+}
+
+// A named pipe in the folder is no picture; opening it would wait for a writer forever.
+void TestConverter::pipeIsPassedOver()
+{
+    QTemporaryDir dir;
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe.bmp")).constData(), 0600), 0);
+    QVERIFY(writeFile(dir.filePath("a.bmp"), bmp(128, 64)));
+
+    const Conversion c = convertFolder(dir.path(), {"pipe.bmp", "a.bmp"});
+
+    QVERIFY2(c.ok, qPrintable(c.errorText));
+    QCOMPARE(c.converted, QStringList{"a.bmp"});
+    QCOMPARE(c.total, 1032);
+}
+
+// Each row: what stands in the way, the file the message names (empty: the image file) and
+// the status lines written before the conversion stopped. The folder lists a.bmp, then b.bmp.
+void TestConverter::failureKeepsPreviousImage_data()
+{
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("listed file vanished") << Obstacle::EntryVanished << "b.bmp"
+                                          << "a.bmp Add..\r\n";
+    QTest::newRow("listed entry is a folder") << Obstacle::EntryIsFolder << "b.bmp"
+                                              << "a.bmp Add..\r\n";
+    QTest::newRow("image file name taken by a folder") << Obstacle::ImageIsFolder << ""
+                                                       << "";
+    QTest::newRow("folder gone") << Obstacle::FolderMissing << ""
+                                 << "";
+    QTest::newRow("disk full") << Obstacle::DiskFull << ""
+                               << "a.bmp Add..\r\nb.bmp Add..\r\n";
+    QTest::newRow("disk full in the middle of a picture") << Obstacle::DiskFullMidPicture << ""
+                                                          << "a.bmp Add..\r\n";
+}
+
+void TestConverter::failureKeepsPreviousImage()
+{
+    QFETCH(Obstacle, obstacle);
+    QFETCH(QString, failing);
+    QTemporaryDir dir;
+    const QByteArray previous = hex("0600000008000100aabbccddffffffff");
+    QVERIFY(writeFile(dir.filePath("a.bmp"), bmp(128, 64)));
+    if (obstacle == Obstacle::DiskFullMidPicture) // more than Qt buffers before it writes
+        QVERIFY(writeFile(dir.filePath("b.bmp"), bmp(1024, 256)));
+    else if (obstacle != Obstacle::EntryVanished && obstacle != Obstacle::EntryIsFolder)
+        QVERIFY(writeFile(dir.filePath("b.bmp"), bmp(128, 64)));
+    if (obstacle == Obstacle::EntryIsFolder)
+        QVERIFY(QDir(dir.path()).mkdir("b.bmp"));
+    if (obstacle == Obstacle::ImageIsFolder)
+        QVERIFY(QDir(dir.path()).mkdir(kImageFileName));
+    else
+        QVERIFY(writeFile(imageFilePath(dir.path()), previous));
+    const QString folder = obstacle == Obstacle::FolderMissing ? dir.filePath("gone") : dir.path();
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    std::optional<FileSizeLimit> diskFull;
+    if (obstacle == Obstacle::DiskFull || obstacle == Obstacle::DiskFullMidPicture)
+        diskFull.emplace(512);
+    const Conversion c = convertFolder(folder, {"a.bmp", "b.bmp"});
+    diskFull.reset();
+
+    QVERIFY(!c.ok);
+    const QString named =
+        failing.isEmpty() ? imageFilePath(folder) : QDir::toNativeSeparators(dir.filePath(failing));
+    QCOMPARE(c.errorText, "File Open Error :" + named);
+    QCOMPARE(c.total, 0);
+    QTEST(c.status, "status");
+    if (obstacle == Obstacle::ImageIsFolder)
+        QVERIFY(QFileInfo(imageFilePath(folder)).isDir());
+    else
+        QCOMPARE(readFile(imageFilePath(dir.path())), previous);
+    // No temporary file is left behind.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+QTEST_GUILESS_MAIN(TestConverter)
+#include "test_converter.moc"
