@@ -1,5 +1,8 @@
 #include "Decoder.h"
 
+#include "DecoderOutput.h"
+
+#include <DownloadWords.h>
 #include <Packet.h>
 
 namespace velix::emulator {
@@ -7,6 +10,7 @@ namespace velix::emulator {
 namespace {
 
 using protocol::kBackSpace;
+using protocol::kDownloadRequest;
 using protocol::kEsc;
 
 bool isControl(quint8 b)
@@ -30,51 +34,6 @@ bool isTrailByte(quint8 b)
 
 } // namespace
 
-// Collects the items of one feed; plain text is gathered into one run until something
-// that is not text comes between.
-class Decoder::Output
-{
-public:
-    std::vector<DecodedItem> items;
-
-    void addText(QByteArrayView bytes) { m_run.append(bytes); }
-
-    void endRun()
-    {
-        if (m_run.isEmpty())
-            return;
-        DecodedItem item;
-        item.kind = ItemKind::Text;
-        item.text = m_run;
-        item.raw = m_run;
-        items.push_back(std::move(item));
-        m_run.clear();
-    }
-
-    void push(DecodedItem item)
-    {
-        endRun();
-        items.push_back(std::move(item));
-    }
-
-    // Neighbouring unknown bytes make one item, so a burst of noise is one log line.
-    void unknown(QByteArrayView bytes)
-    {
-        endRun();
-        if (!items.empty() && items.back().kind == ItemKind::Unknown) {
-            items.back().raw.append(bytes);
-            return;
-        }
-        DecodedItem item;
-        item.kind = ItemKind::Unknown;
-        item.raw = bytes.toByteArray();
-        items.push_back(std::move(item));
-    }
-
-private:
-    QByteArray m_run;
-};
-
 std::vector<DecodedItem> Decoder::feed(QByteArrayView bytes, qint64 nowMs)
 {
     Output out;
@@ -91,14 +50,31 @@ std::optional<DecodedItem> Decoder::expire(qint64 nowMs)
 {
     if (!hasPending() || nowMs - m_lastByteMs < kUnfinishedTimeoutMs)
         return std::nullopt;
+    return giveUp(DropReason::Silence);
+}
+
+std::optional<DecodedItem> Decoder::giveUp(DropReason reason)
+{
+    if (m_stage == Stage::Plain)
+        return std::nullopt;
     if (m_stage == Stage::SkipText) {
         // Its drop was reported when the text grew too long.
         reset();
         return std::nullopt;
     }
+    if (m_stage == Stage::Download) {
+        DecodedItem item = m_download->abort(reason);
+        reset();
+        return item;
+    }
     Output out;
-    dropPending(out, DropReason::Silence);
+    dropPending(out, reason);
     return std::move(out.items.front());
+}
+
+qsizetype Decoder::pendingBytes() const
+{
+    return m_download ? m_download->heldBytes() : m_pending.size();
 }
 
 std::optional<qint64> Decoder::deadline() const
@@ -125,6 +101,12 @@ void Decoder::step(char c, Output& out)
         return textByte(c, out);
     case Stage::SkipText:
         return skipTextByte(c, out);
+    case Stage::Request:
+        return requestByte(c, out);
+    case Stage::Download:
+        return downloadByte(c, out);
+    case Stage::BmpFile:
+        return bmpByte(c, out);
     }
 }
 
@@ -198,7 +180,13 @@ void Decoder::paramByte(char c, Output& out)
 {
     // Parameters are binary: an ESC here is a value of 27, not a new command.
     m_pending.append(c);
-    if (m_pending.size() == m_command->length())
+    if (m_pending.size() < m_command->length())
+        return;
+    if (m_pending == kDownloadRequest.first(kRequestSplit))
+        m_stage = Stage::Request;
+    else if (m_command->tail == protocol::Tail::BmpFile)
+        m_stage = Stage::BmpFile;
+    else
         finishCommand(out);
 }
 
@@ -239,6 +227,8 @@ void Decoder::finishCommand(Output& out)
     item.params = protocol::decodeParams(*m_command, m_pending);
     if (m_command->tail == protocol::Tail::ZeroTerminatedText)
         item.text = m_pending.mid(m_command->length(), m_pending.size() - m_command->length() - 1);
+    else if (m_command->tail == protocol::Tail::BmpFile)
+        item.data = m_pending.mid(m_command->length());
     item.raw = m_pending;
     out.push(std::move(item));
     reset();
@@ -266,6 +256,7 @@ void Decoder::reset()
     m_stage = Stage::Plain;
     m_pending.clear();
     m_command = nullptr;
+    m_download.reset();
 }
 
 } // namespace velix::emulator

@@ -1,5 +1,8 @@
 #include "ItemLog.h"
 
+#include "BmpTail.h"
+#include "DownloadReceiver.h"
+
 #include <ModuleText.h>
 
 #include <QStringList>
@@ -61,31 +64,81 @@ QString commandLine(const DecodedItem& item)
         parts << QString::number(value);
     if (item.command->tail == protocol::Tail::ZeroTerminatedText)
         parts << quoted(item.text);
+    if (item.command->tail == protocol::Tail::BmpFile)
+        parts << QStringLiteral("(BMP %1바이트)").arg(item.data.size());
     return parts.join(u' ');
+}
+
+QString reasonText(const DecodedItem& item)
+{
+    switch (item.dropReason) {
+    case DropReason::TooLong:
+        return QStringLiteral("텍스트가 너무 김");
+    case DropReason::Interrupted:
+        return QStringLiteral("끝의 0 대신 ESC가 옴");
+    case DropReason::NotBmp:
+        return QStringLiteral("뒤따른 바이트가 \"BM\"으로 시작하지 않음");
+    case DropReason::BadSize: {
+        // The head, "BM", then the size field.
+        const qsizetype at = item.command ? item.command->length() : 0;
+        return QStringLiteral("BMP 크기 %1바이트는 받을 수 없음 (%2~%3)")
+            .arg(bmpSizeField(QByteArrayView(item.raw).sliced(at)))
+            .arg(kMinBmpBytes)
+            .arg(kMaxBmpBytes);
+    }
+    case DropReason::WrongWord:
+        return QStringLiteral("\"%1\" 대신 다른 바이트가 옴").arg(QString::fromLatin1(item.text));
+    case DropReason::BadCount:
+        return QStringLiteral("블록 수 %1은 받을 수 없음 (1~%2)")
+            .arg(item.params.at(1))
+            .arg(DownloadReceiver::kMaxBlocks);
+    case DropReason::Closed:
+        return QStringLiteral("가상 단자가 닫힘");
+    case DropReason::Silence:
+    case DropReason::None:
+        break;
+    }
+    return QStringLiteral("1초 동안 다음 바이트가 없음");
 }
 
 QString dropLine(const DecodedItem& item)
 {
-    QString why;
-    switch (item.dropReason) {
-    case DropReason::TooLong:
-        why = QStringLiteral("텍스트가 너무 김");
-        break;
-    case DropReason::Interrupted:
-        why = QStringLiteral("끝의 0 대신 ESC가 옴");
-        break;
-    default:
-        why = QStringLiteral("1초 동안 다음 바이트가 없음");
-    }
     const QString what =
         item.command ? QStringLiteral("끝나지 않은 명령 %1 버림").arg(letters(*item.command))
                      : QStringLiteral("끝나지 않은 입력 버림");
-    return QStringLiteral("%1 (%2): %3").arg(what, why, hex(item.raw));
+    return QStringLiteral("%1 (%2): %3").arg(what, reasonText(item), hex(item.raw));
 }
 
-} // namespace
+// One line per step, never one per byte: a block is its number, not its 256 bytes.
+QString downloadLine(const DecodedItem& item)
+{
+    const int done = item.params.size() == 2 ? item.params[0] : 0;
+    const int count = item.params.size() == 2 ? item.params[1] : 0;
+    switch (item.step) {
+    case DownloadStep::Request:
+        return QStringLiteral("다운로드 요청");
+    case DownloadStep::Erase:
+        return QStringLiteral("다운로드 지우기: 블록 %1개").arg(count);
+    case DownloadStep::Block:
+        return QStringLiteral("다운로드 블록 %1/%2").arg(done).arg(count);
+    case DownloadStep::Done:
+        return QStringLiteral("다운로드 끝: 블록 %1개, %2바이트")
+            .arg(count)
+            .arg(count * protocol::kBlockBytes);
+    case DownloadStep::Aborted:
+        if (count == 0)
+            return QStringLiteral("다운로드 중단: %1").arg(reasonText(item));
+        return QStringLiteral("다운로드 중단 (블록 %1개 중 %2개 받음): %3")
+            .arg(count)
+            .arg(done)
+            .arg(reasonText(item));
+    case DownloadStep::None:
+        break;
+    }
+    return {};
+}
 
-QString describe(const DecodedItem& item)
+QString itemLine(const DecodedItem& item)
 {
     switch (item.kind) {
     case ItemKind::Command:
@@ -98,8 +151,18 @@ QString describe(const DecodedItem& item)
         return QStringLiteral("알 수 없는 바이트 ") + hex(item.raw);
     case ItemKind::Dropped:
         return dropLine(item);
+    case ItemKind::Download:
+        return downloadLine(item);
     }
     return {};
+}
+
+} // namespace
+
+QString describe(const DecodedItem& item)
+{
+    const QString line = itemLine(item);
+    return item.note.isEmpty() ? line : line + QStringLiteral(" → ") + item.note;
 }
 
 } // namespace velix::emulator

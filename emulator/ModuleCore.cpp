@@ -1,5 +1,7 @@
 #include "ModuleCore.h"
 
+#include <BaudRates.h>
+
 #include <algorithm>
 
 namespace velix::emulator {
@@ -21,16 +23,60 @@ QByteArray freeSpaceAnswer(qsizetype bufferedBytes)
 
 } // namespace
 
-QByteArray ModuleCore::answer(const DecodedItem& item, qsizetype bufferedBytes)
+Reaction ModuleCore::react(const DecodedItem& item, qsizetype bufferedBytes)
 {
-    if (item.kind != ItemKind::Command)
-        return {};
+    if (item.kind == ItemKind::Download)
+        return m_images.take(item);
+    if (item.kind == ItemKind::Command)
+        return command(item, bufferedBytes);
+    return {};
+}
+
+Reaction ModuleCore::command(const DecodedItem& item, qsizetype bufferedBytes)
+{
     const std::string_view key = item.command->key();
     if (key == "RF")
-        return freeSpaceAnswer(bufferedBytes);
+        return {freeSpaceAnswer(bufferedBytes), {}};
     if (key == "ID")
-        return QByteArray(kIdentification, sizeof kIdentification);
+        return {QByteArray(kIdentification, sizeof kIdentification), {}};
+    if (key == "RS")
+        return setBaudRate(item.params.at(0));
+    if (key == "BP")
+        return showImage(item);
+    if (key == "BD") {
+        m_directLoad =
+            DirectLoad{item.params.at(0), item.params.at(1), item.params.at(2), item.data};
+        return {};
+    }
     return {};
+}
+
+Reaction ModuleCore::setBaudRate(int index)
+{
+    const auto option = link::baudOption(index);
+    if (!option)
+        return {{}, QStringLiteral("없는 속도 번호라 모듈 속도는 %1 그대로").arg(m_baudRate)};
+    m_baudRate = option->rate;
+    return {{}, QStringLiteral("모듈 속도 %1").arg(m_baudRate)};
+}
+
+// Drawing comes later; for now the module only says which picture it would show.
+Reaction ModuleCore::showImage(const DecodedItem& item) const
+{
+    const int number = item.params.at(2);
+    const StoredImage* image = m_images.image(number);
+    if (!image) {
+        return {{},
+                QStringLiteral("이미지 %1 없음 (저장된 이미지 %2개)")
+                    .arg(number)
+                    .arg(m_images.images().size())};
+    }
+    return {{},
+            QStringLiteral("이미지 %1: %2×%3, %4바이트")
+                .arg(number)
+                .arg(image->width)
+                .arg(image->height)
+                .arg(image->pixels.size())};
 }
 
 } // namespace velix::emulator

@@ -1,14 +1,27 @@
 #pragma once
 
 #include "DecodedItem.h"
+#include "ImageMemory.h"
+#include "Reaction.h"
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <optional>
 
 namespace velix::emulator {
 
-// What the virtual module does with each decoded item. For now it answers the two
-// queries; the display model joins it later.
+// A BMP file sent with the direct load, kept whole with where it is to go.
+struct DirectLoad
+{
+    int x = 0;
+    int y = 0;
+    int layer = 0;
+    QByteArray bmp; // the file from its "BM" to its last byte
+};
+
+// What the virtual module does with each decoded item: it answers the two queries and
+// every step of the download, keeps the downloaded images and the last direct-loaded BMP,
+// and follows its own baud-rate command. The display model joins it later.
 class ModuleCore
 {
 public:
@@ -19,10 +32,36 @@ public:
     // The identification answer: 'I', the model letter 'V' for VELIX (the one byte the
     // panel shows), and the firmware version 2.1 in BCD.
     static constexpr char kIdentification[] = {'I', 'V', 0x21};
+    // The module starts at 19200 baud, as the panel does.
+    static constexpr int kStartBaudRate = 19200;
 
-    // The bytes the module sends back for this item, empty for none. bufferedBytes is
-    // what the decoder holds of an unfinished command after the item.
-    QByteArray answer(const DecodedItem& item, qsizetype bufferedBytes);
+    // Acts on the item and says what to send back. bufferedBytes is what the decoder holds
+    // of an unfinished command after the item.
+    Reaction react(const DecodedItem& item, qsizetype bufferedBytes);
+    // The bytes react() sends back for this item, empty for none.
+    QByteArray answer(const DecodedItem& item, qsizetype bufferedBytes)
+    {
+        return react(item, bufferedBytes).answer;
+    }
+
+    // The rate the module listens at, set by its command ESC "R" "S" index.
+    int baudRate() const { return m_baudRate; }
+    const ImageMemory& imageMemory() const { return m_images; }
+    // Shorthands for what tests look at most.
+    const QByteArray& downloadedFile() const { return m_images.downloadedFile(); }
+    const std::vector<StoredImage>& images() const { return m_images.images(); }
+    const DownloadProgress& downloadProgress() const { return m_images.progress(); }
+    // The last complete direct load, if any.
+    const std::optional<DirectLoad>& lastDirectLoad() const { return m_directLoad; }
+
+private:
+    Reaction command(const DecodedItem& item, qsizetype bufferedBytes);
+    Reaction setBaudRate(int index);
+    Reaction showImage(const DecodedItem& item) const;
+
+    ImageMemory m_images;
+    std::optional<DirectLoad> m_directLoad;
+    int m_baudRate = kStartBaudRate;
 };
 
 } // namespace velix::emulator

@@ -1,5 +1,6 @@
 #include "PtyHost.h"
 
+#include "LineRate.h"
 #include "ModuleCore.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -55,13 +55,6 @@ bool configure(int master, int slave)
            setCloseOnExec(slave);
 }
 
-QString linkTarget(const QByteArray& link)
-{
-    char target[4096];
-    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
-    return n < 0 ? QString() : QFile::decodeName(QByteArray(target, n));
-}
-
 } // namespace
 
 PtyHost::PtyHost(ModuleCore& core, QObject* parent) : QObject(parent), m_core(core)
@@ -70,11 +63,15 @@ PtyHost::PtyHost(ModuleCore& core, QObject* parent) : QObject(parent), m_core(co
     m_expiryTimer.setSingleShot(true);
     m_expiryTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_expiryTimer, &QTimer::timeout, this, &PtyHost::expireUnfinished);
+    m_paceTimer.setSingleShot(true);
+    m_paceTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_paceTimer, &QTimer::timeout, this, &PtyHost::resumeReading);
 }
 
 PtyHost::~PtyHost()
 {
-    stop();
+    // Nobody is left to tell; the core may be gone already.
+    closeLine(false);
     removeLink();
 }
 
@@ -114,7 +111,12 @@ bool PtyHost::start(QString* error)
 
 void PtyHost::stop()
 {
-    // stop() may run inside a notifier's own signal, so the notifiers go later; disabling
+    closeLine(true);
+}
+
+void PtyHost::closeLine(bool report)
+{
+    // This may run inside a notifier's own signal, so the notifiers go later; disabling
     // them first keeps them from watching a closed (and perhaps reused) descriptor.
     for (QSocketNotifier** notifier : {&m_readNotifier, &m_writeNotifier}) {
         if (*notifier) {
@@ -124,60 +126,35 @@ void PtyHost::stop()
         }
     }
     m_expiryTimer.stop();
+    m_paceTimer.stop();
     closeFd(m_master);
     closeFd(m_slave);
+    std::optional<DecodedItem> cut = m_decoder.giveUp(DropReason::Closed);
     m_decoder = Decoder();
     m_outgoing.clear();
+    m_warnedRates.reset();
+    if (report && cut)
+        handle(std::move(*cut));
 }
 
-bool PtyHost::makeLink(const QString& linkPath, QString* error)
+void PtyHost::setPacing(bool on)
 {
-    if (!isRunning()) {
-        *error = QStringLiteral("가상 단자가 열려 있지 않아 링크를 만들 수 없습니다.");
-        return false;
+    m_pacing = on;
+    if (!on && m_paceTimer.isActive()) {
+        m_paceTimer.stop();
+        resumeReading();
     }
-    const QByteArray link = QFile::encodeName(linkPath);
-    struct stat status = {};
-    if (::lstat(link.constData(), &status) == 0) {
-        if (!S_ISLNK(status.st_mode)) {
-            *error = QStringLiteral("%1 은(는) 심볼릭 링크가 아닌 파일이어서 바꾸지 않았습니다.")
-                         .arg(linkPath);
-            return false;
-        }
-        if (::unlink(link.constData()) != 0 && errno != ENOENT) {
-            *error = systemError(QStringLiteral("%1 을(를) 지울 수 없습니다").arg(linkPath), errno);
-            return false;
-        }
-    } else if (errno != ENOENT) {
-        *error = systemError(QStringLiteral("%1 을(를) 확인할 수 없습니다").arg(linkPath), errno);
-        return false;
-    }
-    if (::symlink(QFile::encodeName(m_slavePath).constData(), link.constData()) != 0) {
-        *error = systemError(QStringLiteral("%1 링크를 만들 수 없습니다").arg(linkPath), errno);
-        return false;
-    }
-    if (linkPath != m_linkPath)
-        removeLink();
-    m_linkPath = linkPath;
-    return true;
-}
-
-void PtyHost::removeLink()
-{
-    if (m_linkPath.isEmpty())
-        return;
-    const QByteArray link = QFile::encodeName(m_linkPath);
-    // Another emulator may have taken the name over since; its link is not ours to remove.
-    if (linkTarget(link) == m_slavePath)
-        ::unlink(link.constData());
-    m_linkPath.clear();
 }
 
 void PtyHost::readMaster()
 {
     char buffer[4096];
     for (int round = 0; round < kReadsPerWakeUp && isRunning(); ++round) {
-        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+        const std::optional<int> lineRate = terminalRate(m_slave);
+        const qsizetype room = lineRoom(lineRate, sizeof buffer);
+        if (room == 0)
+            break;
+        const ssize_t n = ::read(m_master, buffer, size_t(room));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
@@ -189,6 +166,9 @@ void PtyHost::readMaster()
             stop();
             return;
         }
+        m_pacer.spend(n);
+        m_bytesTaken += n;
+        checkRates(lineRate);
         const auto items = m_decoder.feed(QByteArrayView(buffer, n), m_clock.elapsed());
         for (const DecodedItem& item : items) {
             handle(item);
@@ -196,14 +176,59 @@ void PtyHost::readMaster()
                 return;
         }
     }
-    scheduleExpiry();
+    if (isRunning())
+        scheduleExpiry();
 }
 
-void PtyHost::handle(const DecodedItem& item)
+// How many bytes to read now. With pacing, no more than the line has carried since the
+// last read; when that is none, reading stops until the next byte is due.
+qsizetype PtyHost::lineRoom(const std::optional<int>& lineRate, qsizetype wanted)
 {
-    const QByteArray answer = m_core.answer(item, m_decoder.pendingBytes());
-    if (!answer.isEmpty())
-        queueAnswer(answer);
+    if (!m_pacing)
+        return wanted;
+    // Without a rate of its own (the settings unreadable, or B0) the line is taken to run
+    // at the module's rate, the only other rate there is.
+    const int rate = lineRate.value_or(m_core.baudRate());
+    const qsizetype room = std::min(wanted, m_pacer.allowance(m_clock.nsecsElapsed(), rate));
+    if (room == 0) {
+        m_readNotifier->setEnabled(false); // it would fire again at once: data is waiting
+        m_paceTimer.start(m_pacer.msUntilNextByte(rate));
+    }
+    return room;
+}
+
+void PtyHost::resumeReading()
+{
+    if (!isRunning())
+        return;
+    m_readNotifier->setEnabled(true);
+    readMaster();
+}
+
+// Bytes sent at one rate and received at another arrive garbled on a real line; the
+// emulator still decodes them as sent, but says so, once for each pair of rates.
+void PtyHost::checkRates(const std::optional<int>& lineRate)
+{
+    if (!lineRate || *lineRate == m_core.baudRate()) {
+        m_warnedRates.reset();
+        return;
+    }
+    const std::pair<int, int> rates{*lineRate, m_core.baudRate()};
+    if (m_warnedRates == rates)
+        return;
+    m_warnedRates = rates;
+    emit warning(QStringLiteral("통신 속도가 다릅니다: 패널 %1, 모듈 %2. 실제 선이라면 "
+                                "바이트가 깨져 들어옵니다 (보낸 그대로 해독합니다).")
+                     .arg(rates.first)
+                     .arg(rates.second));
+}
+
+void PtyHost::handle(DecodedItem item)
+{
+    Reaction reaction = m_core.react(item, m_decoder.pendingBytes());
+    if (!reaction.answer.isEmpty() && isRunning())
+        queueAnswer(reaction.answer);
+    item.note = std::move(reaction.note);
     emit itemDecoded(item);
 }
 
@@ -241,8 +266,8 @@ void PtyHost::expireUnfinished()
 {
     if (!isRunning())
         return;
-    if (const auto item = m_decoder.expire(m_clock.elapsed()))
-        handle(*item);
+    if (auto item = m_decoder.expire(m_clock.elapsed()))
+        handle(std::move(*item));
     if (isRunning())
         scheduleExpiry();
 }

@@ -2,12 +2,15 @@
 
 #include "DecodedItem.h"
 #include "Decoder.h"
+#include "LinePacer.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <optional>
+#include <utility>
 
 class QSocketNotifier;
 
@@ -18,6 +21,14 @@ class ModuleCore;
 // The module's end of a pseudo-terminal. The panel opens slavePath() like any serial
 // port; every byte it writes is decoded, handed to the ModuleCore, and the core's answers
 // go back the same way. Everything runs on the caller's thread from its event loop.
+//
+// A pseudo-terminal would hand over any number of bytes at once; a real line carries 10
+// bits a byte at its rate. So, unless pacing is switched off, the host takes bytes no
+// faster than the rate the panel set on its side of the terminal (read afresh at every
+// read), and a download lasts as long as it would on the wire. It never waits by sleeping
+// or spinning: when the line's credit is spent it stops watching the terminal and comes
+// back on a timer. Answers are written at once: they are a byte or three, whose own line
+// time does not matter to anyone waiting for them.
 class PtyHost : public QObject
 {
     Q_OBJECT
@@ -35,20 +46,35 @@ public:
     // Makes linkPath a symbolic link to slavePath(), replacing an older symbolic link there
     // but never any other kind of file. The destructor removes it again.
     bool makeLink(const QString& linkPath, QString* error);
-    // Closes both ends: for the panel this is the cable pulled out.
+    // Closes both ends: for the panel this is the cable pulled out. A command or download
+    // under way is given up and reported.
     void stop();
+
+    // Pacing to the line's rate is on from the start; off, bytes are taken as fast as they
+    // come (for tests and benchmarks that do not want to wait for the line).
+    void setPacing(bool on);
+    bool isPacing() const { return m_pacing; }
+    // Every byte taken from the terminal since the host was made, decoded or still held.
+    qint64 bytesTaken() const { return m_bytesTaken; }
 
 signals:
     void itemDecoded(const velix::emulator::DecodedItem& item);
     // Something went wrong with the pseudo-terminal itself (Korean, one line).
     void problem(const QString& message);
+    // Something on the line a real module would suffer from, such as the panel's rate and
+    // the module's differing (Korean, one line). Decoding goes on regardless.
+    void warning(const QString& message);
 
 private:
+    void closeLine(bool report);
     void readMaster();
+    qsizetype lineRoom(const std::optional<int>& lineRate, qsizetype wanted);
+    void resumeReading();
+    void checkRates(const std::optional<int>& lineRate);
     void writePending();
     void expireUnfinished();
     void scheduleExpiry();
-    void handle(const DecodedItem& item);
+    void handle(DecodedItem item);
     void queueAnswer(const QByteArray& bytes);
     void removeLink();
 
@@ -56,6 +82,12 @@ private:
     Decoder m_decoder;
     QElapsedTimer m_clock;
     QTimer m_expiryTimer;
+    QTimer m_paceTimer;
+    LinePacer m_pacer;
+    bool m_pacing = true;
+    qint64 m_bytesTaken = 0;
+    // The terminal's and the module's rates last warned about, so a mismatch is one line.
+    std::optional<std::pair<int, int>> m_warnedRates;
     int m_master = -1;
     // Held open by the emulator itself, so the master never reports a hang-up while the
     // panel has the port closed (between two runs of the panel, for instance).

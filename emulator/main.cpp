@@ -54,6 +54,7 @@ struct Options
 {
     QString linkPath;
     bool log = false;
+    bool pacing = true;
 };
 
 Options parseOptions(const QCoreApplication& app)
@@ -71,9 +72,13 @@ Options parseOptions(const QCoreApplication& app)
                                  QStringLiteral("받은 명령마다 한 줄씩 표준 출력에 씁니다."));
     const QCommandLineOption headless(QStringLiteral("headless"),
                                       QStringLiteral("창 없이 실행합니다 (시험, 스크립트용)."));
-    parser.addOptions({link, log, headless});
+    const QCommandLineOption noPacing(
+        QStringLiteral("no-pacing"),
+        QStringLiteral("바이트를 오는 대로 곧바로 받습니다. 없으면 실제 선처럼 패널이 단자에 "
+                       "정한 속도(바이트당 10비트)보다 빨리 받지 않습니다 (시험, 벤치마크용)."));
+    parser.addOptions({link, log, headless, noPacing});
     parser.process(app);
-    return {parser.value(link), parser.isSet(log)};
+    return {parser.value(link), parser.isSet(log), !parser.isSet(noPacing)};
 }
 
 } // namespace
@@ -105,6 +110,7 @@ int main(int argc, char* argv[])
 
     velix::emulator::ModuleCore core;
     velix::emulator::PtyHost host(core);
+    host.setPacing(options.pacing);
     QString error;
     if (!host.start(&error) ||
         (!options.linkPath.isEmpty() && !host.makeLink(options.linkPath, &error))) {
@@ -114,8 +120,11 @@ int main(int argc, char* argv[])
     // The first line, written only once the link (if any) is in place.
     printLine(stdout, host.slavePath());
 
-    QObject::connect(&host, &velix::emulator::PtyHost::problem, app.get(),
-                     [](const QString& message) { printLine(stderr, message); });
+    // Problems and warnings go to stderr whether or not the log is on: they are what a
+    // user of the panel needs to know.
+    for (auto signal : {&velix::emulator::PtyHost::problem, &velix::emulator::PtyHost::warning})
+        QObject::connect(&host, signal, app.get(),
+                         [](const QString& message) { printLine(stderr, message); });
     if (options.log) {
         QObject::connect(&host, &velix::emulator::PtyHost::itemDecoded, app.get(),
                          [](const velix::emulator::DecodedItem& item) {
@@ -129,6 +138,8 @@ int main(int argc, char* argv[])
         QObject::connect(&host, &velix::emulator::PtyHost::itemDecoded, window.get(),
                          &EmulatorWindow::showItem);
         QObject::connect(&host, &velix::emulator::PtyHost::problem, window.get(),
+                         &EmulatorWindow::showProblem);
+        QObject::connect(&host, &velix::emulator::PtyHost::warning, window.get(),
                          &EmulatorWindow::showProblem);
         window->show();
     }

@@ -5,7 +5,9 @@
 #include "BmpPanel.h"
 #include "FolderLists.h"
 #include "Hex.h"
+#include "ModuleCore.h"
 #include "PanelFixture.h"
+#include "PtyHost.h"
 #include "PtyPair.h"
 #include "PtyWindow.h"
 
@@ -118,6 +120,8 @@ private slots:
             takeNotice();
     }
     void onePicture();
+    void downloadsIntoEmulator_data();
+    void downloadsIntoEmulator();
     void twoPicturesTotal2064();
     void moduleEndings_data();
     void moduleEndings();
@@ -147,6 +151,41 @@ void TestBmpPanel::onePicture()
     QCOMPARE(d.w.find<QProgressBar>("gagUsage")->value(), 1032);
     QVERIFY(takeNotice().isEmpty());
     QVERIFY(!d.w.link.isBusy());
+}
+
+void TestBmpPanel::downloadsIntoEmulator_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("128 x 64, total 1032") << 128 << 64 << 5;
+    QTest::newRow("32 x 254, total 1024") << 32 << 254 << 5;
+}
+
+// The whole chain at the line's own pace: the emulator keeps what it received, answers
+// once after the erase and once after every block, and stores the picture.
+void TestBmpPanel::downloadsIntoEmulator()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, blocks);
+    velix::emulator::ModuleCore core;
+    velix::emulator::PtyHost host(core);
+    QString error;
+    QVERIFY2(host.start(&error), qPrintable(error));
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("picture.bmp")), bmp(width, height)));
+    PtyWindow w(host.slavePath());
+    w.find<velix::bitmap::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
+    w.click("Command38", kBmpTab);
+    QTRY_VERIFY_WITH_TIMEOUT(w.label("lblStatus").endsWith(QStringLiteral("Download Done !")),
+                             10000);
+    const QByteArray file = readFile(folder.filePath(QStringLiteral("BmpImage.Rom")));
+    QCOMPARE(core.downloadedFile().size(), blocks * 256);
+    QVERIFY(core.downloadedFile().startsWith(file));
+    QCOMPARE(core.downloadProgress().readyAnswers, blocks + 1);
+    QCOMPARE(int(core.images().size()), 1);
+    QCOMPARE(core.images().front().width, width);
 }
 
 void TestBmpPanel::twoPicturesTotal2064()

@@ -1,3 +1,4 @@
+#include "BmpTail.h"
 #include "Decoder.h"
 #include "ItemLog.h"
 #include "ModuleCore.h"
@@ -162,6 +163,10 @@ void TestEmulator::roundTripsEveryCommandOfTheTable()
                 packet += "xy" + QByteArray(1, '\0');
                 line << QStringLiteral("\"xy\"");
             }
+            if (spec.tail == velix::protocol::Tail::BmpFile) {
+                packet += hex("42 4D 1A 00 00 00") + QByteArray(20, '\x1b'); // the smallest BMP
+                line << QStringLiteral("bmp 26");
+            }
             stream += packet;
             expected << line.join(u' ');
         }
@@ -190,6 +195,19 @@ void TestEmulator::expire_data()
         << hex("1B 4C") << hex("49 1E") << qint64(1599) << QString();
     QTest::newRow("last byte 1000 ms ago")
         << hex("1B 4C") << hex("49 1E") << qint64(1600) << "dropped (silence) 1B 4C 49 1E";
+    // A direct load whose file never comes, or stops coming, lets go of the line.
+    QTest::newRow("direct load, nothing after the head")
+        << hex("1B 42 44 00 00 00 00 02") << QByteArray() << qint64(1000)
+        << "dropped (silence) 1B 42 44 00 00 00 00 02";
+    QTest::newRow("direct load, BMP cut short")
+        << hex("1B 42 44 00 00 00 00 02 42 4D 3E 04 00 00 00") << hex("00 00 00 3E") << qint64(1600)
+        << "dropped (silence) 1B 42 44 00 00 00 00 02 42 4D 3E 04 00 00 00 00 00 00 3E";
+    QTest::newRow("download request cut short")
+        << hex("1B 56 45 77 74 76") << QByteArray() << qint64(1000)
+        << "dropped (silence) 1B 56 45 77 74 76";
+    QTest::newRow("download, silence mid-block")
+        << hex("1B 56 45 77 74 76 67 6C 75 6D 02 00 45 72 61 73 45") << hex("01 02 03")
+        << qint64(1600) << "aborted (silence) 0/2";
 }
 
 void TestEmulator::expire()
@@ -255,7 +273,8 @@ void TestEmulator::randomGarbageNeverStallsTheDecoder()
             accounted += item.raw.size();
         if (const auto item = decoder.expire(now))
             accounted += item->raw.size();
-        QVERIFY(decoder.pendingBytes() <= 3 + Decoder::kMaxTextBytes + 1);
+        QVERIFY(decoder.pendingBytes() <= std::max<qint64>(3 + Decoder::kMaxTextBytes + 1,
+                                                           8 + velix::emulator::kMaxBmpBytes));
     }
     QCOMPARE(accounted + decoder.pendingBytes(), fed);
 
@@ -315,6 +334,28 @@ void TestEmulator::describe_data()
     QTest::newRow("interrupted text")
         << hex("1B 44 52 41 1B")
         << QStringList{"끝나지 않은 명령 DR 버림 (끝의 0 대신 ESC가 옴): 1B 44 52 41"};
+    // A download is a line per step and a direct load one line, never a line per byte.
+    QTest::newRow("download of one block")
+        << hex("1B 56 45 77 74 76 67 6C 75 6D 01 00 45 72 61 73 45") + QByteArray(256, '\0') +
+               "WritE"
+        << QStringList{"다운로드 요청", "다운로드 지우기: 블록 1개", "다운로드 블록 1/1",
+                       "다운로드 끝: 블록 1개, 256바이트"};
+    QTest::newRow("download refused")
+        << hex("1B 56 45 77 74 76 67 6C 75 6D 00 00 45 72 61 73 45")
+        << QStringList{"다운로드 요청", "다운로드 중단: 블록 수 0은 받을 수 없음 (1~401)"};
+    QTest::newRow("download, wrong word")
+        << hex("1B 56 45 77 74 76 67 6C 75 6D 02 00 45 72 61 73 45") + QByteArray(256, 'x') +
+               hex("57 72 1B 43 4C 00")
+        << QStringList{"다운로드 요청", "다운로드 지우기: 블록 2개",
+                       "다운로드 중단 (블록 2개 중 0개 받음): \"WritE\" 대신 다른 바이트가 옴",
+                       "CL 화면 지우기 0"};
+    QTest::newRow("direct load") << hex("1B 42 44 0A 00 14 00 02 42 4D 1A 00 00 00") +
+                                        QByteArray(20, '\0')
+                                 << QStringList{"BD BMP 직접 로드 10 20 2 (BMP 26바이트)"};
+    QTest::newRow("direct load, size field too large")
+        << hex("1B 42 44 00 00 00 00 02 42 4D 01 00 10 00")
+        << QStringList{"끝나지 않은 명령 BD 버림 (BMP 크기 1048577바이트는 받을 수 없음 "
+                       "(26~1048576)): 1B 42 44 00 00 00 00 02 42 4D 01 00 10 00"};
 }
 
 void TestEmulator::describe()

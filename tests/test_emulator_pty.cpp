@@ -1,7 +1,9 @@
 // The emulator on a real pseudo-terminal: answers, a command cut short, the panel closing
-// and reopening its side, the cable pulled, and the --link symbolic link.
+// and reopening its side, the cable pulled, the --link symbolic link, a whole download, and
+// bytes taken at the pace of the rate the panel set.
 #include "Decoder.h"
 #include "ItemLog.h"
+#include "LineRate.h"
 #include "ModuleCore.h"
 #include "PtyHost.h"
 
@@ -9,7 +11,9 @@
 #include <Packet.h>
 
 #include "Hex.h"
+#include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -25,13 +29,14 @@
 #include "ItemSummary.h"
 
 using velix::emulator::DecodedItem;
+using velix::emulator::DownloadState;
 using velix::emulator::ModuleCore;
 using velix::emulator::PtyHost;
 
 namespace {
 
-// The panel's end of the line: raw, not our controlling terminal, closed however the test
-// ends.
+// The panel's end of the line: raw, at the module's start rate of 19200 unless the test
+// changes it, not our controlling terminal, closed however the test ends.
 class Port
 {
 public:
@@ -44,7 +49,15 @@ public:
         if (m_fd < 0 || ::tcgetattr(m_fd, &settings) != 0)
             return false;
         ::cfmakeraw(&settings);
+        ::cfsetspeed(&settings, B19200);
         return ::tcsetattr(m_fd, TCSANOW, &settings) == 0;
+    }
+
+    bool setRate(speed_t rate)
+    {
+        termios settings{};
+        return ::tcgetattr(m_fd, &settings) == 0 && ::cfsetspeed(&settings, rate) == 0 &&
+               ::tcsetattr(m_fd, TCSANOW, &settings) == 0;
     }
 
     void close()
@@ -107,6 +120,11 @@ private slots:
     void survivesPanelClosingItsSide();
     void stopHangsUpThePeer();
     void makeLinkReplacesOnlySymbolicLinks();
+    void downloadOverPseudoTerminal();
+    void closingMidDownloadIsReported();
+    void readsTheRateThePanelSet_data();
+    void readsTheRateThePanelSet();
+    void takesBytesAtTheLinePace();
 };
 
 void TestEmulatorPty::answersOverPseudoTerminal()
@@ -204,6 +222,118 @@ void TestEmulatorPty::makeLinkReplacesOnlySymbolicLinks()
     QFile file(regular);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep me"));
+}
+
+// The panel's side of a whole download, byte for byte: each step waits for its answer.
+void TestEmulatorPty::downloadOverPseudoTerminal()
+{
+    Module module;
+    QVERIFY2(module.start(), qPrintable(module.error));
+    QSignalSpy decoded(&module.host, &PtyHost::itemDecoded);
+    QSignalSpy warnings(&module.host, &PtyHost::warning);
+    Port port;
+    QVERIFY(port.open(module.host.slavePath()));
+
+    // Two records (16 x 2 and 32 x 75 dots), the end marker: 328 bytes, two blocks.
+    QByteArray file = hex("08 00 00 00 10 00 02 00 01 02 03 04 05 06 07 08");
+    file += hex("A2 00 00 00 20 00 4B 00") + QByteArray(300, '\x1b') + hex("FF FF FF FF");
+    const QByteArray sent = file + QByteArray(512 - file.size(), '\0');
+
+    QCOMPARE(port.ask(hex("1B 56 45 77 74 76 67 6C 75 6D"), 1), "4B");
+    QCOMPARE(port.ask(hex("02 00") + "ErasE", 1), "4B");
+    QCOMPARE(port.ask(sent.left(256) + "WritE", 1), "4B");
+    QCOMPARE(port.ask(sent.mid(256) + "WritE", 1), "4B");
+
+    QCOMPARE(module.core.downloadedFile(), sent);
+    QCOMPARE(module.core.downloadProgress().state, DownloadState::Complete);
+    QCOMPARE(module.core.downloadProgress().readyAnswers, 3);
+    QCOMPARE(module.core.images().size(), 2u);
+    QCOMPARE(module.core.images()[1].width, 32);
+    QCOMPARE(module.core.images()[1].pixels, QByteArray(300, '\x1b'));
+    QTRY_COMPARE(decoded.size(), 5);
+    QStringList lines;
+    for (const QList<QVariant>& signal : decoded)
+        lines << velix::emulator::describe(signal.at(0).value<DecodedItem>());
+    QCOMPARE(lines, (QStringList{"다운로드 요청", "다운로드 지우기: 블록 2개 → 이미지 메모리 지움",
+                                 "다운로드 블록 1/2", "다운로드 블록 2/2",
+                                 "다운로드 끝: 블록 2개, 512바이트 → 이미지 2개 저장"}));
+    QCOMPARE(warnings.size(), 0);
+}
+
+void TestEmulatorPty::closingMidDownloadIsReported()
+{
+    Module module;
+    QVERIFY2(module.start(), qPrintable(module.error));
+    QSignalSpy decoded(&module.host, &PtyHost::itemDecoded);
+    Port port;
+    QVERIFY(port.open(module.host.slavePath()));
+
+    QCOMPARE(port.ask(hex("1B 56 45 77 74 76 67 6C 75 6D"), 1), "4B");
+    QCOMPARE(port.ask(hex("02 00") + "ErasE", 1), "4B");
+    QVERIFY(port.write(QByteArray(100, 'x')));
+    QTRY_COMPARE(module.host.bytesTaken(), 117);
+
+    module.host.stop();
+    QCOMPARE(summary(decoded.last().at(0).value<DecodedItem>()),
+             QStringLiteral("aborted (closed) 0/2"));
+    QCOMPARE(module.core.downloadProgress().state, DownloadState::Aborted);
+    QVERIFY(module.core.images().empty());
+}
+
+void TestEmulatorPty::readsTheRateThePanelSet_data()
+{
+    QTest::addColumn<int>("rate");
+    // 28800 and 76800 have no constant of their own; the port sets them as plain numbers.
+    for (int rate : {2400, 28800, 76800, 230400})
+        QTest::addRow("%d", rate) << rate;
+}
+
+void TestEmulatorPty::readsTheRateThePanelSet()
+{
+    QFETCH(int, rate);
+    Module module;
+    QVERIFY2(module.start(), qPrintable(module.error));
+    Port watcher; // another descriptor of the same terminal, as the emulator holds one
+    QVERIFY(watcher.open(module.host.slavePath()));
+
+    QSerialPort panel(module.host.slavePath());
+    QVERIFY2(panel.open(QIODevice::ReadWrite), qPrintable(panel.errorString()));
+    QVERIFY(panel.setBaudRate(rate));
+    QCOMPARE(velix::emulator::terminalRate(watcher.fd()), std::optional<int>(rate));
+}
+
+// At 2400 baud a real line carries 240 bytes a second, and so does the emulator take them.
+// When the panel's rate and the module's part, it says so once and decodes on.
+void TestEmulatorPty::takesBytesAtTheLinePace()
+{
+    Module module;
+    QVERIFY2(module.start(), qPrintable(module.error));
+    QSignalSpy warnings(&module.host, &PtyHost::warning);
+    QSignalSpy decoded(&module.host, &PtyHost::itemDecoded);
+    Port port;
+    QVERIFY(port.open(module.host.slavePath()));
+
+    QVERIFY(port.write(hex("1B 52 53 00"))); // both sides change rate, as the panel does it
+    QTRY_COMPARE(module.core.baudRate(), 2400);
+    QVERIFY(port.setRate(B2400));
+
+    const qint64 before = module.host.bytesTaken();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(port.write(QByteArray(240, 'a')));
+    QTRY_COMPARE_WITH_TIMEOUT(module.host.bytesTaken() - before, 240, 10000);
+    // Less the few bytes an idle line may hold, the line needs 980 ms for them.
+    QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(warnings.size(), 0);
+
+    QVERIFY(port.setRate(B9600)); // the panel alone changes its rate
+    QVERIFY(port.write("b"));
+    QTRY_COMPARE(summary(decoded.last().at(0).value<DecodedItem>()), QStringLiteral("text \"b\""));
+    QVERIFY(port.write("d"));
+    QTRY_COMPARE(summary(decoded.last().at(0).value<DecodedItem>()), QStringLiteral("text \"d\""));
+    QCOMPARE(warnings.size(), 1);
+    const QString warning = warnings.at(0).at(0).toString();
+    QVERIFY2(warning.contains("9600") && warning.contains("2400"), qPrintable(warning));
 }
 
 QTEST_GUILESS_MAIN(TestEmulatorPty)
