@@ -31,8 +31,10 @@ template <typename Panel> Panel* sized(Panel* panel, QSize size)
 
 } // namespace
 
-MainWindow::MainWindow(link::SerialLink& link, const QStringList& startPorts, QWidget* parent)
-    : QMainWindow(parent), m_link(link), m_sender(std::make_unique<protocol::PacketSender>(link))
+MainWindow::MainWindow(link::SerialLink& link, demos::RandomSource& random,
+                       const QStringList& startPorts, QWidget* parent)
+    : QMainWindow(parent), m_link(link),
+      m_sender(std::make_unique<protocol::PacketSender>(link)), m_demos{link, random, m_pauseCount}
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("VELIX helm Panel"));
@@ -81,6 +83,8 @@ void MainWindow::buildTabs(QWidget* client)
     auto* data = sized(new protocol::DataPanel(*m_sender, client), size);
     auto* bmp = sized(new bitmap::BmpPanel(*m_sender, m_imageTotal, client),
                       QSize(px(kBmpPanelWidth), px(kBmpPanelHeight)));
+    demos::addGraphicDemos(graphic, m_demos);
+    demos::addTextDemos(font, m_demos);
     m_panels =
         std::make_unique<PanelSwitch>(std::array<QWidget*, 5>{font, system, graphic, data, bmp});
     connect(m_tabs, &QTabBar::currentChanged, this,

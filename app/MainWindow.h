@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DemoButtons.h"
 #include "ImageFile.h"
 #include "LeftColumn.h"
 #include "PanelSwitch.h"
@@ -29,8 +30,9 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    // Opens the first of startPorts that can be opened.
-    MainWindow(link::SerialLink& link, const QStringList& startPorts, QWidget* parent = nullptr);
+    // Opens the first of startPorts that can be opened. The demonstrations draw from random.
+    MainWindow(link::SerialLink& link, demos::RandomSource& random, const QStringList& startPorts,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     static constexpr int kWidthTwips = 13140;
@@ -39,7 +41,7 @@ public:
     StatusBar* statusBarWidget() const { return m_status; }
     QTabBar* tabMain() const { return m_tabs; }
     InputBlocker* inputBlocker() const { return m_blocker; }
-    const demos::PauseCount& pauseCount() const { return m_pauseCount; }
+    demos::PauseCount& pauseCount() { return m_pauseCount; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +58,7 @@ private:
     LeftColumn m_left;
     std::unique_ptr<PanelSwitch> m_panels;
     demos::PauseCount m_pauseCount;
+    demos::DemoContext m_demos;
     bitmap::ImageTotal m_imageTotal;
     bool m_activated = false;
 };

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 #include "PortCandidates.h"
 #include "QtSerialDevice.h"
+#include "RandomSequence.h"
 #include "SerialLink.h"
 
 #include <QApplication>
@@ -28,7 +29,8 @@ int main(int argc, char* argv[])
     velix::link::SerialLink link(new velix::link::QtSerialDevice);
     const QStringList ports =
         velix::link::startCandidates(parser.value(port), QSerialPortInfo::availablePorts());
-    velix::app::MainWindow window(link, ports);
+    velix::demos::RandomSequence random;
+    velix::app::MainWindow window(link, random, ports);
     window.show();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "InputBlocker.h"
 #include "MainWindow.h"
 #include "PacketSender.h"
+#include "RandomSequence.h"
 #include "SerialLink.h"
 #include "StatusBar.h"
 
@@ -27,7 +28,8 @@ struct Fixture
 {
     FakePortDevice* fake = new FakePortDevice;
     link::SerialLink link{fake};
-    app::MainWindow window{link, {QStringLiteral("/dev/ttyFAKE0")}};
+    demos::RandomSequence random;
+    app::MainWindow window{link, random, {QStringLiteral("/dev/ttyFAKE0")}};
 
     Fixture()
     {
@@ -137,7 +139,8 @@ void TestWindow::statusBarNamesPort()
     auto* fake = new FakePortDevice;
     fake->missingPorts << QStringLiteral("/dev/ttyS0");
     link::SerialLink link(fake);
-    app::MainWindow closed(link, {QStringLiteral("/dev/ttyS0")});
+    demos::RandomSequence random;
+    app::MainWindow closed(link, random, {QStringLiteral("/dev/ttyS0")});
     QVERIFY2(closed.statusBarWidget()->portText().contains(QStringLiteral("열린 포트 없음")),
              qPrintable(closed.statusBarWidget()->portText()));
 

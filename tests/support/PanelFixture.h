@@ -2,6 +2,7 @@
 
 #include "FakePortDevice.h"
 #include "MainWindow.h"
+#include "RandomSequence.h"
 #include "SerialLink.h"
 
 #include <QAbstractButton>
@@ -16,7 +17,8 @@ struct PanelFixture
 {
     FakePortDevice* fake = new FakePortDevice;
     velix::link::SerialLink link{fake};
-    velix::app::MainWindow window{link, {QStringLiteral("/dev/ttyFAKE0")}};
+    velix::demos::RandomSequence random;
+    velix::app::MainWindow window{link, random, {QStringLiteral("/dev/ttyFAKE0")}};
 
     PanelFixture() { window.show(); }
 

@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "QtSerialDevice.h"
+#include "RandomSequence.h"
 #include "SerialLink.h"
 
 #include <QApplication>
@@ -17,11 +18,12 @@
 struct PtyWindow
 {
     velix::link::SerialLink link{new velix::link::QtSerialDevice};
+    velix::demos::RandomSequence random;
     velix::app::MainWindow window;
 
     explicit PtyWindow(const QString& path,
                        std::chrono::milliseconds replyTimeout = std::chrono::milliseconds(300))
-        : window(link, {path})
+        : window(link, random, {path})
     {
         link.setReplyTimeout(replyTimeout);
         window.show();

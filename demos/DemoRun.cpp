@@ -1,0 +1,50 @@
+#include "DemoRun.h"
+
+#include "SerialLink.h"
+
+namespace velix::demos {
+
+DemoRun::DemoRun(link::SerialLink& link, DemoScript script, const PauseCount& pauseCount,
+                 QObject* parent)
+    : QObject(parent), m_link(link), m_script(std::move(script))
+{
+    m_pause.setSingleShot(true);
+    m_pause.setTimerType(Qt::PreciseTimer);
+    const auto pause = pauseCount.pause(m_script.pauseInner);
+    m_pause.setInterval(std::chrono::round<std::chrono::milliseconds>(pause));
+    connect(&m_pause, &QTimer::timeout, this, &DemoRun::nextCycle);
+}
+
+DemoRun::~DemoRun()
+{
+    if (m_running)
+        m_link.endExchange();
+}
+
+void DemoRun::start()
+{
+    m_running = true;
+    m_link.beginExchange();
+    write(m_script.opening);
+    nextCycle();
+}
+
+void DemoRun::nextCycle()
+{
+    if (m_cycle == m_script.cycles.size()) {
+        m_running = false;
+        m_link.endExchange();
+        emit finished();
+        return;
+    }
+    write(m_script.cycles[m_cycle++]);
+    m_pause.start();
+}
+
+void DemoRun::write(const QList<QByteArray>& units)
+{
+    for (const QByteArray& unit : units)
+        m_link.write(unit);
+}
+
+} // namespace velix::demos

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "DemoScript.h"
+#include "PauseCount.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace velix::link {
+class SerialLink;
+}
+
+namespace velix::demos {
+
+// Plays a script on the link: the opening, then each cycle's units followed by the pause.
+// The window keeps painting but takes no input that could send bytes until the last pause is
+// over, so nothing else is written between the units.
+class DemoRun : public QObject
+{
+    Q_OBJECT
+public:
+    DemoRun(link::SerialLink& link, DemoScript script, const PauseCount& pauseCount,
+            QObject* parent = nullptr);
+    ~DemoRun() override;
+
+    void start();
+
+signals:
+    void finished();
+
+private:
+    void nextCycle();
+    void write(const QList<QByteArray>& units);
+
+    link::SerialLink& m_link;
+    DemoScript m_script;
+    QTimer m_pause;
+    size_t m_cycle = 0;
+    bool m_running = false;
+};
+
+} // namespace velix::demos
