@@ -1,16 +1,23 @@
 #include "EmulatorWindow.h"
 
+#include "Display.h"
 #include "ItemLog.h"
 #include "LcdView.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-EmulatorWindow::EmulatorWindow(const QString& ptyPath, QWidget* parent)
-    : QWidget(parent), m_ptyPath(ptyPath)
+namespace {
+constexpr int kRedrawMs = 15;
+constexpr int kBlinkMs = 500; // blinking layers and the cursor
+} // namespace
+
+EmulatorWindow::EmulatorWindow(const velix::emulator::Display& display, const QString& ptyPath,
+                               int scale, QWidget* parent)
+    : QWidget(parent), m_display(display), m_ptyPath(ptyPath)
 {
     setWindowTitle(QStringLiteral("VELIX 에뮬레이터"));
-    m_lcd = new LcdView(this);
+    m_lcd = new LcdView(scale, this);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblEmulatorStatus"));
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse); // the path is copied often
@@ -22,16 +29,38 @@ EmulatorWindow::EmulatorWindow(const QString& ptyPath, QWidget* parent)
     layout->addWidget(m_lcd);
     layout->addWidget(m_status);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_redraw.setSingleShot(true);
+    m_redraw.setInterval(kRedrawMs);
+    connect(&m_redraw, &QTimer::timeout, this, &EmulatorWindow::repaintScreen);
+    m_blink.setInterval(kBlinkMs);
+    connect(&m_blink, &QTimer::timeout, this, &EmulatorWindow::blink);
+    m_blink.start();
+    repaintScreen();
 }
 
 void EmulatorWindow::showItem(const velix::emulator::DecodedItem& item)
 {
     setStatus(QStringLiteral("마지막: ") + velix::emulator::describe(item));
+    if (!m_redraw.isActive())
+        m_redraw.start();
 }
 
 void EmulatorWindow::showProblem(const QString& message)
 {
     setStatus(message);
+}
+
+void EmulatorWindow::repaintScreen()
+{
+    m_lcd->setScreen(m_display.compose(m_blinkOn), m_display.backlight(), m_display.brightness());
+}
+
+void EmulatorWindow::blink()
+{
+    m_blinkOn = !m_blinkOn;
+    if (m_display.hasBlinking())
+        repaintScreen();
 }
 
 void EmulatorWindow::setStatus(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 class LcdView;
@@ -7,7 +8,8 @@ class QLabel;
 
 namespace velix::emulator {
 struct DecodedItem;
-}
+class Display;
+} // namespace velix::emulator
 
 // The emulator's window: the module's screen and, under it, the pseudo-terminal to open in
 // the panel and the last thing the module received.
@@ -16,7 +18,8 @@ class EmulatorWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit EmulatorWindow(const QString& ptyPath, QWidget* parent = nullptr);
+    EmulatorWindow(const velix::emulator::Display& display, const QString& ptyPath, int scale,
+                   QWidget* parent = nullptr);
 
     LcdView* lcd() const { return m_lcd; }
     void showItem(const velix::emulator::DecodedItem& item);
@@ -24,8 +27,16 @@ public:
 
 private:
     void setStatus(const QString& text);
+    void repaintScreen();
+    void blink();
 
+    const velix::emulator::Display& m_display;
     LcdView* m_lcd = nullptr;
     QLabel* m_status = nullptr;
     QString m_ptyPath;
+    // Items come in bursts (a demonstration, a download); the screen is redrawn once a burst
+    // has passed rather than once an item.
+    QTimer m_redraw;
+    QTimer m_blink;
+    bool m_blinkOn = true;
 };

@@ -27,6 +27,7 @@ Reaction ModuleCore::react(const DecodedItem& item, qsizetype bufferedBytes)
 {
     if (item.kind == ItemKind::Download)
         return m_images.take(item);
+    m_display.apply(item, m_images);
     if (item.kind == ItemKind::Command)
         return command(item, bufferedBytes);
     return {};
@@ -60,7 +61,7 @@ Reaction ModuleCore::setBaudRate(int index)
     return {{}, QStringLiteral("모듈 속도 %1").arg(m_baudRate)};
 }
 
-// Drawing comes later; for now the module only says which picture it would show.
+// The display draws the picture; the log says which one it was.
 Reaction ModuleCore::showImage(const DecodedItem& item) const
 {
     const int number = item.params.at(2);

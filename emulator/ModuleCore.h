@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DecodedItem.h"
+#include "Display.h"
 #include "ImageMemory.h"
 #include "Reaction.h"
 
@@ -21,10 +22,13 @@ struct DirectLoad
 
 // What the virtual module does with each decoded item: it answers the two queries and
 // every step of the download, keeps the downloaded images and the last direct-loaded BMP,
-// and follows its own baud-rate command. The display model joins it later.
+// follows its own baud-rate command, and draws everything it is sent on its screen.
 class ModuleCore
 {
 public:
+    // invertImages: downloaded pictures were saved white first, so their 1 bits are dark.
+    explicit ModuleCore(bool invertImages = false) : m_display(invertImages) {}
+
     // The module's receive buffer. The emulator acts on every complete command at once, so
     // the only bytes that occupy it are those of a command still arriving; the free space
     // it reports is this size less those bytes.
@@ -53,6 +57,7 @@ public:
     const DownloadProgress& downloadProgress() const { return m_images.progress(); }
     // The last complete direct load, if any.
     const std::optional<DirectLoad>& lastDirectLoad() const { return m_directLoad; }
+    const Display& display() const { return m_display; }
 
 private:
     Reaction command(const DecodedItem& item, qsizetype bufferedBytes);
@@ -60,6 +65,7 @@ private:
     Reaction showImage(const DecodedItem& item) const;
 
     ImageMemory m_images;
+    Display m_display;
     std::optional<DirectLoad> m_directLoad;
     int m_baudRate = kStartBaudRate;
 };

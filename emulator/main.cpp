@@ -3,13 +3,16 @@
 #include "EmulatorWindow.h"
 #include "ItemLog.h"
 #include "ModuleCore.h"
+#include "ProcessSignals.h"
 #include "PtyHost.h"
-#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -55,7 +58,20 @@ struct Options
     QString linkPath;
     bool log = false;
     bool pacing = true;
+    QString snapshotPath;
+    int scale = 2;
+    bool invertImages = false;
+    int beside = 0;
 };
+
+// Puts the window just left of a window of that width centred on the screen (as the panel
+// centres itself), or at the left edge when there is no room.
+void placeBeside(QWidget& window, int centredWidth)
+{
+    const QRect area = window.screen()->availableGeometry();
+    const int left = area.center().x() - centredWidth / 2 - window.frameGeometry().width() - 8;
+    window.move(std::max(area.left(), left), area.top() + 40);
+}
 
 Options parseOptions(const QCoreApplication& app)
 {
@@ -76,16 +92,39 @@ Options parseOptions(const QCoreApplication& app)
         QStringLiteral("no-pacing"),
         QStringLiteral("바이트를 오는 대로 곧바로 받습니다. 없으면 실제 선처럼 패널이 단자에 "
                        "정한 속도(바이트당 10비트)보다 빨리 받지 않습니다 (시험, 벤치마크용)."));
-    parser.addOptions({link, log, headless, noPacing});
+    const QCommandLineOption snapshot(
+        QStringLiteral("snapshot"),
+        QStringLiteral("SIGUSR1을 받을 때와 끝날 때 320 x 240 화면을 점 하나하나 그대로 PNG로 "
+                       "PATH에 씁니다."),
+        QStringLiteral("PATH"));
+    const QCommandLineOption scale(QStringLiteral("scale"),
+                                   QStringLiteral("창에서 점 하나를 N x N 화소로 보입니다 "
+                                                  "(1~8, 기본 2)."),
+                                   QStringLiteral("N"), QStringLiteral("2"));
+    const QCommandLineOption invert(
+        QStringLiteral("invert-images"),
+        QStringLiteral("다운로드한 그림의 1 비트를 검은 점으로 봅니다 (흰색을 먼저 저장한 "
+                       "그림용)."));
+    const QCommandLineOption beside(
+        QStringLiteral("beside"),
+        QStringLiteral("창을 화면 가운데 놓인 너비 W의 창(패널) 왼쪽에 놓습니다."),
+        QStringLiteral("W"));
+    parser.addOptions({link, log, headless, noPacing, snapshot, scale, invert, beside});
     parser.process(app);
-    return {parser.value(link), parser.isSet(log), !parser.isSet(noPacing)};
+    return {parser.value(link),
+            parser.isSet(log),
+            !parser.isSet(noPacing),
+            parser.value(snapshot),
+            std::clamp(parser.value(scale).toInt(), 1, 8),
+            parser.isSet(invert),
+            parser.value(beside).toInt()};
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    TerminationSignals::block();
+    ProcessSignals::block();
     // A reader of --log that goes away must not kill the emulator before it cleans up.
     std::signal(SIGPIPE, SIG_IGN);
 
@@ -95,20 +134,33 @@ int main(int argc, char* argv[])
                                             "--headless 를 붙이십시오."));
         return 2;
     }
-    std::unique_ptr<QCoreApplication> app;
-    if (headless)
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    else
+    // Text is drawn with the system's fonts, which needs a GUI application even headless.
+    std::unique_ptr<QGuiApplication> app;
+    if (headless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
         app = std::make_unique<QApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("velix-emulator"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELIX_VERSION));
     const Options options = parseOptions(*app);
 
-    TerminationSignals terminations;
-    QObject::connect(&terminations, &TerminationSignals::received, app.get(),
-                     &QCoreApplication::quit);
+    velix::emulator::ModuleCore core(options.invertImages);
+    const auto takeSnapshot = [&core, &options] {
+        if (!options.snapshotPath.isEmpty() &&
+            !core.display().compose(true).save(options.snapshotPath, "PNG"))
+            printLine(stderr,
+                      QStringLiteral("화면을 %1에 저장하지 못했습니다.").arg(options.snapshotPath));
+    };
+    ProcessSignals processSignals;
+    QObject::connect(&processSignals, &ProcessSignals::received, app.get(), [&](int number) {
+        if (number == SIGUSR1)
+            takeSnapshot();
+        else
+            QCoreApplication::quit();
+    });
 
-    velix::emulator::ModuleCore core;
     velix::emulator::PtyHost host(core);
     host.setPacing(options.pacing);
     QString error;
@@ -134,7 +186,7 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<EmulatorWindow> window;
     if (!headless) {
-        window = std::make_unique<EmulatorWindow>(host.slavePath());
+        window = std::make_unique<EmulatorWindow>(core.display(), host.slavePath(), options.scale);
         QObject::connect(&host, &velix::emulator::PtyHost::itemDecoded, window.get(),
                          &EmulatorWindow::showItem);
         QObject::connect(&host, &velix::emulator::PtyHost::problem, window.get(),
@@ -142,6 +194,10 @@ int main(int argc, char* argv[])
         QObject::connect(&host, &velix::emulator::PtyHost::warning, window.get(),
                          &EmulatorWindow::showProblem);
         window->show();
+        if (options.beside > 0)
+            placeBeside(*window, options.beside);
     }
-    return app->exec();
+    const int status = app->exec();
+    takeSnapshot();
+    return status;
 }

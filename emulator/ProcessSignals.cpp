@@ -1,4 +1,4 @@
-#include "TerminationSignals.h"
+#include "ProcessSignals.h"
 
 #include <QSocketNotifier>
 
@@ -8,41 +8,42 @@
 
 namespace {
 
-sigset_t terminationSet()
+sigset_t watchedSet()
 {
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGUSR1);
     return set;
 }
 
 } // namespace
 
-void TerminationSignals::block()
+void ProcessSignals::block()
 {
-    const sigset_t set = terminationSet();
+    const sigset_t set = watchedSet();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
-TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
+ProcessSignals::ProcessSignals(QObject* parent) : QObject(parent)
 {
-    const sigset_t set = terminationSet();
+    const sigset_t set = watchedSet();
     m_fd = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
     if (m_fd < 0)
         return;
     m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
+    connect(m_notifier, &QSocketNotifier::activated, this, &ProcessSignals::readSignal);
 }
 
-TerminationSignals::~TerminationSignals()
+ProcessSignals::~ProcessSignals()
 {
     delete m_notifier;
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
-void TerminationSignals::readSignal()
+void ProcessSignals::readSignal()
 {
     signalfd_siginfo info{};
     while (::read(m_fd, &info, sizeof info) == ssize_t(sizeof info))

@@ -4,9 +4,9 @@
 
 class QSocketNotifier;
 
-// Turns SIGINT and SIGTERM into a Qt signal, so the program leaves through the event loop
-// and its destructors run (the --link symbolic link is removed on the way out).
-class TerminationSignals : public QObject
+// Turns SIGINT and SIGTERM (leave through the event loop, so destructors run and the --link
+// symbolic link is removed) and SIGUSR1 (take a snapshot of the screen) into a Qt signal.
+class ProcessSignals : public QObject
 {
     Q_OBJECT
 
@@ -15,8 +15,8 @@ public:
     // signals, so only the descriptor below ever sees them.
     static void block();
 
-    explicit TerminationSignals(QObject* parent = nullptr);
-    ~TerminationSignals() override;
+    explicit ProcessSignals(QObject* parent = nullptr);
+    ~ProcessSignals() override;
 
     bool isWatching() const { return m_fd >= 0; }
 

@@ -1,0 +1,200 @@
+// The virtual module's screen fed the very bytes the panel sends: decoded, acted on, and
+// composed as the window and the snapshot show it.
+#include "BmpFixture.h"
+#include "Decoder.h"
+#include "Hex.h"
+#include "ModuleCore.h"
+#include "Packet.h"
+#include "PtyHost.h"
+#include "PtyWindow.h"
+
+#include <DownloadWords.h>
+
+#include <QtTest>
+
+using namespace velix::emulator;
+using velix::protocol::buildPacket;
+using velix::protocol::command;
+
+namespace {
+
+// A module that takes bytes as the line brings them.
+struct Module
+{
+    ModuleCore core;
+    Decoder decoder;
+
+    void send(const QByteArray& bytes)
+    {
+        for (const DecodedItem& item : decoder.feed(bytes, 0))
+            core.react(item, decoder.pendingBytes());
+    }
+    bool dark(int x, int y) const
+    {
+        return core.display().compose(true).pixelColor(x, y).value() == 0;
+    }
+    int darkDots() const
+    {
+        const QImage screen = core.display().compose(true);
+        int n = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                n += screen.pixelColor(x, y).value() == 0 ? 1 : 0;
+        return n;
+    }
+};
+
+// The image file of one picture, as the converter writes it, in 256-byte blocks.
+QByteArray downloadOf(const QByteArray& bmpFile)
+{
+    const QByteArray pixels = bmpFile.mid(62);
+    const int total = 8 + int(pixels.size());
+    QByteArray file = le32(quint32(total / 2)) + bmpFile.mid(18, 2) + bmpFile.mid(22, 2) + pixels +
+                      hex("ffffffff");
+    const int blocks = (int(file.size()) + 255) / 256;
+    file.append(blocks * 256 - file.size(), char(0xFF));
+    QByteArray wire = velix::protocol::kDownloadRequest.toByteArray() +
+                      QByteArray(1, char(blocks)) + QByteArray(1, 0) + "ErasE";
+    for (int k = 0; k < blocks; ++k)
+        wire += file.mid(k * 256, 256) + "WritE";
+    return wire;
+}
+
+} // namespace
+
+class TestDisplay : public QObject
+{
+    Q_OBJECT
+private slots:
+    void drawsOnGraphicLayerAndClearsAll();
+    void layerModesAndOverlay();
+    void textAtPosition();
+    void pictureShownUpright();
+    void pushPopThroughCommands();
+    void panelButtonsOnTheEmulator();
+};
+
+void TestDisplay::drawsOnGraphicLayerAndClearsAll()
+{
+    Module m;
+    m.send(buildPacket(command("LI"), {30, 10, 300, 200}));
+    QVERIFY(m.dark(30, 10) && m.dark(300, 200));
+    QVERIFY(m.core.display().layer(2).dot(30, 10));
+    QVERIFY(!m.core.display().layer(1).dot(30, 10));
+    QCOMPARE(m.core.display().position(), QPoint(300, 200));
+    // "P" "G" 3 sends drawing to layer 3; page 2 clears layer 2 alone; page 0 clears all.
+    m.send(buildPacket(command("PG"), {3}) + buildPacket(command("PS"), {5, 5}));
+    QVERIFY(m.core.display().layer(3).dot(5, 5));
+    m.send(buildPacket(command("CL"), {2}));
+    QVERIFY(!m.dark(30, 10) && m.dark(5, 5));
+    m.send(buildPacket(command("CL"), {0}));
+    QCOMPARE(m.darkDots(), 0);
+    // Figures far off the screen draw nothing and break nothing; a disc larger than the
+    // screen covers all of it.
+    m.send(buildPacket(command("CF"), {32767, 32767, 32767}) +
+           buildPacket(command("LI"), {32767, 0, 0, 32767}));
+    QCOMPARE(m.darkDots(), 0);
+    m.send(buildPacket(command("CF"), {160, 120, 32767}));
+    QCOMPARE(m.darkDots(), 320 * 240);
+}
+
+void TestDisplay::layerModesAndOverlay()
+{
+    Module m;
+    // Layer 1 and layer 2 both dark at (10, 10); only layer 2 at (20, 20).
+    m.send(buildPacket(command("PG"), {1}) + buildPacket(command("PS"), {10, 10}));
+    m.send(buildPacket(command("PG"), {2}) + buildPacket(command("PS"), {10, 10}) +
+           buildPacket(command("PS"), {20, 20}));
+    m.send(buildPacket(command("OM"), {2})); // XOR
+    QVERIFY(!m.dark(10, 10) && m.dark(20, 20));
+    m.send(buildPacket(command("OM"), {1})); // AND
+    QVERIFY(m.dark(10, 10) && !m.dark(20, 20));
+    m.send(buildPacket(command("OM"), {0}) + buildPacket(command("PM"), {0, 2, 1}));
+    QCOMPARE(m.core.display().compose(true).pixelColor(20, 20).value(), velix::emulator::Display::kDim);
+    m.send(buildPacket(command("PM"), {1, 3, 1}));
+    QVERIFY(m.core.display().hasBlinking());
+    QCOMPARE(m.core.display().compose(false).pixelColor(20, 20).value(), velix::emulator::Display::kClear);
+    m.send(buildPacket(command("BL"), {0}) + buildPacket(command("VE"), {450}));
+    QVERIFY(!m.core.display().backlight());
+    QCOMPARE(m.core.display().brightness(), 450);
+}
+
+// A glyph of "P" "R" lies in its cell at the "G" "L" position, and the position moves on.
+void TestDisplay::textAtPosition()
+{
+    Module m;
+    m.send(buildPacket(command("FO"), {3, 0}) + buildPacket(command("GL"), {100, 50}));
+    m.send(velix::protocol::startPacket(command("PR")) + hex("c7d1") + QByteArray(1, '\0')); // 한
+    const FontCell cell = fontCell(3);
+    int inside = 0;
+    const QImage screen = m.core.display().compose(true);
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            if (screen.pixelColor(x, y).value() != 0)
+                continue;
+            QVERIFY2(x >= 100 && x < 100 + cell.width && y >= 50 && y < 50 + cell.height,
+                     qPrintable(QStringLiteral("dot at %1,%2").arg(x).arg(y)));
+            ++inside;
+        }
+    }
+    QVERIFY(inside > 10);
+    QCOMPARE(m.core.display().position(), QPoint(100 + cell.width, 50));
+}
+
+void TestDisplay::pictureShownUpright()
+{
+    Module m;
+    // A 128 x 64 picture whose top row (stored last) is all 0 bits: dark with the default
+    // palette; every other row all 1 bits.
+    QByteArray file = bmp(128, 64);
+    for (int row = 0; row < 64; ++row)
+        file.replace(62 + row * 16, 16, QByteArray(16, row == 63 ? '\0' : char(0xFF)));
+    m.send(downloadOf(file));
+    QCOMPARE(int(m.core.images().size()), 1);
+    m.send(buildPacket(command("BP"), {50, 50, 0, 2}));
+    QVERIFY(m.dark(50, 50) && m.dark(177, 50));
+    QVERIFY(!m.dark(50, 51) && !m.dark(50, 113));
+    QCOMPARE(m.darkDots(), 128);
+}
+
+void TestDisplay::pushPopThroughCommands()
+{
+    Module m;
+    m.send(buildPacket(command("BF"), {0, 0, 15, 7, 0}));
+    m.send(buildPacket(command("PU"), {0, 0, 15, 7, 2}) + buildPacket(command("CL"), {0}));
+    m.send(buildPacket(command("PP"), {100, 100, 2, 0}) +
+           buildPacket(command("PO"), {200, 100, 2, 0}));
+    QVERIFY(m.dark(100, 100) && m.dark(115, 107) && !m.dark(116, 107));
+    QVERIFY(m.dark(200, 100) && m.dark(215, 107));
+    QCOMPARE(m.core.display().stackedRectangles(), 0);
+    // The fast form counts X in bytes of eight dots: bytes 12 and 13 are dots 96 to 111, of
+    // which 100 to 111 are dark; they go back at byte 1, dot 8.
+    m.send(buildPacket(command("HU"), {12, 100, 13, 107, 2}) +
+           buildPacket(command("HO"), {1, 0, 2}));
+    QVERIFY(m.dark(12, 0) && m.dark(23, 7));
+    QVERIFY(!m.dark(11, 0) && !m.dark(24, 0));
+}
+
+// The panel's own buttons, as a user presses them, drawn by the emulator at the end of a
+// real pseudo-terminal.
+void TestDisplay::panelButtonsOnTheEmulator()
+{
+    ModuleCore core;
+    PtyHost host(core);
+    host.setPacing(false);
+    QString error;
+    QVERIFY2(host.start(&error), qPrintable(error));
+    PtyWindow w(host.slavePath());
+    for (const char* button : {"Command17", "Command26", "Command19"})
+        w.click(button, 2);
+    QTRY_COMPARE(host.bytesTaken(), 11 + 12 + 9);
+    const QImage screen = core.display().compose(true);
+    const auto dark = [&](int x, int y) { return screen.pixelColor(x, y).value() == 0; };
+    QVERIFY(dark(30, 10) && dark(300, 200));                   // the line's ends
+    QVERIFY(dark(90, 40) && dark(290, 180) && dark(190, 110)); // the filled box
+    QVERIFY(!dark(89, 110) && !dark(291, 110) && !dark(20, 220));
+    QVERIFY(dark(150, 20) && dark(150 - 80, 100)); // the circle's top and left
+}
+
+QTEST_MAIN(TestDisplay)
+#include "test_display.moc"

@@ -1,0 +1,635 @@
+// Figures, the rectangle stack and pictures drawn into one-bit layers, dot for dot: paths,
+// pens, logic, symmetric curves, fills, clipping far off the screen, and pictures that lie.
+
+#include "ImageRecords.h"
+#include "Layer.h"
+#include "Painter.h"
+#include "Pictures.h"
+#include "RectangleStack.h"
+
+#include "BmpFixture.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <set>
+
+using namespace velix::emulator;
+
+namespace {
+
+using Dot = std::pair<int, int>;
+using Dots = std::set<Dot>;
+using Becomes = QPair<bool, bool>; // a dot inside a box: from clear, from dark
+
+Dots darkDots(const Layer& layer)
+{
+    Dots dots;
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            if (layer.dot(x, y))
+                dots.insert({x, y});
+    return dots;
+}
+
+Dots drawn(const Pen& pen, const std::function<void(Painter&)>& draw)
+{
+    Layer layer;
+    Painter painter(layer, pen);
+    draw(painter);
+    return darkDots(layer);
+}
+
+Dots drawn(const std::function<void(Painter&)>& draw)
+{
+    return drawn(Pen{}, draw);
+}
+
+int neighbours(const Dots& dots, Dot d)
+{
+    int n = 0;
+    for (int v = -1; v <= 1; ++v)
+        for (int u = -1; u <= 1; ++u)
+            n += (u || v) && dots.count({d.first + u, d.second + v}) ? 1 : 0;
+    return n;
+}
+
+// A closed curve has no gap: every dot touches at least two others.
+void checkClosed(const Dots& dots)
+{
+    for (const Dot& d : dots)
+        QVERIFY2(neighbours(dots, d) >= 2, qPrintable(QString("gap at %1,%2").arg(d.first).arg(d.second)));
+}
+
+// The left half of the screen dark.
+Layer halfDark()
+{
+    Layer layer;
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth / 2; ++x)
+            layer.set(x, y, true);
+    return layer;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Logic)
+
+class TestScreenDrawing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linePath_data();
+    void linePath();
+    void lineFarOffScreenKeepsItsSlope();
+    void dottedRuns();
+    void penDots_data();
+    void penDots();
+    void boxOutline();
+    void fillBoxLogic_data();
+    void fillBoxLogic();
+    void circleAndFilledCircle();
+    void ellipseAndFilledEllipse();
+    void arcs();
+    void floodFill();
+    void farCoordinates();
+    void stackRoundTrips();
+    void stackLogicAndCapacity();
+    void storedPictureUpright();
+    void bmpFilePalettes();
+    void bmpFileRefused_data();
+    void bmpFileRefused();
+    void lyingPictures();
+};
+
+void TestScreenDrawing::linePath_data()
+{
+    QTest::addColumn<QLine>("line");
+    QTest::newRow("one dot") << QLine(5, 5, 5, 5);
+    QTest::newRow("horizontal") << QLine(3, 7, 40, 7);
+    QTest::newRow("vertical up") << QLine(9, 200, 9, 100);
+    QTest::newRow("diagonal") << QLine(0, 0, 50, 50);
+    QTest::newRow("shallow") << QLine(10, 10, 97, 31);
+    QTest::newRow("steep backwards") << QLine(300, 230, 281, 12);
+    QTest::newRow("tie halves") << QLine(0, 100, 4, 102);
+}
+
+// Both ends, one dot per step along the longer axis (so no doubled corners), every step 8-
+// connected to the next, and the same dots drawn from either end.
+void TestScreenDrawing::linePath()
+{
+    QFETCH(QLine, line);
+    const Dots dots = drawn([&](Painter& p) { p.line(line.x1(), line.y1(), line.x2(), line.y2()); });
+    const Dots back = drawn([&](Painter& p) { p.line(line.x2(), line.y2(), line.x1(), line.y1()); });
+    QCOMPARE(dots, back);
+    QVERIFY(dots.count({line.x1(), line.y1()}) && dots.count({line.x2(), line.y2()}));
+    const bool steep = std::abs(line.dy()) > std::abs(line.dx());
+    QCOMPARE(int(dots.size()), std::max(std::abs(line.dx()), std::abs(line.dy())) + 1);
+    std::map<int, int> byMajor;
+    for (const auto& [x, y] : dots)
+        byMajor[steep ? y : x] = steep ? x : y;
+    QCOMPARE(byMajor.size(), dots.size());
+    for (auto it = byMajor.begin(); std::next(it) != byMajor.end(); ++it) {
+        QCOMPARE(std::next(it)->first, it->first + 1);
+        QVERIFY(std::abs(std::next(it)->second - it->second) <= 1);
+    }
+}
+
+// Only the part on the screen is walked, yet each dot lies where the whole line puts it.
+void TestScreenDrawing::lineFarOffScreenKeepsItsSlope()
+{
+    const QList<QLine> lines = {QLine(-30000, -14930, 65535, 32838), QLine(65535, 0, 0, 239),
+                                QLine(100, -65535, 200, 65535), QLine(0, 0, 65535, 65535)};
+    for (const QLine& l : lines) {
+        const Dots dots = drawn([&](Painter& p) { p.line(l.x1(), l.y1(), l.x2(), l.y2()); });
+        QVERIFY(!dots.empty());
+        const bool steep = std::abs(l.dy()) > std::abs(l.dx());
+        std::set<int> majors;
+        for (const auto& [x, y] : dots) {
+            const double major = steep ? y : x, minor = steep ? x : y;
+            const double a1 = steep ? l.y1() : l.x1(), b1 = steep ? l.x1() : l.y1();
+            const double slope = steep ? double(l.dx()) / l.dy() : double(l.dy()) / l.dx();
+            QVERIFY(std::abs(minor - (b1 + (major - a1) * slope)) <= 0.5 + 1e-9);
+            majors.insert(int(major));
+        }
+        QCOMPARE(majors.size(), dots.size());
+        QCOMPARE(*majors.rbegin() - *majors.begin() + 1, int(majors.size()));
+    }
+    const Dots diagonal = drawn([](Painter& p) { p.line(0, 0, 65535, 65535); });
+    QCOMPARE(int(diagonal.size()), kScreenHeight);
+    QVERIFY(diagonal.count({239, 239}));
+}
+
+// Runs of n dots drawn and n skipped, counted from the first end given.
+void TestScreenDrawing::dottedRuns()
+{
+    Pen pen;
+    pen.dottedRun = 3;
+    const Dots forward = drawn(pen, [](Painter& p) { p.line(10, 5, 30, 5); });
+    const Dots backward = drawn(pen, [](Painter& p) { p.line(30, 5, 10, 5); });
+    Dots wantForward, wantBackward;
+    for (int i = 0; i <= 20; ++i)
+        if ((i / 3) % 2 == 0) {
+            wantForward.insert({10 + i, 5});
+            wantBackward.insert({30 - i, 5});
+        }
+    QCOMPARE(forward, wantForward);
+    QCOMPARE(backward, wantBackward);
+    pen.dottedRun = 0;
+    QCOMPARE(int(drawn(pen, [](Painter& p) { p.line(10, 5, 30, 5); }).size()), 21);
+}
+
+void TestScreenDrawing::penDots_data()
+{
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<bool>("round");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QRect>("extent");
+    QTest::newRow("0 is one dot") << 0 << false << 1 << QRect(50, 50, 1, 1);
+    QTest::newRow("round 1") << 1 << true << 1 << QRect(50, 50, 1, 1);
+    QTest::newRow("square 3") << 3 << false << 9 << QRect(49, 49, 3, 3);
+    QTest::newRow("square 4") << 4 << false << 16 << QRect(49, 49, 4, 4);
+    QTest::newRow("round 4") << 4 << true << 12 << QRect(49, 49, 4, 4);
+    QTest::newRow("round 5") << 5 << true << 21 << QRect(48, 48, 5, 5);
+    QTest::newRow("round 9") << 9 << true << 69 << QRect(46, 46, 9, 9);
+}
+
+void TestScreenDrawing::penDots()
+{
+    QFETCH(int, thickness);
+    QFETCH(bool, round);
+    QFETCH(int, count);
+    QFETCH(QRect, extent);
+    Pen pen;
+    pen.thickness = thickness;
+    pen.round = round;
+    const Dots dot = drawn(pen, [](Painter& p) { p.dot(50, 50); });
+    QCOMPARE(int(dot.size()), count);
+    QRect box;
+    for (const auto& [x, y] : dot) {
+        box |= QRect(x, y, 1, 1);
+        // A round dot is the same turned a quarter about its centre.
+        const int twiceX = 2 * x - 2 * extent.left() - extent.width() + 1;
+        const int twiceY = 2 * y - 2 * extent.top() - extent.height() + 1;
+        const int ux = (-twiceY + 2 * extent.left() + extent.width() - 1) / 2;
+        const int uy = (twiceX + 2 * extent.top() + extent.height() - 1) / 2;
+        QVERIFY(dot.count({ux, uy}));
+    }
+    QCOMPARE(box, extent);
+    // A thick line is the dot pressed along the path: a band as wide as the pen.
+    const Dots line = drawn(pen, [](Painter& p) { p.line(60, 50, 90, 50); });
+    QCOMPARE(int(line.size()), 30 * extent.height() + count);
+}
+
+void TestScreenDrawing::boxOutline()
+{
+    const Dots dots = drawn([](Painter& p) { p.box(40, 30, 10, 5); });
+    Dots want;
+    for (int x = 10; x <= 40; ++x)
+        want.insert({x, 5}), want.insert({x, 30});
+    for (int y = 5; y <= 30; ++y)
+        want.insert({10, y}), want.insert({40, y});
+    QCOMPARE(dots, want);
+    QCOMPARE(drawn([](Painter& p) { p.box(7, 9, 7, 9); }), Dots({{7, 9}}));
+}
+
+void TestScreenDrawing::fillBoxLogic_data()
+{
+    QTest::addColumn<Logic>("logic");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<Becomes>("becomes");
+    QTest::newRow("or dark") << Logic::Or << true << qMakePair(true, true);
+    QTest::newRow("and dark") << Logic::And << true << qMakePair(false, true);
+    QTest::newRow("xor dark") << Logic::Xor << true << qMakePair(true, false);
+    QTest::newRow("clear dark") << Logic::Clear << true << qMakePair(false, false);
+    QTest::newRow("or clear") << Logic::Or << false << qMakePair(false, true);
+    QTest::newRow("and clear") << Logic::And << false << qMakePair(false, false);
+    QTest::newRow("xor clear") << Logic::Xor << false << qMakePair(false, true);
+    QTest::newRow("clear clear") << Logic::Clear << false << qMakePair(false, false);
+}
+
+void TestScreenDrawing::fillBoxLogic()
+{
+    QFETCH(Logic, logic);
+    QFETCH(bool, dark);
+    QFETCH(Becomes, becomes);
+    Layer layer = halfDark();
+    Pen pen;
+    pen.dark = dark;
+    Painter(layer, pen).fillBox(169, 109, 150, 100, logic);
+    const Layer before = halfDark();
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+            const bool inside = x >= 150 && x <= 169 && y >= 100 && y <= 109;
+            const bool was = before.dot(x, y);
+            QCOMPARE(layer.dot(x, y), inside ? (was ? becomes.second : becomes.first) : was);
+        }
+}
+
+// Symmetric eight ways, reaching exactly r each way, without gaps; the filled circle holds
+// the outline and is one run per row.
+void TestScreenDrawing::circleAndFilledCircle()
+{
+    const int cx = 160, cy = 120;
+    for (const int r : {0, 1, 2, 5, 10, 37, 100, 119}) {
+        const Dots dots = drawn([&](Painter& p) { p.circle(cx, cy, r); });
+        const Dots filled = drawn([&](Painter& p) { p.fillCircle(cx, cy, r); });
+        for (const auto& [x, y] : dots) {
+            const int u = x - cx, v = y - cy;
+            for (const Dot& m : {Dot{-u, v}, Dot{u, -v}, Dot{v, u}, Dot{-v, -u}})
+                QVERIFY(dots.count({cx + m.first, cy + m.second}));
+            QVERIFY(std::max(std::abs(u), std::abs(v)) <= r && filled.count({x, y}));
+        }
+        for (const Dot& end : {Dot{cx + r, cy}, Dot{cx - r, cy}, Dot{cx, cy - r}, Dot{cx, cy + r}})
+            QVERIFY(dots.count(end));
+        if (r >= 2)
+            checkClosed(dots);
+        for (int y = cy - r; y <= cy + r; ++y) {
+            int run = 0, left = cx;
+            while (filled.count({left - 1, y}))
+                --left;
+            while (filled.count({left + run, y}))
+                ++run;
+            QCOMPARE(int(std::count_if(filled.begin(), filled.end(),
+                                       [&](const Dot& d) { return d.second == y; })),
+                     run);
+        }
+    }
+}
+
+void TestScreenDrawing::ellipseAndFilledEllipse()
+{
+    const int cx = 160, cy = 120;
+    const QList<QPoint> radii = {{1, 1}, {10, 3}, {3, 10}, {50, 20}, {7, 60}, {159, 119}, {1, 40}};
+    for (const QPoint& rr : radii) {
+        const int rx = rr.x(), ry = rr.y();
+        const Dots dots = drawn([&](Painter& p) { p.ellipse(cx, cy, rx, ry); });
+        const Dots filled = drawn([&](Painter& p) { p.fillEllipse(cx, cy, rx, ry); });
+        QRect box;
+        for (const auto& [x, y] : dots) {
+            box |= QRect(x, y, 1, 1);
+            QVERIFY(dots.count({2 * cx - x, y}) && dots.count({x, 2 * cy - y}));
+            QVERIFY(filled.count({x, y}));
+        }
+        QCOMPARE(box, QRect(cx - rx, cy - ry, 2 * rx + 1, 2 * ry + 1));
+        for (const Dot& end : {Dot{cx + rx, cy}, Dot{cx, cy - ry}})
+            QVERIFY(dots.count(end));
+        checkClosed(dots);
+    }
+    // A radius of 0 leaves the line along the other axis.
+    const Dots upright = drawn([](Painter& p) { p.ellipse(50, 50, 0, 4); });
+    QCOMPARE(upright, Dots({{50, 46}, {50, 47}, {50, 48}, {50, 49}, {50, 50}, {50, 51}, {50, 52}, {50, 53}, {50, 54}}));
+    QCOMPARE(drawn([](Painter& p) { p.fillEllipse(50, 50, 0, 4); }), upright);
+    QCOMPARE(int(drawn([](Painter& p) { p.ellipse(50, 50, 3, 0); }).size()), 7);
+}
+
+void TestScreenDrawing::arcs()
+{
+    const int cx = 100, cy = 100, r = 20;
+    const Dots circle = drawn([&](Painter& p) { p.circle(cx, cy, r); });
+    auto arc = [&](int from, int to) { return drawn([&](Painter& p) { p.arc(cx, cy, r, from, to); }); };
+    // Counter-clockwise on the screen: 0 to 90 runs from the right to the top.
+    const Dots quarter = arc(0, 90);
+    Dots want;
+    for (const auto& [x, y] : circle)
+        if (x >= cx && y <= cy)
+            want.insert({x, y});
+    QCOMPARE(quarter, want);
+    // 90 to 0 wraps past 360: the other three quarters, sharing the two ends.
+    Dots rest = arc(90, 0);
+    for (const Dot& d : quarter)
+        rest.insert(d);
+    QCOMPARE(rest, circle);
+    QCOMPARE(int(arc(90, 0).size()) + int(quarter.size()), int(circle.size()) + 2);
+    QCOMPARE(arc(0, 360), circle);
+    QCOMPARE(arc(450, 90), circle);
+    QCOMPARE(arc(270, 270), Dots({{cx, cy + r}}));
+    QCOMPARE(arc(45, 45).size(), size_t(1));
+    const Dots across = arc(350, 10); // wraps past 0
+    QVERIFY(across.count({cx + r, cy}));
+    for (const auto& [x, y] : across)
+        QVERIFY(x > cx + r / 2 && circle.count({x, y}));
+}
+
+void TestScreenDrawing::floodFill()
+{
+    Layer layer;
+    Pen pen;
+    Painter painter(layer, pen);
+    painter.box(10, 10, 30, 20);
+    painter.line(200, 0, 319, 119); // an 8-connected wall: a 4-connected fill does not pass it
+    painter.floodFill(15, 15);
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+            const bool inBox = x >= 10 && x <= 30 && y >= 10 && y <= 20;
+            const bool onWall = x >= 200 && x - 200 == y;
+            QCOMPARE(layer.dot(x, y), inBox || onWall);
+        }
+    // Outside the box the fill reaches the screen's edges but not past the wall.
+    painter.floodFill(0, 239);
+    QVERIFY(layer.dot(0, 0) && layer.dot(319, 239) && layer.dot(199, 0));
+    QVERIFY(!layer.dot(201, 0) && !layer.dot(319, 118));
+    // Nothing changes when the start dot already has the pen's colour.
+    const Layer before = layer;
+    painter.floodFill(5, 5);
+    QVERIFY(layer == before);
+    // Every dark dot now touches the rest, so a clear pen started on one clears them all.
+    pen.dark = false;
+    Painter(layer, pen).floodFill(0, 0);
+    QCOMPARE(int(darkDots(layer).size()), 0);
+    painter.floodFill(65535, 0); // off the screen: nothing
+    QCOMPARE(int(darkDots(layer).size()), 0);
+}
+
+// Far coordinates: only on-screen dots, nothing written outside the layer (ASan).
+void TestScreenDrawing::farCoordinates()
+{
+    Pen thick;
+    thick.thickness = 9;
+    thick.round = true;
+    QVERIFY(drawn(thick, [](Painter& p) { p.line(-30000, 100, 65535, 140); }).size() > 300);
+    QVERIFY(drawn([](Painter& p) { p.box(-100, -100, 65535, 65535); }).empty());
+    Dots corner;
+    for (int i = 10; i < kScreenWidth; ++i)
+        corner.insert({i, 10});
+    for (int i = 10; i < kScreenHeight; ++i)
+        corner.insert({10, i});
+    QCOMPARE(drawn([](Painter& p) { p.box(10, 10, 65535, 65535); }), corner);
+    const int all = kScreenWidth * kScreenHeight;
+    QCOMPARE(int(drawn([](Painter& p) { p.fillBox(-5, -5, 65535, 65535, Logic::Or); }).size()), all);
+    QCOMPARE(int(drawn([](Painter& p) { p.fillCircle(160, 120, 32767); }).size()), all);
+    QCOMPARE(int(drawn([](Painter& p) { p.fillEllipse(160, 120, 65535, 65535); }).size()), all);
+    QVERIFY(drawn([](Painter& p) { p.circle(160, 120, 32767); }).empty());
+    // The leftmost part of a huge circle lies on the screen, one dot a row near its end.
+    const Dots edge = drawn([](Painter& p) { p.circle(32767 + 160, 120, 32767); });
+    QVERIFY(edge.count({160, 120}));
+    for (const auto& [x, y] : edge)
+        QVERIFY(x >= 160 && x <= 161);
+    for (const auto& draw : std::vector<std::function<void(Painter&)>>{
+             [](Painter& p) { p.ellipse(65535, 65535, 65535, 65535); },
+             [](Painter& p) { p.arc(65535, 120, 65535, 90, 270); },
+             [](Painter& p) { p.fillEllipse(-65535, 120, 65535, 1); },
+             [](Painter& p) { p.dot(65535, 65535); }})
+        drawn(thick, draw);
+}
+
+void TestScreenDrawing::stackRoundTrips()
+{
+    RectangleStack stack;
+    Layer layer, target;
+    QVERIFY(!stack.pop(target, 0, 0, Logic::Or));
+    QVERIFY(!stack.paste(target, 0, 0, Logic::Or));
+    Painter(layer, Pen{}).line(0, 0, 9, 4);
+    layer.set(0, 4, true);
+    stack.push(layer, 9, 4, 0, 0); // corners in either order
+    QCOMPARE(stack.size(), 1);
+    QVERIFY(stack.paste(target, 100, 50, Logic::Or));
+    QVERIFY(stack.paste(target, 300, 230, Logic::Or)); // partly off the screen
+    QCOMPARE(stack.size(), 1);
+    QVERIFY(stack.pop(target, 0, 0, Logic::Or));
+    QCOMPARE(stack.size(), 0);
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+            const bool want = (x < 10 && y < 5 && layer.dot(x, y)) ||
+                              (x >= 100 && x < 110 && y >= 50 && y < 55 && layer.dot(x - 100, y - 50)) ||
+                              (x >= 300 && y >= 230 && x < 310 && y < 235 && layer.dot(x - 300, y - 230));
+            QCOMPARE(target.dot(x, y), want);
+        }
+    // Parts outside the screen come back clear; a rectangle reaching 65535 costs no more.
+    layer.set(0, 0, true);
+    stack.push(layer, -5, -5, 4, 4);
+    Layer shifted;
+    stack.pop(shifted, 10, 10, Logic::Or);
+    QVERIFY(shifted.dot(15, 15) && !shifted.dot(10, 10) && !shifted.dot(14, 14));
+    stack.push(layer, 0, 0, 65535, 65535);
+    Layer whole;
+    QVERIFY(stack.pop(whole, 0, 0, Logic::Clear));
+    QVERIFY(whole == layer);
+}
+
+void TestScreenDrawing::stackLogicAndCapacity()
+{
+    // A 20 x 20 rectangle: dark on its top half, clear below, popped across the half-dark
+    // layer's middle so each logic meets both dark and clear dots under both.
+    Layer source;
+    Painter(source, Pen{}).fillBox(0, 0, 19, 9, Logic::Or);
+    const QList<Logic> logics = {Logic::Or, Logic::And, Logic::Xor, Logic::Clear};
+    for (const Logic logic : logics) {
+        RectangleStack stack;
+        stack.push(source, 0, 0, 19, 19);
+        Layer layer = halfDark();
+        const Layer before = halfDark();
+        stack.pop(layer, 150, 100, logic);
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) {
+                const bool inside = x >= 150 && x < 170 && y >= 100 && y < 120;
+                const bool was = before.dot(x, y), src = inside && y < 110;
+                const bool want = !inside ? was
+                                  : logic == Logic::Or  ? was || src
+                                  : logic == Logic::And ? was && src
+                                  : logic == Logic::Xor ? was != src
+                                                        : src;
+                QCOMPARE(layer.dot(x, y), want);
+            }
+    }
+    // Beyond 64 rectangles the oldest go: the 70 pushed leave the last 64.
+    RectangleStack stack;
+    for (int i = 0; i < 70; ++i) {
+        Layer mark;
+        mark.set(i, 0, true);
+        stack.push(mark, 0, 0, 99, 0);
+    }
+    QCOMPARE(stack.size(), 64);
+    for (int i = 69; i >= 6; --i) {
+        Layer out;
+        QVERIFY(stack.pop(out, 0, 0, Logic::Or));
+        QCOMPARE(darkDots(out), Dots({{i, 0}}));
+    }
+    Layer out;
+    QVERIFY(!stack.pop(out, 0, 0, Logic::Or));
+}
+
+namespace {
+
+// A picture with no symmetry, dark along its top row so upside down shows.
+bool pictureDot(int x, int y)
+{
+    return y == 0 || (x * x + 3 * y) % 7 == 0;
+}
+
+// One-bit rows, the bottom row first unless topDown, each padded to four bytes, the leftmost
+// dot in the highest bit; a bit is set where dark(x, y) == darkBit.
+QByteArray pictureRows(int width, int height, bool darkBit, bool topDown = false)
+{
+    const int stride = (width + 31) / 32 * 4;
+    QByteArray rows(stride * height, '\0');
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (pictureDot(x, y) == darkBit)
+                rows[(topDown ? y : height - 1 - y) * stride + x / 8] |= char(0x80 >> (x % 8));
+    return rows;
+}
+
+QByteArray le16(int v)
+{
+    return le32(quint32(v)).left(2);
+}
+
+QByteArray bmpFile(int width, int height, const char* palette, bool darkBit, bool topDown)
+{
+    const QByteArray pixels = pictureRows(width, height, darkBit, topDown);
+    return "BM" + le32(quint32(62 + pixels.size())) + le32(0) + le32(62) + le32(40) +
+           le32(quint32(width)) + le32(quint32(topDown ? -height : height)) + le16(1) + le16(1) +
+           le32(0) + le32(quint32(pixels.size())) + le32(2835) + le32(2835) + le32(0) + le32(0) +
+           hex(palette) + pixels;
+}
+
+// Whether the layer shows the picture at (x, y) dot for dot (inverted when asked) and
+// nothing else (on a layer that was clear).
+void checkPicture(const Layer& layer, int x, int y, int width, int height, bool inverted = false)
+{
+    for (int v = 0; v < kScreenHeight; ++v)
+        for (int u = 0; u < kScreenWidth; ++u) {
+            const bool inside = u >= x && u < x + width && v >= y && v < y + height;
+            const bool want = inside && pictureDot(u - x, v - y) != inverted;
+            QVERIFY2(layer.dot(u, v) == want, qPrintable(QString("at %1,%2").arg(u).arg(v)));
+        }
+}
+
+} // namespace
+
+void TestScreenDrawing::storedPictureUpright()
+{
+    const StoredImage image{128, 64, pictureRows(128, 64, false)}; // a 0 bit is dark
+    Layer layer;
+    drawStoredImage(layer, 10, 20, image, false);
+    checkPicture(layer, 10, 20, 128, 64);
+    Layer inverted;
+    drawStoredImage(inverted, 10, 20, StoredImage{128, 64, pictureRows(128, 64, true)}, true);
+    checkPicture(inverted, 10, 20, 128, 64);
+    // Clear dots of the picture are cleared, not left.
+    Layer under = halfDark();
+    drawStoredImage(under, 0, 0, image, true);
+    QCOMPARE(under.dot(0, 0), !pictureDot(0, 0));
+    QCOMPARE(under.dot(1, 1), !pictureDot(1, 1));
+    // Partly off the screen: its top left part where it falls.
+    Layer clipped;
+    drawStoredImage(clipped, 250, 200, image, false);
+    QVERIFY(clipped.dot(250, 200) && clipped.dot(319, 200));
+    QCOMPARE(clipped.dot(253, 201), pictureDot(3, 1));
+}
+
+// The palette's darker colour is dark, whichever index it has; rows may come top first.
+void TestScreenDrawing::bmpFilePalettes()
+{
+    for (const bool topDown : {false, true}) {
+        Layer blackFirst, whiteFirst;
+        QVERIFY(drawBmpFile(blackFirst, 30, 40,
+                            bmpFile(100, 50, "00000000ffffff00", false, topDown)));
+        QVERIFY(drawBmpFile(whiteFirst, 30, 40,
+                            bmpFile(100, 50, "ffffff0000000000", true, topDown)));
+        checkPicture(blackFirst, 30, 40, 100, 50);
+        QVERIFY(whiteFirst == blackFirst);
+    }
+    Layer tinted; // dark blue and light yellow: the blue one is dark
+    QVERIFY(drawBmpFile(tinted, 0, 0, bmpFile(33, 7, "80ffff0080000000", true, false)));
+    checkPicture(tinted, 0, 0, 33, 7);
+}
+
+void TestScreenDrawing::bmpFileRefused_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray good = bmpFile(40, 10, "00000000ffffff00", false, false);
+    auto patched = [&](int at, const QByteArray& bytes) {
+        return QByteArray(good).replace(at, bytes.size(), bytes);
+    };
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("headers only") << good.left(54);
+    QTest::newRow("not BM") << patched(0, "MB");
+    QTest::newRow("8 bits") << patched(28, le16(8));
+    QTest::newRow("compressed") << patched(30, le32(1));
+    QTest::newRow("cut short") << good.chopped(1);
+    QTest::newRow("width 0") << patched(18, le32(0));
+    QTest::newRow("negative width") << patched(18, le32(quint32(-40)));
+    QTest::newRow("height 0") << patched(22, le32(0));
+    QTest::newRow("huge height") << patched(22, le32(0x7fffffff));
+    QTest::newRow("lowest height") << patched(22, le32(0x80000000));
+    QTest::newRow("offset past the end") << patched(10, le32(0xfffffff0));
+    QTest::newRow("core header") << patched(14, le32(12));
+    QTest::newRow("header past the end") << patched(14, le32(0xfffffff0));
+}
+
+// Nothing is drawn from a file that cannot be read whole.
+void TestScreenDrawing::bmpFileRefused()
+{
+    QFETCH(QByteArray, file);
+    Layer layer = halfDark();
+    QVERIFY(!drawBmpFile(layer, 0, 0, file));
+    QVERIFY(layer == halfDark());
+}
+
+// A picture whose size does not match its bytes draws only the rows wholly present, where
+// they belong, and reads nothing beyond its bytes (ASan).
+void TestScreenDrawing::lyingPictures()
+{
+    const QByteArray rows = pictureRows(128, 64, false); // 16 bytes a row
+    Layer cut;
+    drawStoredImage(cut, 0, 0, StoredImage{128, 64, rows.left(100)}, false); // 6 whole rows
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 128; ++x)
+            QCOMPARE(cut.dot(x, y), y >= 58 && pictureDot(x, y));
+    Layer tall; // claims 1000 rows: the 64 present are its bottom rows
+    drawStoredImage(tall, 0, -900, StoredImage{128, 1000, rows}, false);
+    for (int y = 0; y < kScreenHeight; ++y)
+        QCOMPARE(tall.dot(0, y), y >= 36 && y < 100 && pictureDot(0, y - 36));
+    for (const QSize size : {QSize(65535, 65535), QSize(-128, 64), QSize(128, -64), QSize(9000, 2)}) {
+        Layer layer;
+        drawStoredImage(layer, 0, 0, StoredImage{size.width(), size.height(), rows}, false);
+        QVERIFY(darkDots(layer).empty());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestScreenDrawing)
+#include "test_screen_drawing.moc"
