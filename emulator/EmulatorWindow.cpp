@@ -13,7 +13,7 @@ constexpr int kBlinkMs = 500; // blinking layers and the cursor
 } // namespace
 
 EmulatorWindow::EmulatorWindow(const velix::emulator::Display& display, const QString& ptyPath,
-                               int scale, QWidget* parent)
+                               double scale, QWidget* parent)
     : QWidget(parent), m_display(display), m_ptyPath(ptyPath)
 {
     setWindowTitle(QStringLiteral("VELIX 에뮬레이터"));

@@ -18,7 +18,7 @@ class EmulatorWindow : public QWidget
     Q_OBJECT
 
 public:
-    EmulatorWindow(const velix::emulator::Display& display, const QString& ptyPath, int scale,
+    EmulatorWindow(const velix::emulator::Display& display, const QString& ptyPath, double scale,
                    QWidget* parent = nullptr);
 
     LcdView* lcd() const { return m_lcd; }

@@ -16,11 +16,11 @@ int mix(int dot, int lcd, int grey)
 
 } // namespace
 
-LcdView::LcdView(int scale, QWidget* parent)
+LcdView::LcdView(double scale, QWidget* parent)
     : QWidget(parent), m_shown(kWidth, kHeight, QImage::Format_RGB32)
 {
     m_shown.fill(kLcdColour);
-    setFixedSize(kWidth * scale, kHeight * scale);
+    setFixedSize(qRound(kWidth * scale), qRound(kHeight * scale));
     setAccessibleName(QStringLiteral("LCD 화면"));
 }
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // The module's 320 x 240 screen in LCD colours, each dot shown as a square of scale x scale
-// so it can be read on a desktop monitor; nothing is smoothed, a dot stays a dot.
+// pixels so it can be read on a desktop monitor; nothing is smoothed, a dot stays a dot.
 class LcdView : public QWidget
 {
     Q_OBJECT
@@ -13,7 +13,7 @@ public:
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 240;
 
-    explicit LcdView(int scale = 2, QWidget* parent = nullptr);
+    explicit LcdView(double scale = 2, QWidget* parent = nullptr);
 
     // screen: the composed grey screen (0 dark, 255 clear, between for dimmed dots).
     // brightness is the module's level, 200 to 500.

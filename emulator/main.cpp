@@ -2,6 +2,7 @@
 
 #include "EmulatorWindow.h"
 #include "ItemLog.h"
+#include "LcdView.h"
 #include "ModuleCore.h"
 #include "ProcessSignals.h"
 #include "PtyHost.h"
@@ -59,10 +60,22 @@ struct Options
     bool log = false;
     bool pacing = true;
     QString snapshotPath;
-    int scale = 2;
+    double scale = 0; // 0: 2, or what fits beside the panel
     bool invertImages = false;
     int beside = 0;
 };
+
+// The largest scale up to 2 at which the window fits left of a window of that width centred
+// on the screen; never below 1.
+double scaleBeside(int centredWidth)
+{
+    constexpr int kMargins = 30; // the window's frame and layout around the screen
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 2;
+    const int room = screen->availableGeometry().width() / 2 - centredWidth / 2 - kMargins;
+    return std::clamp(room / double(LcdView::kWidth), 1.0, 2.0);
+}
 
 // Puts the window just left of a window of that width centred on the screen (as the panel
 // centres itself), or at the left edge when there is no room.
@@ -99,8 +112,9 @@ Options parseOptions(const QCoreApplication& app)
         QStringLiteral("PATH"));
     const QCommandLineOption scale(QStringLiteral("scale"),
                                    QStringLiteral("창에서 점 하나를 N x N 화소로 보입니다 "
-                                                  "(1~8, 기본 2)."),
-                                   QStringLiteral("N"), QStringLiteral("2"));
+                                                  "(1~8, 기본 2; --beside와 함께면 옆에 맞는 "
+                                                  "크기, 2까지)."),
+                                   QStringLiteral("N"));
     const QCommandLineOption invert(
         QStringLiteral("invert-images"),
         QStringLiteral("다운로드한 그림의 1 비트를 검은 점으로 봅니다 (흰색을 먼저 저장한 "
@@ -115,7 +129,7 @@ Options parseOptions(const QCoreApplication& app)
             parser.isSet(log),
             !parser.isSet(noPacing),
             parser.value(snapshot),
-            std::clamp(parser.value(scale).toInt(), 1, 8),
+            parser.isSet(scale) ? std::clamp(parser.value(scale).toDouble(), 1.0, 8.0) : 0.0,
             parser.isSet(invert),
             parser.value(beside).toInt()};
 }
@@ -186,7 +200,10 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<EmulatorWindow> window;
     if (!headless) {
-        window = std::make_unique<EmulatorWindow>(core.display(), host.slavePath(), options.scale);
+        const double scale = options.scale > 0    ? options.scale
+                             : options.beside > 0 ? scaleBeside(options.beside)
+                                                  : 2.0;
+        window = std::make_unique<EmulatorWindow>(core.display(), host.slavePath(), scale);
         QObject::connect(&host, &velix::emulator::PtyHost::itemDecoded, window.get(),
                          &EmulatorWindow::showItem);
         QObject::connect(&host, &velix::emulator::PtyHost::problem, window.get(),
