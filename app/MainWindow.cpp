@@ -6,6 +6,7 @@
 #include "GraphicPanel.h"
 #include "InputBlocker.h"
 #include "PacketSender.h"
+#include "PortWatcher.h"
 #include "SerialLink.h"
 #include "StatusBar.h"
 #include "SystemPanel.h"
@@ -39,7 +40,8 @@ MainWindow::MainWindow(link::SerialLink& link, demos::RandomSource& random,
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("VELIX helm Panel"));
 
-    m_status = new StatusBar(m_link, this);
+    m_watcher = new link::PortWatcher(m_link, this);
+    m_status = new StatusBar(m_link, *m_watcher, this);
     setStatusBar(m_status);
     connect(m_sender.get(), &protocol::PacketSender::message, m_status, &StatusBar::say);
     m_blocker = new InputBlocker(this);

@@ -13,8 +13,9 @@
 class QTabBar;
 
 namespace velix::link {
+class PortWatcher;
 class SerialLink;
-}
+} // namespace velix::link
 namespace velix::protocol {
 class PacketSender;
 } // namespace velix::protocol
@@ -39,6 +40,7 @@ public:
     static constexpr int kHeightTwips = 9300;
 
     StatusBar* statusBarWidget() const { return m_status; }
+    link::PortWatcher* portWatcher() const { return m_watcher; }
     QTabBar* tabMain() const { return m_tabs; }
     InputBlocker* inputBlocker() const { return m_blocker; }
     demos::PauseCount& pauseCount() { return m_pauseCount; }
@@ -52,6 +54,7 @@ private:
 
     link::SerialLink& m_link;
     std::unique_ptr<protocol::PacketSender> m_sender;
+    link::PortWatcher* m_watcher = nullptr;
     StatusBar* m_status = nullptr;
     InputBlocker* m_blocker = nullptr;
     QTabBar* m_tabs = nullptr;

@@ -1,9 +1,11 @@
 #include "StatusBar.h"
 
 #include "BaudRates.h"
+#include "PortWatcher.h"
 #include "SerialLink.h"
 
-#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 
 namespace velix::app {
 
@@ -23,11 +25,20 @@ QString describe(const link::PortError& error)
     return error.detail.isEmpty() ? QStringLiteral("열 수 없습니다") : error.detail;
 }
 
-StatusBar::StatusBar(link::SerialLink& link, QWidget* parent)
-    : QStatusBar(parent), m_link(link), m_port(new QLabel(this))
+StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget* parent)
+    : QStatusBar(parent), m_link(link), m_watcher(watcher), m_port(new QToolButton(this)),
+      m_portMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("statusBar"));
     m_port->setObjectName(QStringLiteral("portStatus"));
+    m_port->setAutoRaise(true);
+    m_port->setPopupMode(QToolButton::InstantPopup);
+    m_port->setMenu(m_portMenu);
+    m_port->setToolTip(QStringLiteral("눌러서 포트를 고릅니다"));
+    connect(m_portMenu, &QMenu::aboutToShow, this, &StatusBar::fillPortMenu);
+    connect(&m_watcher, &link::PortWatcher::reopened, this, [this](const QString& port) {
+        say(QStringLiteral("포트 %1이(가) 돌아와 다시 열었습니다.").arg(port));
+    });
     addPermanentWidget(m_port);
     connect(&m_link, &link::SerialLink::stateChanged, this, &StatusBar::refresh);
     connect(&m_link, &link::SerialLink::openFailed, this, &StatusBar::onOpenFailed);
@@ -63,6 +74,34 @@ void StatusBar::refresh()
     } else {
         m_port->setText(QStringLiteral("열린 포트 없음 · %1").arg(m_whyClosed));
     }
+}
+
+// The ports the system has now, and the one in use (a pseudo-terminal is not in the system's
+// list); the open one is ticked.
+void StatusBar::fillPortMenu()
+{
+    m_portMenu->clear();
+    QStringList ports = link::PortWatcher::systemPorts();
+    if (!m_link.portName().isEmpty() && !ports.contains(m_link.portName()))
+        ports.prepend(m_link.portName());
+    if (ports.isEmpty()) {
+        m_portMenu->addAction(QStringLiteral("직렬 포트가 없습니다"))->setEnabled(false);
+        return;
+    }
+    for (const QString& port : std::as_const(ports)) {
+        QAction* action = m_portMenu->addAction(port);
+        action->setCheckable(true);
+        action->setChecked(m_link.isOpen() && port == m_link.portName());
+        connect(action, &QAction::triggered, this, [this, port] { choosePort(port); });
+    }
+}
+
+void StatusBar::choosePort(const QString& port)
+{
+    m_watcher.forgetLostPort();
+    if (m_link.open(port))
+        say(QStringLiteral("포트 %1을(를) 열었습니다 (%2).")
+                .arg(port, link::lineSettings(m_link.baudRate())));
 }
 
 void StatusBar::onOpenFailed(const QString& name, const link::PortError& error)

@@ -4,21 +4,24 @@
 
 #include <QStatusBar>
 
-class QLabel;
+class QMenu;
+class QToolButton;
 
 namespace velix::link {
+class PortWatcher;
 class SerialLink;
-}
+} // namespace velix::link
 
 namespace velix::app {
 
 // The line under the window: which port is open and at what settings (or that none is),
-// and the last thing that went wrong, in words an engineer at the bench can act on.
+// and the last thing that went wrong, in words an engineer at the bench can act on. A click
+// on the port lists the serial ports the system has now and opens the one chosen.
 class StatusBar : public QStatusBar
 {
     Q_OBJECT
 public:
-    explicit StatusBar(link::SerialLink& link, QWidget* parent = nullptr);
+    StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget* parent = nullptr);
 
     QString portText() const;
     void say(const QString& message);
@@ -28,9 +31,13 @@ private:
     void onOpenFailed(const QString& name, const link::PortError& error);
     void onLost(const QString& name, const link::PortError& error);
     void onBaudRefused(int index, const QString& reason);
+    void fillPortMenu();
+    void choosePort(const QString& port);
 
     link::SerialLink& m_link;
-    QLabel* m_port;
+    link::PortWatcher& m_watcher;
+    QToolButton* m_port;
+    QMenu* m_portMenu;
     QString m_whyClosed; // why no port is open, when we know
 };
 
