@@ -11,8 +11,10 @@
 
 #include <QtTest>
 
+#include <climits>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
 using namespace velix::emulator;
@@ -46,20 +48,21 @@ Dots drawn(const std::function<void(Painter&)>& draw)
     return drawn(Pen{}, draw);
 }
 
-int neighbours(const Dots& dots, Dot d)
+// An outline without gaps is one 8-connected piece.
+void checkConnected(const Dots& dots)
 {
-    int n = 0;
-    for (int v = -1; v <= 1; ++v)
-        for (int u = -1; u <= 1; ++u)
-            n += (u || v) && dots.count({d.first + u, d.second + v}) ? 1 : 0;
-    return n;
-}
-
-// A closed curve has no gap: every dot touches at least two others.
-void checkClosed(const Dots& dots)
-{
-    for (const Dot& d : dots)
-        QVERIFY2(neighbours(dots, d) >= 2, qPrintable(QString("gap at %1,%2").arg(d.first).arg(d.second)));
+    QVERIFY(!dots.empty());
+    Dots reached{*dots.begin()};
+    std::vector<Dot> next{*dots.begin()};
+    while (!next.empty()) {
+        const auto [x, y] = next.back();
+        next.pop_back();
+        for (int v = -1; v <= 1; ++v)
+            for (int u = -1; u <= 1; ++u)
+                if (dots.count({x + u, y + v}) && reached.insert({x + u, y + v}).second)
+                    next.push_back({x + u, y + v});
+    }
+    QCOMPARE(reached.size(), dots.size());
 }
 
 // The left half of the screen dark.
@@ -121,8 +124,10 @@ void TestScreenDrawing::linePath_data()
 void TestScreenDrawing::linePath()
 {
     QFETCH(QLine, line);
-    const Dots dots = drawn([&](Painter& p) { p.line(line.x1(), line.y1(), line.x2(), line.y2()); });
-    const Dots back = drawn([&](Painter& p) { p.line(line.x2(), line.y2(), line.x1(), line.y1()); });
+    const Dots dots =
+        drawn([&](Painter& p) { p.line(line.x1(), line.y1(), line.x2(), line.y2()); });
+    const Dots back =
+        drawn([&](Painter& p) { p.line(line.x2(), line.y2(), line.x1(), line.y1()); });
     QCOMPARE(dots, back);
     QVERIFY(dots.count({line.x1(), line.y1()}) && dots.count({line.x2(), line.y2()}));
     const bool steep = std::abs(line.dy()) > std::abs(line.dx());
@@ -210,11 +215,10 @@ void TestScreenDrawing::penDots()
     QRect box;
     for (const auto& [x, y] : dot) {
         box |= QRect(x, y, 1, 1);
-        // A round dot is the same turned a quarter about its centre.
-        const int twiceX = 2 * x - 2 * extent.left() - extent.width() + 1;
-        const int twiceY = 2 * y - 2 * extent.top() - extent.height() + 1;
-        const int ux = (-twiceY + 2 * extent.left() + extent.width() - 1) / 2;
-        const int uy = (twiceX + 2 * extent.top() + extent.height() - 1) / 2;
+        // The dot is the same turned a quarter about its centre (in halves of a dot).
+        const int cx2 = 2 * extent.left() + extent.width() - 1;
+        const int cy2 = 2 * extent.top() + extent.height() - 1;
+        const int ux = (cx2 - (2 * y - cy2)) / 2, uy = (cy2 + (2 * x - cx2)) / 2;
         QVERIFY(dot.count({ux, uy}));
     }
     QCOMPARE(box, extent);
@@ -284,17 +288,18 @@ void TestScreenDrawing::circleAndFilledCircle()
         }
         for (const Dot& end : {Dot{cx + r, cy}, Dot{cx - r, cy}, Dot{cx, cy - r}, Dot{cx, cy + r}})
             QVERIFY(dots.count(end));
-        if (r >= 2)
-            checkClosed(dots);
-        for (int y = cy - r; y <= cy + r; ++y) {
-            int run = 0, left = cx;
+        checkConnected(dots);
+        std::map<int, int> perRow; // each row of the filled circle is one run through cx
+        for (const auto& [x, y] : filled)
+            ++perRow[y];
+        QCOMPARE(int(perRow.size()), 2 * r + 1);
+        for (const auto& [y, count] : perRow) {
+            int left = cx, right = cx;
             while (filled.count({left - 1, y}))
                 --left;
-            while (filled.count({left + run, y}))
-                ++run;
-            QCOMPARE(int(std::count_if(filled.begin(), filled.end(),
-                                       [&](const Dot& d) { return d.second == y; })),
-                     run);
+            while (filled.count({right + 1, y}))
+                ++right;
+            QCOMPARE(right - left + 1, count);
         }
     }
 }
@@ -302,7 +307,9 @@ void TestScreenDrawing::circleAndFilledCircle()
 void TestScreenDrawing::ellipseAndFilledEllipse()
 {
     const int cx = 160, cy = 120;
-    const QList<QPoint> radii = {{1, 1}, {10, 3}, {3, 10}, {50, 20}, {7, 60}, {159, 119}, {1, 40}};
+    // Round, flat, narrow and very flat (where the tips are runs along the axis).
+    const QList<QPoint> radii = {{1, 1},     {10, 3}, {3, 10}, {50, 20}, {7, 60},
+                                 {159, 119}, {1, 40}, {22, 1}, {150, 2}};
     for (const QPoint& rr : radii) {
         const int rx = rr.x(), ry = rr.y();
         const Dots dots = drawn([&](Painter& p) { p.ellipse(cx, cy, rx, ry); });
@@ -316,11 +323,38 @@ void TestScreenDrawing::ellipseAndFilledEllipse()
         QCOMPARE(box, QRect(cx - rx, cy - ry, 2 * rx + 1, 2 * ry + 1));
         for (const Dot& end : {Dot{cx + rx, cy}, Dot{cx, cy - ry}})
             QVERIFY(dots.count(end));
-        checkClosed(dots);
+        checkConnected(dots);
+        // Every dot lies on the curve: of its own centre and its neighbours', some are within
+        // the ellipse and some are not.
+        for (const auto& [x, y] : dots) {
+            int within = 0;
+            for (int v = -1; v <= 1; ++v)
+                for (int u = -1; u <= 1; ++u) {
+                    const double ex = double(x + u - cx) / rx, ey = double(y + v - cy) / ry;
+                    within += ex * ex + ey * ey <= 1.0 + 1e-12 ? 1 : 0;
+                }
+            QVERIFY2(within > 0 && within < 9, qPrintable(QString("%1,%2").arg(x).arg(y)));
+        }
     }
+    // Very flat: the rows above and below reach as far as the curve is nearer them than the
+    // axis (|x| <= 19, where it stands 0.504 high), and the tips run along the axis to 22.
+    Dots flat;
+    for (int x = -19; x <= 19; ++x)
+        flat.insert({160 + x, 119}), flat.insert({160 + x, 121});
+    for (const int x : {20, 21, 22})
+        flat.insert({160 + x, 120}), flat.insert({160 - x, 120});
+    QCOMPARE(drawn([](Painter& p) { p.ellipse(160, 120, 22, 1); }), flat);
     // A radius of 0 leaves the line along the other axis.
     const Dots upright = drawn([](Painter& p) { p.ellipse(50, 50, 0, 4); });
-    QCOMPARE(upright, Dots({{50, 46}, {50, 47}, {50, 48}, {50, 49}, {50, 50}, {50, 51}, {50, 52}, {50, 53}, {50, 54}}));
+    QCOMPARE(upright, Dots({{50, 46},
+                            {50, 47},
+                            {50, 48},
+                            {50, 49},
+                            {50, 50},
+                            {50, 51},
+                            {50, 52},
+                            {50, 53},
+                            {50, 54}}));
     QCOMPARE(drawn([](Painter& p) { p.fillEllipse(50, 50, 0, 4); }), upright);
     QCOMPARE(int(drawn([](Painter& p) { p.ellipse(50, 50, 3, 0); }).size()), 7);
 }
@@ -329,7 +363,9 @@ void TestScreenDrawing::arcs()
 {
     const int cx = 100, cy = 100, r = 20;
     const Dots circle = drawn([&](Painter& p) { p.circle(cx, cy, r); });
-    auto arc = [&](int from, int to) { return drawn([&](Painter& p) { p.arc(cx, cy, r, from, to); }); };
+    auto arc = [&](int from, int to) {
+        return drawn([&](Painter& p) { p.arc(cx, cy, r, from, to); });
+    };
     // Counter-clockwise on the screen: 0 to 90 runs from the right to the top.
     const Dots quarter = arc(0, 90);
     Dots want;
@@ -398,7 +434,8 @@ void TestScreenDrawing::farCoordinates()
         corner.insert({10, i});
     QCOMPARE(drawn([](Painter& p) { p.box(10, 10, 65535, 65535); }), corner);
     const int all = kScreenWidth * kScreenHeight;
-    QCOMPARE(int(drawn([](Painter& p) { p.fillBox(-5, -5, 65535, 65535, Logic::Or); }).size()), all);
+    QCOMPARE(int(drawn([](Painter& p) { p.fillBox(-5, -5, 65535, 65535, Logic::Or); }).size()),
+             all);
     QCOMPARE(int(drawn([](Painter& p) { p.fillCircle(160, 120, 32767); }).size()), all);
     QCOMPARE(int(drawn([](Painter& p) { p.fillEllipse(160, 120, 65535, 65535); }).size()), all);
     QVERIFY(drawn([](Painter& p) { p.circle(160, 120, 32767); }).empty());
@@ -432,9 +469,10 @@ void TestScreenDrawing::stackRoundTrips()
     QCOMPARE(stack.size(), 0);
     for (int y = 0; y < kScreenHeight; ++y)
         for (int x = 0; x < kScreenWidth; ++x) {
-            const bool want = (x < 10 && y < 5 && layer.dot(x, y)) ||
-                              (x >= 100 && x < 110 && y >= 50 && y < 55 && layer.dot(x - 100, y - 50)) ||
-                              (x >= 300 && y >= 230 && x < 310 && y < 235 && layer.dot(x - 300, y - 230));
+            const bool want =
+                (x < 10 && y < 5 && layer.dot(x, y)) ||
+                (x >= 100 && x < 110 && y >= 50 && y < 55 && layer.dot(x - 100, y - 50)) ||
+                (x >= 300 && y >= 230 && x < 310 && y < 235 && layer.dot(x - 300, y - 230));
             QCOMPARE(target.dot(x, y), want);
         }
     // Parts outside the screen come back clear; a rectangle reaching 65535 costs no more.
@@ -443,6 +481,11 @@ void TestScreenDrawing::stackRoundTrips()
     Layer shifted;
     stack.pop(shifted, 10, 10, Logic::Or);
     QVERIFY(shifted.dot(15, 15) && !shifted.dot(10, 10) && !shifted.dot(14, 14));
+    // Corners at the ends of the int range: the offsets stay exact.
+    stack.push(layer, INT_MIN, INT_MIN, 4, 4);
+    Layer far;
+    QVERIFY(stack.pop(far, INT_MIN + 10, INT_MIN + 10, Logic::Or));
+    QVERIFY(far.dot(10, 10) && !far.dot(9, 9));
     stack.push(layer, 0, 0, 65535, 65535);
     Layer whole;
     QVERIFY(stack.pop(whole, 0, 0, Logic::Clear));
@@ -466,7 +509,7 @@ void TestScreenDrawing::stackLogicAndCapacity()
             for (int x = 0; x < kScreenWidth; ++x) {
                 const bool inside = x >= 150 && x < 170 && y >= 100 && y < 120;
                 const bool was = before.dot(x, y), src = inside && y < 110;
-                const bool want = !inside ? was
+                const bool want = !inside               ? was
                                   : logic == Logic::Or  ? was || src
                                   : logic == Logic::And ? was && src
                                   : logic == Logic::Xor ? was != src
@@ -474,6 +517,14 @@ void TestScreenDrawing::stackLogicAndCapacity()
                 QCOMPARE(layer.dot(x, y), want);
             }
     }
+    // And clears under the part that lay off the screen, as under any clear dot.
+    RectangleStack corner;
+    corner.push(source, -10, -10, 9, 9);
+    Layer dark;
+    Painter(dark, Pen{}).fillBox(0, 0, kScreenWidth - 1, kScreenHeight - 1, Logic::Or);
+    corner.pop(dark, 100, 100, Logic::And);
+    QCOMPARE(int(darkDots(dark).size()), kScreenWidth * kScreenHeight - 400 + 100);
+    QVERIFY(dark.dot(115, 115) && !dark.dot(105, 115) && !dark.dot(115, 105));
     // Beyond 64 rectangles the oldest go: the 70 pushed leave the last 64.
     RectangleStack stack;
     for (int i = 0; i < 70; ++i) {
@@ -534,7 +585,8 @@ void checkPicture(const Layer& layer, int x, int y, int width, int height, bool 
         for (int u = 0; u < kScreenWidth; ++u) {
             const bool inside = u >= x && u < x + width && v >= y && v < y + height;
             const bool want = inside && pictureDot(u - x, v - y) != inverted;
-            QVERIFY2(layer.dot(u, v) == want, qPrintable(QString("at %1,%2").arg(u).arg(v)));
+            if (layer.dot(u, v) != want)
+                QFAIL(qPrintable(QString("the picture differs at %1,%2").arg(u).arg(v)));
         }
 }
 
@@ -566,10 +618,10 @@ void TestScreenDrawing::bmpFilePalettes()
 {
     for (const bool topDown : {false, true}) {
         Layer blackFirst, whiteFirst;
-        QVERIFY(drawBmpFile(blackFirst, 30, 40,
-                            bmpFile(100, 50, "00000000ffffff00", false, topDown)));
-        QVERIFY(drawBmpFile(whiteFirst, 30, 40,
-                            bmpFile(100, 50, "ffffff0000000000", true, topDown)));
+        QVERIFY(
+            drawBmpFile(blackFirst, 30, 40, bmpFile(100, 50, "00000000ffffff00", false, topDown)));
+        QVERIFY(
+            drawBmpFile(whiteFirst, 30, 40, bmpFile(100, 50, "ffffff0000000000", true, topDown)));
         checkPicture(blackFirst, 30, 40, 100, 50);
         QVERIFY(whiteFirst == blackFirst);
     }
@@ -624,7 +676,8 @@ void TestScreenDrawing::lyingPictures()
     drawStoredImage(tall, 0, -900, StoredImage{128, 1000, rows}, false);
     for (int y = 0; y < kScreenHeight; ++y)
         QCOMPARE(tall.dot(0, y), y >= 36 && y < 100 && pictureDot(0, y - 36));
-    for (const QSize size : {QSize(65535, 65535), QSize(-128, 64), QSize(128, -64), QSize(9000, 2)}) {
+    for (const QSize size :
+         {QSize(65535, 65535), QSize(-128, 64), QSize(128, -64), QSize(9000, 2)}) {
         Layer layer;
         drawStoredImage(layer, 0, 0, StoredImage{size.width(), size.height(), rows}, false);
         QVERIFY(darkDots(layer).empty());

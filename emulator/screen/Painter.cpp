@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace velix::emulator {
@@ -13,7 +14,7 @@ using i128 = __int128;
 
 // Curves are walked dot by dot, so their centres and radii are held to a range far beyond what
 // the module can be sent (16 bits) but small enough that any figure is drawn in milliseconds.
-constexpr i64 kFar = i64(1) << 20;
+constexpr i64 kFar = i64(1) << 18;
 
 i64 held(i64 v)
 {
@@ -101,74 +102,65 @@ template <class Visit> void walkLine(i64 x1, i64 y1, i64 x2, i64 y2, const Ink& 
     }
 }
 
-// Every dot of a circle of radius r about the origin: the midpoint algorithm over one eighth,
-// mirrored eight ways.
-template <class Visit> void circleDots(i64 r, Visit visit)
-{
-    for (i64 x = 0, y = r, d = 1 - r; x <= y; ++x) {
-        for (const auto& [u, v] : {std::pair{x, y}, std::pair{y, x}})
-            for (const i64 su : {-1, 1})
-                for (const i64 sv : {-1, 1})
-                    visit(su * u, sv * v);
-        if (d < 0) {
-            d += 2 * x + 3;
-        } else {
-            d += 2 * (x - y) + 5;
-            --y;
-        }
-    }
-}
-
-// Every dot of an ellipse about the origin (both radii at least 1): the midpoint algorithm
-// over a quarter, the sign of the decision worked out exactly at every step, mirrored four ways.
+// Every dot of an ellipse about the origin, mirrored four ways from a quarter. Where the curve is
+// flatter than 45 degrees each column takes the highest dot whose midpoint below lies inside; where
+// it is steeper each row takes the outermost dot whose midpoint inwards lies inside (the midpoint
+// rule, decided exactly). The two parts are walked from the ends of the axes; where they do not
+// meet (a very flat or narrow ellipse), the columns between them follow the same rule within their
+// rows and any step left is filled, so the outline never has a gap and reaches both radii exactly.
+// Equal radii give the circle of the midpoint circle algorithm, symmetric eight ways; a radius of 0
+// gives the line between the ends along the other axis.
 template <class Visit> void ellipseDots(i64 rx, i64 ry, Visit visit)
 {
     const i128 a2 = i128(rx) * rx, b2 = i128(ry) * ry;
-    auto mirrored = [&](i64 x, i64 y) {
-        for (const i64 sx : {-1, 1})
-            for (const i64 sy : {-1, 1})
-                visit(sx * x, sy * y);
+    auto inside = [&](i128 x2, i128 y2) { return b2 * x2 * x2 + a2 * y2 * y2 < 4 * a2 * b2; };
+    i64 px = 0, py = 0;
+    bool started = false;
+    auto to = [&](i64 x, i64 y) { // the next dot of the path, joined to the last one
+        if (!started)
+            px = x, py = y, started = true;
+        const i64 n = std::max({std::abs(x - px), std::abs(y - py), i64(1)});
+        for (i64 i = 1; i <= n; ++i) {
+            const i64 u = px + std::llround(double(x - px) * double(i) / double(n));
+            const i64 v = py + std::llround(double(y - py) * double(i) / double(n));
+            for (const i64 sx : {-1, 1})
+                for (const i64 sy : {-1, 1})
+                    visit(sx * u, sy * v);
+        }
+        px = x, py = y;
     };
-    i64 x = 0, y = ry;
-    while (b2 * x < a2 * y) { // where the curve is flatter than 45 degrees
-        mirrored(x, y);
-        const i128 mid = 4 * b2 * (x + 1) * (x + 1) + a2 * (2 * y - 1) * (2 * y - 1) - 4 * a2 * b2;
-        ++x;
-        if (mid >= 0)
+    i64 bx = rx, by = 0; // from the end of the X axis, row by row up
+    to(bx, by);
+    for (i64 y = 1, x = rx;; ++y) {
+        while (x >= 0 && !inside(2 * x - 1, 2 * y))
+            --x;
+        if (x < 0 || x < bx - 1 || a2 * y > b2 * x)
+            break;
+        to(bx = x, by = y);
+    }
+    started = false;
+    i64 ax = 0, ay = ry; // from the end of the Y axis, column by column right
+    to(ax, ay);
+    for (i64 x = 1, y = ry;; ++x) {
+        while (y >= 0 && !inside(2 * x, 2 * y - 1))
             --y;
+        if (y < 0 || y < ay - 1 || b2 * x > a2 * y)
+            break;
+        to(ax = x, ay = y);
     }
-    while (y >= 0) {
-        mirrored(x, y);
-        const i128 mid = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
-        --y;
-        if (mid <= 0)
-            ++x;
+    for (i64 x = ax + 1, y = ay; x < bx; ++x) {
+        while (y > by && !inside(2 * x, 2 * y - 1))
+            --y;
+        to(x, y);
     }
+    to(bx, by);
 }
 
-// The widest dot of each screen row among a figure's dots about (cx, cy): the filled figure.
-struct RowReach
+// A filled figure: the span across each of its rows, between the figure's own dots.
+void fillAcross(DotSpans& spans, i64 cx, i64 cy, i64 dx, i64 dy)
 {
-    std::vector<i64> reach = std::vector<i64>(kScreenHeight, -1);
-    void add(i64 cy, i64 dx, i64 dy)
-    {
-        const i64 y = cy + dy;
-        if (y >= 0 && y < kScreenHeight)
-            reach[size_t(y)] = std::max(reach[size_t(y)], std::abs(dx));
-    }
-    void fill(Layer& layer, i64 cx, bool dark) const
-    {
-        DotSpans spans;
-        for (int y = 0; y < kScreenHeight; ++y)
-            if (reach[size_t(y)] >= 0)
-                spans.add(y, cx - reach[size_t(y)], cx + reach[size_t(y)]);
-        spans.put(layer, dark);
-    }
-};
-
-} // namespace
-
-namespace {
+    spans.add(cy + dy, cx - std::abs(dx), cx + std::abs(dx));
+}
 
 double angleOf(i64 dx, i64 dy) // degrees from 0 to 360, counter-clockwise as seen on the screen
 {
@@ -176,7 +168,7 @@ double angleOf(i64 dx, i64 dy) // degrees from 0 to 360, counter-clockwise as se
         return dx >= 0 ? 0.0 : 180.0;
     if (dx == 0)
         return dy < 0 ? 90.0 : 270.0;
-    const double a = std::atan2(double(-dy), double(dx)) * 180.0 / M_PI;
+    const double a = std::atan2(double(-dy), double(dx)) * 180.0 / std::numbers::pi;
     return a < 0 ? a + 360.0 : a;
 }
 
@@ -230,9 +222,6 @@ void Painter::box(int x1, int y1, int x2, int y2)
     ink.put(m_layer, m_pen.dark);
 }
 
-// The box's dots have the pen's colour: with a dark pen Or darkens the box, And leaves it as it
-// is, Xor flips it; with a clear pen And clears it and Or and Xor change nothing. Clear lightens
-// the box whatever the colour. Nothing outside the box changes.
 void Painter::fillBox(int x1, int y1, int x2, int y2, Logic logic)
 {
     const int l = std::max(std::min(x1, x2), 0), r = std::min(std::max(x1, x2), kScreenWidth - 1);
@@ -246,14 +235,13 @@ void Painter::fillBox(int x1, int y1, int x2, int y2, Logic logic)
         }
 }
 
-// Curves are drawn solid whatever the line style; filled figures ignore the pen's thickness.
 void Painter::circle(int x, int y, int r)
 {
     if (r < 0)
         return;
     Ink ink(m_pen);
     const i64 cx = held(x), cy = held(y);
-    circleDots(held(r), [&](i64 dx, i64 dy) { ink.stamp(cx + dx, cy + dy); });
+    ellipseDots(held(r), held(r), [&](i64 dx, i64 dy) { ink.stamp(cx + dx, cy + dy); });
     ink.put(m_layer, m_pen.dark);
 }
 
@@ -261,23 +249,19 @@ void Painter::fillCircle(int x, int y, int r)
 {
     if (r < 0)
         return;
-    RowReach rows;
-    const i64 cy = held(y);
-    circleDots(held(r), [&](i64 dx, i64 dy) { rows.add(cy, dx, dy); });
-    rows.fill(m_layer, held(x), m_pen.dark);
+    DotSpans spans;
+    const i64 cx = held(x), cy = held(y);
+    ellipseDots(held(r), held(r), [&](i64 dx, i64 dy) { fillAcross(spans, cx, cy, dx, dy); });
+    spans.put(m_layer, m_pen.dark);
 }
 
-// A radius of 0 makes the ellipse the line between its ends along the other axis.
 void Painter::ellipse(int x, int y, int rx, int ry)
 {
     if (rx < 0 || ry < 0)
         return;
     Ink ink(m_pen);
-    const i64 cx = held(x), cy = held(y), a = held(rx), b = held(ry);
-    if (a == 0 || b == 0)
-        walkLine(cx - a, cy - b, cx + a, cy + b, ink, [&](i64 u, i64 v, i64) { ink.stamp(u, v); });
-    else
-        ellipseDots(a, b, [&](i64 dx, i64 dy) { ink.stamp(cx + dx, cy + dy); });
+    const i64 cx = held(x), cy = held(y);
+    ellipseDots(held(rx), held(ry), [&](i64 dx, i64 dy) { ink.stamp(cx + dx, cy + dy); });
     ink.put(m_layer, m_pen.dark);
 }
 
@@ -285,21 +269,14 @@ void Painter::fillEllipse(int x, int y, int rx, int ry)
 {
     if (rx < 0 || ry < 0)
         return;
-    RowReach rows;
-    const i64 cy = held(y), a = held(rx), b = held(ry);
-    if (a == 0 || b == 0) {
-        for (i64 row = 0; row < kScreenHeight; ++row)
-            if (std::abs(row - cy) <= b)
-                rows.add(cy, a, row - cy);
-    } else {
-        ellipseDots(a, b, [&](i64 dx, i64 dy) { rows.add(cy, dx, dy); });
-    }
-    rows.fill(m_layer, held(x), m_pen.dark);
+    DotSpans spans;
+    const i64 cx = held(x), cy = held(y);
+    ellipseDots(held(rx), held(ry), [&](i64 dx, i64 dy) { fillAcross(spans, cx, cy, dx, dy); });
+    spans.put(m_layer, m_pen.dark);
 }
 
-// The arc holds the circle's dots whose direction lies from start to end counter-clockwise, and
-// always the dots nearest the start and end directions. Equal start and end draw that one dot;
-// ends a whole number of turns apart (0 and 360) draw the whole circle.
+// Only the dots near the screen are tested against the angles; the dots nearest the two end
+// directions are looked for beside the ends' exact points, wherever they are.
 void Painter::arc(int x, int y, int r, int startDegrees, int endDegrees)
 {
     if (r < 0)
@@ -316,11 +293,11 @@ void Painter::arc(int x, int y, int r, int startDegrees, int endDegrees)
     };
     std::vector<End> ends;
     for (const i64 d : {start, mod360(endDegrees)}) {
-        const double a = double(d) * M_PI / 180.0;
+        const double a = double(d) * std::numbers::pi / 180.0;
         ends.push_back(
             {d, std::llround(double(rr) * std::cos(a)), std::llround(-double(rr) * std::sin(a))});
     }
-    circleDots(rr, [&](i64 dx, i64 dy) {
+    ellipseDots(rr, rr, [&](i64 dx, i64 dy) {
         for (End& e : ends) // the dot nearest an end's direction lies beside its exact point
             if (std::abs(dx - e.x) <= 2 && std::abs(dy - e.y) <= 2) {
                 const double d = std::abs(angleOf(dx, dy) - double(e.degrees));

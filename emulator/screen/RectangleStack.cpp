@@ -15,8 +15,8 @@ void RectangleStack::push(const Layer& layer, int x1, int y1, int x2, int y2)
     const int toX = int(std::min<long long>(std::max(x1, x2), kScreenWidth - 1));
     const int toY = int(std::min<long long>(std::max(y1, y2), kScreenHeight - 1));
     if (fromX <= toX && fromY <= toY) {
-        r.windowX = int(fromX - left);
-        r.windowY = int(fromY - top);
+        r.windowX = fromX - left;
+        r.windowY = fromY - top;
         r.windowWidth = toX - fromX + 1;
         r.windowHeight = toY - fromY + 1;
         r.dots.reserve(size_t(r.windowWidth) * size_t(r.windowHeight));

@@ -32,8 +32,8 @@ private:
     {
         long long width = 0;
         long long height = 0;
-        int windowX = 0;
-        int windowY = 0;
+        long long windowX = 0;
+        long long windowY = 0;
         int windowWidth = 0;
         int windowHeight = 0;
         std::vector<std::uint8_t> dots;
