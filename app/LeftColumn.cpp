@@ -2,6 +2,7 @@
 
 #include "CommandTable.h"
 #include "KoreanFont.h"
+#include "Packet.h"
 #include "PacketSender.h"
 #include "PanelWidgets.h"
 #include "ReleaseSlider.h"
@@ -43,6 +44,16 @@ void connectCommands(const LeftColumn& c, protocol::PacketSender& sender)
     // The backlight follows every change of the box, by mouse or by keyboard.
     QObject::connect(c.check1, &QCheckBox::toggled, &sender,
                      [&sender](bool on) { sender.send(command("BL"), {on ? 1 : 0}); });
+    protocol::setPreview(c.slider1, [slider = c.slider1] {
+        return protocol::Preview{protocol::buildPacket(command("VE"), {slider->value()}),
+                                 QStringLiteral("%1, 손을 놓을 때의 위치로"),
+                                 {}};
+    });
+    // A press turns the box over, so it previews the other state.
+    protocol::setPreview(c.check1, [box = c.check1] {
+        return protocol::Preview{
+            protocol::buildPacket(command("BL"), {box->isChecked() ? 0 : 1}), {}, {}};
+    });
 }
 
 } // namespace

@@ -5,16 +5,20 @@
 #include "FontPanel.h"
 #include "GraphicPanel.h"
 #include "InputBlocker.h"
+#include "Keyboard.h"
 #include "PacketSender.h"
 #include "PortWatcher.h"
+#include "PreviewTips.h"
 #include "SerialLink.h"
 #include "StatusBar.h"
 #include "SystemPanel.h"
+#include "TrafficMonitor.h"
 #include "Twips.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
 
@@ -46,6 +50,13 @@ MainWindow::MainWindow(link::SerialLink& link, demos::RandomSource& random,
     connect(m_sender.get(), &protocol::PacketSender::message, m_status, &StatusBar::say);
     m_blocker = new InputBlocker(this);
     connect(&m_link, &link::SerialLink::busyChanged, m_blocker, &InputBlocker::setBlocking);
+    // The monitor records from the start, so opening it later shows what was already sent.
+    m_monitor = new TrafficMonitor(m_link, this);
+    connect(m_status->monitorButton(), &QPushButton::clicked, m_monitor, &TrafficMonitor::toggle);
+    // Application-wide, so the same keys close the monitor from its own window.
+    auto* monitorKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+    monitorKey->setContext(Qt::ApplicationShortcut);
+    connect(monitorKey, &QShortcut::activated, m_monitor, &TrafficMonitor::toggle);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -53,6 +64,7 @@ MainWindow::MainWindow(link::SerialLink& link, demos::RandomSource& random,
     m_left = buildLeftColumn(client, *m_sender);
     connect(m_left.command2, &QPushButton::clicked, this, &QWidget::close);
     buildTabs(client);
+    new PreviewTips(this, *m_status);
 
     // While the window loads: open the port, then set the demonstrations' pause count.
     m_link.openFirst(startPorts);
@@ -87,6 +99,7 @@ void MainWindow::buildTabs(QWidget* client)
                       QSize(px(kBmpPanelWidth), px(kBmpPanelHeight)));
     demos::addGraphicDemos(graphic, m_demos);
     demos::addTextDemos(font, m_demos);
+    installKeyboard(this, m_left.frame1, m_tabs, {font, system, graphic, data, bmp});
     m_panels =
         std::make_unique<PanelSwitch>(std::array<QWidget*, 5>{font, system, graphic, data, bmp});
     connect(m_tabs, &QTabBar::currentChanged, this,

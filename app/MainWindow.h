@@ -24,6 +24,7 @@ namespace velix::app {
 
 class InputBlocker;
 class StatusBar;
+class TrafficMonitor;
 
 // frmMain: the one window. It opens the port while it loads, shows the font panel when
 // first shown, and switches panels by tab.
@@ -43,6 +44,7 @@ public:
     link::PortWatcher* portWatcher() const { return m_watcher; }
     QTabBar* tabMain() const { return m_tabs; }
     InputBlocker* inputBlocker() const { return m_blocker; }
+    TrafficMonitor* trafficMonitor() const { return m_monitor; }
     demos::PauseCount& pauseCount() { return m_pauseCount; }
 
 protected:
@@ -57,6 +59,7 @@ private:
     link::PortWatcher* m_watcher = nullptr;
     StatusBar* m_status = nullptr;
     InputBlocker* m_blocker = nullptr;
+    TrafficMonitor* m_monitor = nullptr;
     QTabBar* m_tabs = nullptr;
     LeftColumn m_left;
     std::unique_ptr<PanelSwitch> m_panels;

@@ -5,6 +5,7 @@
 #include "SerialLink.h"
 
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace velix::app {
@@ -40,6 +41,9 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
         say(QStringLiteral("포트 %1이(가) 돌아와 다시 열었습니다.").arg(port));
     });
     addPermanentWidget(m_port);
+    m_monitorButton = new QPushButton(QStringLiteral("통신 모니터"), this);
+    m_monitorButton->setObjectName(QStringLiteral("cmdTrafficMonitor"));
+    addPermanentWidget(m_monitorButton);
     connect(&m_link, &link::SerialLink::stateChanged, this, &StatusBar::refresh);
     connect(&m_link, &link::SerialLink::openFailed, this, &StatusBar::onOpenFailed);
     connect(&m_link, &link::SerialLink::lost, this, &StatusBar::onLost);

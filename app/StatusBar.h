@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 class QMenu;
+class QPushButton;
 class QToolButton;
 
 namespace velix::link {
@@ -25,6 +26,8 @@ public:
 
     QString portText() const;
     void say(const QString& message);
+    // Opens and closes the traffic monitor; the main window connects it.
+    QPushButton* monitorButton() const { return m_monitorButton; }
 
 private:
     void refresh();
@@ -38,6 +41,7 @@ private:
     link::PortWatcher& m_watcher;
     QToolButton* m_port;
     QMenu* m_portMenu;
+    QPushButton* m_monitorButton;
     QString m_whyClosed; // why no port is open, when we know
 };
 

@@ -69,6 +69,12 @@ void BmpPanel::buildDownloadFrame()
     auto* download = addButton(frame, "Command38", QStringLiteral("BMP파일 다운로드 하기 "),
                                {6480, 360, 3375, kButtonHeight});
     connect(download, &QPushButton::clicked, this, &BmpPanel::download);
+    // What follows the request depends on the module's answers and on the converted folder.
+    setPreview(download, [] {
+        return Preview{kDownloadRequest.toByteArray(),
+                       QStringLiteral("폴더의 BMP 파일을 변환한 뒤 다운로드: %1 …"),
+                       {}};
+    });
     addLabel(frame, "Label54", QStringLiteral("메모리사용량"), {6480, 960, 3375, kLabelHeight});
     m_gagUsage = addBar(frame, "gagUsage", kUsageMaximum, {6480, 1230, 3375, 255});
     m_gagStatus = addBar(frame, "gagStatus", 100, {6480, 1620, 3375, 255});
@@ -108,6 +114,14 @@ void BmpPanel::buildDirectLoadRow()
     m_text70 = f[0];
     m_text71 = f[1];
     m_text75 = f[2];
+    setPreview(load, [this] {
+        Preview head = previewPacket(command("BD"),
+                                     {fieldRef(m_text70), fieldRef(m_text71), fieldRef(m_text75)});
+        head.form = QStringLiteral("%1, 그 뒤 고른 BMP 파일의 내용");
+        return head;
+    });
+    for (QLineEdit* field : f)
+        pressOnEnter(field, load);
     m_text69 = addField(this, "Text69", QString(), QStringLiteral("BMP 파일 경로"),
                         {4440, top + 30, 3000, kFieldHeight});
     m_text69->setReadOnly(true);

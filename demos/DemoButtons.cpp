@@ -1,6 +1,7 @@
 #include "DemoButtons.h"
 
 #include "DemoRun.h"
+#include "PacketPreview.h"
 #include "PanelWidgets.h"
 #include "PauseCount.h"
 
@@ -13,8 +14,21 @@ namespace {
 
 using MakeScript = std::function<DemoScript(RandomSource&)>;
 
+// The opening of a demonstration and how many cycles follow, in the words of `cycles`, where
+// %1 stands for the count. The script is made from a sequence of its own, so a preview
+// never takes numbers from the program's one sequence.
+protocol::Preview demoPreview(const MakeScript& make, const QString& cycles)
+{
+    RandomSequence scratch;
+    const DemoScript script = make(scratch);
+    QByteArray opening;
+    for (const QByteArray& unit : script.opening)
+        opening += unit;
+    return {opening, QStringLiteral("%1, 그 뒤 ") + cycles.arg(script.cycles.size()), {}};
+}
+
 void addDemo(QWidget* panel, DemoContext& context, const char* name, const char* caption,
-             QRect twips, MakeScript make)
+             QRect twips, MakeScript make, const QString& cycles)
 {
     auto* button = protocol::addButton(panel, name, QString::fromLatin1(caption), twips);
     QObject::connect(button, &QPushButton::clicked, panel, [&context, make, panel] {
@@ -22,6 +36,7 @@ void addDemo(QWidget* panel, DemoContext& context, const char* name, const char*
         QObject::connect(run, &DemoRun::finished, run, &QObject::deleteLater);
         run->start();
     });
+    protocol::setPreview(button, [make, cycles] { return demoPreview(make, cycles); });
 }
 
 } // namespace
@@ -33,17 +48,20 @@ void addGraphicDemos(QWidget* panel, DemoContext& context)
         const char* name;
         const char* caption;
         Figure figure;
+        const char* cycles;
     } demos[] = {
-        {"Command42", "Line Graphic Demo", Figure::Line},
-        {"Command43", "Box Graphic Demo", Figure::Box},
-        {"Command44", "Circle Graphic Demo", Figure::Circle},
-        {"Command45", "Ellipse Graphic Demo", Figure::Ellipse},
+        {"Command42", "Line Graphic Demo", Figure::Line, "임의의 선 %1개"},
+        {"Command43", "Box Graphic Demo", Figure::Box, "임의의 상자 %1개"},
+        {"Command44", "Circle Graphic Demo", Figure::Circle, "임의의 원 %1개"},
+        {"Command45", "Ellipse Graphic Demo", Figure::Ellipse, "임의의 타원 %1개"},
     };
     int top = 4320;
     for (const auto& d : demos) {
         const Figure figure = d.figure;
-        addDemo(panel, context, d.name, d.caption, {6000, top, 2700, 495},
-                [figure](RandomSource& random) { return graphicDemo(figure, random); });
+        addDemo(
+            panel, context, d.name, d.caption, {6000, top, 2700, 495},
+            [figure](RandomSource& random) { return graphicDemo(figure, random); },
+            QString::fromUtf8(d.cycles));
         top += 600;
     }
 }
@@ -51,9 +69,13 @@ void addGraphicDemos(QWidget* panel, DemoContext& context)
 void addTextDemos(QWidget* panel, DemoContext& context)
 {
     constexpr int top = 7080, width = 1695;
-    addDemo(panel, context, "Command50", "Text Demo 1", {240, top, width, 495}, textDemo1);
-    addDemo(panel, context, "Command40", "Text Demo 2", {2040, top, width, 495}, textDemo2);
-    addDemo(panel, context, "Command41", "Text Demo 3", {3840, top, width, 495}, textDemo3);
+    const QString randomText = QStringLiteral("임의의 글꼴과 위치에 텍스트 %1번");
+    addDemo(panel, context, "Command50", "Text Demo 1", {240, top, width, 495}, textDemo1,
+            randomText);
+    addDemo(panel, context, "Command40", "Text Demo 2", {2040, top, width, 495}, textDemo2,
+            randomText);
+    addDemo(panel, context, "Command41", "Text Demo 3", {3840, top, width, 495}, textDemo3,
+            QStringLiteral("임의의 위치에 그 좌표를 %1번"));
 }
 
 } // namespace velix::demos

@@ -28,6 +28,17 @@ QLineEdit* headedField(QWidget* parent, const char* name, const char* text, cons
                     {left, top + 90, 495, kFieldHeight});
 }
 
+// The text of Text6 as a button would send it, between its head and its closing bytes.
+Preview textPreview(const QPlainTextEdit* edit, const QByteArray& head, const QByteArray& tail)
+{
+    const ModuleText text = encodeForModule(edit->toPlainText());
+    if (!text.ok())
+        return Preview::refused(previewProblem(refusedTextMessage(text.refused)));
+    if (head.isEmpty() && text.bytes.isEmpty())
+        return Preview::refused(QStringLiteral("보낼 텍스트가 없어 아무것도 보내지 않습니다."));
+    return {head + text.bytes + tail, {}, {}};
+}
+
 } // namespace
 
 FontPanel::FontPanel(PacketSender& sender, QWidget* parent) : QFrame(parent), m_sender(sender)
@@ -65,6 +76,10 @@ void FontPanel::buildFontRows()
     connect(attributes, &QPushButton::clicked, this, [this, text10, check3, check4] {
         m_sender.send(command("FS"), {fieldRef(text10), check3, check4});
     });
+    setPreview(attributes, [text10, check3, check4] {
+        return previewPacket(command("FS"), {fieldRef(text10), check3, check4});
+    });
+    pressOnEnter(text10, attributes);
 }
 
 void FontPanel::buildFontHelp()
@@ -107,6 +122,7 @@ void FontPanel::buildSpacingRow()
         addButton(this, "Command47", QStringLiteral("GetID"), {8040, top, 1200, kButtonHeight});
     m_label55 = addLabel(this, "Label55", QString(), {9360, top + 120, 900, kLabelHeight});
     connect(getId, &QPushButton::clicked, this, &FontPanel::askIdentification);
+    setPreview(getId, [] { return Preview{buildPacket(command("ID"), {}), {}, {}}; });
 }
 
 void FontPanel::buildTextRows()
@@ -122,9 +138,17 @@ void FontPanel::buildTextRows()
     m_text6->setObjectName(QStringLiteral("Text6"));
     m_text6->setAccessibleName(QStringLiteral("보낼 텍스트"));
     placeTwips(m_text6, 5880, top, 4695, 1335);
+    // Tab leaves the text for the next control, as it never belongs in text for the module.
+    m_text6->setTabChangesFocus(true);
     connect(textLayer, &QPushButton::clicked, this, &FontPanel::sendTextLayer);
     connect(overlaid, &QPushButton::clicked, this, [this] { sendGraphicText(command("PR")); });
     connect(direct, &QPushButton::clicked, this, [this] { sendGraphicText(command("DR")); });
+    const QByteArray end(1, '\0');
+    setPreview(textLayer, [this] { return textPreview(m_text6, {}, {}); });
+    setPreview(overlaid,
+               [this, end] { return textPreview(m_text6, startPacket(command("PR")), end); });
+    setPreview(direct,
+               [this, end] { return textPreview(m_text6, startPacket(command("DR")), end); });
 }
 
 void FontPanel::buildCursorRows()
@@ -134,6 +158,10 @@ void FontPanel::buildCursorRows()
     // The box sends the state that the click has just set.
     connect(check5, &QCheckBox::clicked, this,
             [this](bool on) { m_sender.send(command("CS"), {on ? 1 : 0}); });
+    // A click turns the box over, so it previews the other state.
+    setPreview(check5, [check5] {
+        return Preview{buildPacket(command("CS"), {check5->isChecked() ? 0 : 1}), {}, {}};
+    });
 
     constexpr int top = 6120;
     auto* position = addButton(this, "Command8", QStringLiteral("커서위치지정"),
@@ -156,6 +184,7 @@ void FontPanel::buildCursorRows()
                                 {6840, top, 1455, kButtonHeight});
     connect(backSpace, &QPushButton::clicked, this,
             [this] { m_sender.link().write(QByteArray(1, kBackSpace)); });
+    setPreview(backSpace, [] { return Preview{QByteArray(1, kBackSpace), {}, {}}; });
 }
 
 void FontPanel::sendTextLayer()

@@ -41,35 +41,56 @@ PacketSender::PacketSender(link::SerialLink& link, QObject* parent) : QObject(pa
 {
 }
 
-std::optional<int> PacketSender::read(const ParamSource& source, ParamKind kind)
+namespace {
+
+// A parameter's value, or the sentence about the field that cannot give it.
+std::variant<int, QString> readSource(const ParamSource& source, ParamKind kind)
 {
     if (const auto* field = std::get_if<FieldRef>(&source)) {
         const FieldValue v = readField(field->edit->text(), kind);
         if (v.ok())
             return v.value;
-        markRefused(field->edit);
-        emit message(fieldProblemMessage(field->heading, kind, *v.problem));
-        return std::nullopt;
+        return fieldProblemMessage(field->heading, kind, *v.problem);
     }
     if (const auto* box = std::get_if<const QAbstractButton*>(&source))
         return (*box)->isChecked() ? 1 : 0;
     return std::get<int>(source);
 }
 
-std::optional<QByteArray> PacketSender::build(const CommandSpec& spec,
-                                              std::initializer_list<ParamSource> sources)
+} // namespace
+
+PacketReading readPacket(const CommandSpec& spec, std::initializer_list<ParamSource> sources)
 {
     Q_ASSERT(sources.size() == spec.params.size());
     std::vector<int> values;
     values.reserve(sources.size());
     size_t i = 0;
     for (const ParamSource& source : sources) {
-        const std::optional<int> v = read(source, spec.params[i++].kind);
-        if (!v)
-            return std::nullopt;
-        values.push_back(*v);
+        const auto v = readSource(source, spec.params[i++].kind);
+        if (const auto* problem = std::get_if<QString>(&v))
+            return {std::nullopt, std::get<FieldRef>(source).edit, *problem};
+        values.push_back(std::get<int>(v));
     }
-    return buildPacket(spec, values);
+    return {buildPacket(spec, values), nullptr, {}};
+}
+
+Preview previewPacket(const CommandSpec& spec, std::initializer_list<ParamSource> sources)
+{
+    const PacketReading reading = readPacket(spec, sources);
+    if (!reading.packet)
+        return Preview::refused(previewProblem(reading.problem));
+    return {*reading.packet, {}, {}};
+}
+
+std::optional<QByteArray> PacketSender::build(const CommandSpec& spec,
+                                              std::initializer_list<ParamSource> sources)
+{
+    PacketReading reading = readPacket(spec, sources);
+    if (!reading.packet) {
+        markRefused(reading.refused);
+        emit message(reading.problem);
+    }
+    return reading.packet;
 }
 
 bool PacketSender::send(const CommandSpec& spec, std::initializer_list<ParamSource> sources)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CommandTable.h"
+#include "FieldEnter.h"
+#include "PacketPreview.h"
 
 #include <QLineEdit>
 #include <QObject>
@@ -31,6 +33,20 @@ FieldRef fieldRef(QLineEdit* edit);
 // Where one parameter's value comes from: a field, a check box, or a number in hand.
 using ParamSource = std::variant<FieldRef, const QAbstractButton*, int>;
 
+// A packet read from its sources as they are now, or the first field that cannot be read and
+// the status-bar sentence about it. Reading marks nothing and says nothing.
+struct PacketReading
+{
+    std::optional<QByteArray> packet;
+    QLineEdit* refused = nullptr;
+    QString problem;
+};
+
+PacketReading readPacket(const CommandSpec& spec, std::initializer_list<ParamSource> sources);
+
+// What a button would send from these sources now, for its preview.
+Preview previewPacket(const CommandSpec& spec, std::initializer_list<ParamSource> sources);
+
 // Turns a panel's fields into one packet and writes it. A field that cannot be read stops
 // the click: nothing is written, the field is marked and takes the focus, and message()
 // says which field and what it may hold.
@@ -52,8 +68,6 @@ signals:
     void message(const QString& text);
 
 private:
-    std::optional<int> read(const ParamSource& source, ParamKind kind);
-
     link::SerialLink& m_link;
 };
 
@@ -61,7 +75,7 @@ private:
 void markRefused(QLineEdit* edit);
 
 // Sends the command on every click of the button, its parameters read from the fields in
-// packet order.
+// packet order. The button previews the packet, and Enter in one of its fields presses it.
 template <typename... Edits>
 void sendOnClick(PacketSender& sender, QPushButton* button, const char* key, Edits*... fields)
 {
@@ -69,6 +83,10 @@ void sendOnClick(PacketSender& sender, QPushButton* button, const char* key, Edi
     QObject::connect(button, &QPushButton::clicked, &sender, [&sender, &spec, fields...] {
         sender.send(spec, {ParamSource{fieldRef(fields)}...});
     });
+    setPreview(button, [&spec, fields...] {
+        return previewPacket(spec, {ParamSource{fieldRef(fields)}...});
+    });
+    (pressOnEnter(fields, button), ...);
 }
 
 } // namespace velix::protocol

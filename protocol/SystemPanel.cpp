@@ -21,6 +21,21 @@ constexpr int kButtonLeft = 240, kButtonWidth = 1800, kButtonHeight = 495;
 constexpr int kFieldLeft = 2280, kFieldStep = 600, kFieldWidth = 495;
 constexpr int kRowTop = 600, kRowStep = 720;
 
+// The rate in force sends nothing again; another one sends the module's command, and then
+// the port follows.
+Preview baudPreview(const link::BaudOption& option, int inForce)
+{
+    if (!option.selectable)
+        return Preview::refused(QStringLiteral("이 속도는 고를 수 없습니다."));
+    if (option.index == inForce)
+        return Preview::refused(QStringLiteral("지금 쓰는 속도입니다. 누르면 아무것도 보내지 "
+                                               "않습니다."));
+    return {buildPacket(command("RS"), {option.index}),
+            QStringLiteral("%1, 그 뒤 포트를 ") + QString::number(option.rate) +
+                QStringLiteral(" bps로 바꿉니다"),
+            {}};
+}
+
 } // namespace
 
 SystemPanel::SystemPanel(PacketSender& sender, QWidget* parent)
@@ -96,6 +111,7 @@ void SystemPanel::buildBufferQuery()
                              {4080, 4440, 1935, kButtonHeight});
     m_label56 = addLabel(this, "Label56", QStringLiteral("0"), {6120, 4530, 1500, kLabelHeight});
     connect(button, &QPushButton::clicked, this, &SystemPanel::readBufferFree);
+    setPreview(button, [] { return Preview{buildPacket(command("RF"), {}), {}, {}}; });
 }
 
 // Stray bytes are cleared first, so nothing the module said earlier passes for the answer.
@@ -133,6 +149,7 @@ void SystemPanel::buildBaudFrame()
         option->setEnabled(o.selectable);
         placeTwips(option, o.index < 5 ? 240 : 1800, 360 + (o.index % 5) * 360, 1335, 300);
         m_optBaud.addButton(option, o.index);
+        setPreview(option, [this, o] { return baudPreview(o, m_baudInForce); });
     }
     m_optBaud.button(m_baudInForce)->setChecked(true);
     connect(&m_optBaud, &QButtonGroup::idClicked, this, &SystemPanel::onBaudClicked);

@@ -1,0 +1,43 @@
+#include "Keyboard.h"
+
+#include "ReadingOrder.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTabBar>
+#include <QWidget>
+
+namespace velix::app {
+
+namespace {
+
+// Panels lie on top of each other; Tab skips the hidden ones, so one chain serves them all.
+void chainTabOrder(QWidget* leftColumn, QTabBar* tabs, const QList<QWidget*>& panels)
+{
+    QList<QWidget*> chain = readingOrder(leftColumn);
+    chain.append(tabs);
+    for (QWidget* panel : panels)
+        chain.append(readingOrder(panel));
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void addTabShortcuts(QWidget* window, QTabBar* tabs)
+{
+    for (int i = 0; i < tabs->count(); ++i) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), window);
+        QObject::connect(shortcut, &QShortcut::activated, tabs,
+                         [tabs, i] { tabs->setCurrentIndex(i); });
+    }
+}
+
+} // namespace
+
+void installKeyboard(QWidget* window, QWidget* leftColumn, QTabBar* tabs,
+                     const QList<QWidget*>& panels)
+{
+    chainTabOrder(leftColumn, tabs, panels);
+    addTabShortcuts(window, tabs);
+}
+
+} // namespace velix::app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace velix::app {
+
+class StatusBar;
+
+// Shows what a command control would send, from its fields as they are now, whenever the
+// mouse comes over it or the keyboard brings the focus to it: in the status bar and as the
+// control's tooltip. The text goes from the status bar when both mouse and focus have left,
+// unless something else has been said since.
+class PreviewTips : public QObject
+{
+    Q_OBJECT
+public:
+    // Watches every control of the window that has a preview; call once all are built.
+    PreviewTips(QWidget* window, StatusBar& status);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void show(QWidget* control, bool inStatusBar);
+    void withdraw(QWidget* control);
+
+    StatusBar& m_status;
+};
+
+} // namespace velix::app

@@ -1,0 +1,155 @@
+#include "TrafficMonitor.h"
+
+#include "PanelWidgets.h"
+#include "SerialLink.h"
+#include "TrafficLog.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace velix::app {
+
+namespace {
+
+const QString kTitle = QStringLiteral("통신 모니터");
+
+// Every line is as wide as the longest the view makes room for. Measuring each line would
+// cost a font lookup per line during a download; with uniform item sizes the view would
+// otherwise take the first line's width for all and cut the longer ones off.
+class LineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kColumns = 220;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        return {option.fontMetrics.horizontalAdvance(u'0') * kColumns, size.height()};
+    }
+};
+
+} // namespace
+
+TrafficMonitor::TrafficMonitor(link::SerialLink& link, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_log(new TrafficLog(this)), m_view(new QListView(this))
+{
+    setObjectName(QStringLiteral("frmTrafficMonitor"));
+    setWindowTitle(kTitle);
+    connect(&link, &link::SerialLink::traffic, m_log, &TrafficLog::record);
+
+    m_view->setObjectName(QStringLiteral("lstTraffic"));
+    m_view->setAccessibleName(kTitle);
+    m_view->setModel(m_log);
+    m_view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_view->setUniformItemSizes(true);
+    m_view->setItemDelegate(new LineDelegate(m_view));
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    auto* copyKey = new QAction(m_view);
+    copyKey->setShortcut(QKeySequence::Copy);
+    copyKey->setShortcutContext(Qt::WidgetShortcut);
+    m_view->addAction(copyKey);
+    connect(copyKey, &QAction::triggered, this, &TrafficMonitor::copySelection);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_view);
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    const auto button = [this, row](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        row->addWidget(b);
+        return b;
+    };
+    connect(button("cmdTrafficCopy", QStringLiteral("복사")), &QPushButton::clicked, this,
+            &TrafficMonitor::copySelection);
+    connect(button("cmdTrafficSave", QStringLiteral("저장...")), &QPushButton::clicked, this,
+            &TrafficMonitor::save);
+    connect(button("cmdTrafficClear", QStringLiteral("지우기")), &QPushButton::clicked, m_log,
+            &TrafficLog::clear);
+    m_pause = button("chkTrafficPause", QStringLiteral("스크롤 멈춤"));
+    m_pause->setCheckable(true);
+    connect(m_pause, &QPushButton::toggled, this, &TrafficMonitor::followNewest);
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("lblTrafficNote"));
+    row->addWidget(m_note, 1);
+
+    connect(m_log, &TrafficLog::linesAdded, this, &TrafficMonitor::followNewest);
+    m_chooseSavePath = [this] { return chooseWithDialog(); };
+    resize(900, 420);
+}
+
+void TrafficMonitor::toggle()
+{
+    if (isVisible()) {
+        hide();
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TrafficMonitor::copySelection()
+{
+    QModelIndexList rows = m_view->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    QStringList lines;
+    for (const QModelIndex& index : std::as_const(rows))
+        lines << m_log->line(index.row()).hex();
+    if (lines.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+    m_note->setText(QStringLiteral("%1줄을 hex로 복사했습니다.").arg(lines.size()));
+}
+
+void TrafficMonitor::save()
+{
+    const QString path = m_chooseSavePath();
+    if (path.isEmpty())
+        return;
+    m_log->flush();
+    if (const std::optional<QString> error = m_log->save(path)) {
+        protocol::showNotice(this, kTitle, *error);
+        return;
+    }
+    m_note->setText(QStringLiteral("%1줄을 %2에 저장했습니다.")
+                        .arg(m_log->rowCount())
+                        .arg(QDir::toNativeSeparators(path)));
+}
+
+void TrafficMonitor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    followNewest();
+}
+
+// Scrolling only while the window is open: the view is not laid out while it is hidden.
+void TrafficMonitor::followNewest()
+{
+    if (isVisible() && !m_pause->isChecked())
+        m_view->scrollToBottom();
+}
+
+QString TrafficMonitor::chooseWithDialog()
+{
+    return QFileDialog::getSaveFileName(this, QStringLiteral("통신 기록 저장"),
+                                        QDir::home().filePath(QStringLiteral("velix-traffic.txt")),
+                                        QStringLiteral("텍스트 파일 (*.txt);;모든 파일 (*)"));
+}
+
+} // namespace velix::app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QListView;
+class QPushButton;
+
+namespace velix::link {
+class SerialLink;
+}
+
+namespace velix::app {
+
+class TrafficLog;
+
+// The traffic monitor: its own window, beside the panel and never modal, with a line for
+// everything the link writes and reads. The lines can be copied as hex, saved to a text
+// file and cleared; automatic scrolling to the newest line can be paused to read.
+class TrafficMonitor : public QWidget
+{
+    Q_OBJECT
+public:
+    // Records the link's traffic from now on, shown or not.
+    explicit TrafficMonitor(link::SerialLink& link, QWidget* parent = nullptr);
+
+    TrafficLog& log() { return *m_log; }
+    QListView* view() const { return m_view; }
+
+    // Shows the window, or hides it when it is shown.
+    void toggle();
+    // Puts the selected lines' bytes on the clipboard in hex, a line each.
+    void copySelection();
+    // Asks where, then saves every line.
+    void save();
+    // Asks for the file to save to; an empty path means the user cancelled. Tests put in
+    // their own instead of the dialog.
+    void setSaveChooser(std::function<QString()> choose) { m_chooseSavePath = std::move(choose); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void followNewest();
+    QString chooseWithDialog();
+
+    TrafficLog* m_log;
+    QListView* m_view;
+    QPushButton* m_pause = nullptr;
+    QLabel* m_note = nullptr;
+    std::function<QString()> m_chooseSavePath;
+};
+
+} // namespace velix::app
