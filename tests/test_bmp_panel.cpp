@@ -98,15 +98,6 @@ struct Download
     }
 };
 
-QByteArray blocksOf(QByteArray file, int blocks)
-{
-    file.append(blocks * 256 - file.size(), char(0xFF));
-    QByteArray wire;
-    for (int k = 0; k < blocks; ++k)
-        wire += file.mid(k * 256, 256) + "WritE";
-    return wire;
-}
-
 } // namespace
 
 class TestBmpPanel : public QObject

@@ -49,15 +49,11 @@ QByteArray downloadOf(const QByteArray& bmpFile)
 {
     const QByteArray pixels = bmpFile.mid(62);
     const int total = 8 + int(pixels.size());
-    QByteArray file = le32(quint32(total / 2)) + bmpFile.mid(18, 2) + bmpFile.mid(22, 2) + pixels +
-                      hex("ffffffff");
+    const QByteArray file = le32(quint32(total / 2)) + bmpFile.mid(18, 2) + bmpFile.mid(22, 2) +
+                            pixels + hex("ffffffff");
     const int blocks = (int(file.size()) + 255) / 256;
-    file.append(blocks * 256 - file.size(), char(0xFF));
-    QByteArray wire = velix::protocol::kDownloadRequest.toByteArray() +
-                      QByteArray(1, char(blocks)) + QByteArray(1, 0) + "ErasE";
-    for (int k = 0; k < blocks; ++k)
-        wire += file.mid(k * 256, 256) + "WritE";
-    return wire;
+    return velix::protocol::kDownloadRequest.toByteArray() + QByteArray(1, char(blocks)) +
+           QByteArray(1, 0) + "ErasE" + blocksOf(file, blocks);
 }
 
 } // namespace
@@ -110,10 +106,12 @@ void TestDisplay::layerModesAndOverlay()
     m.send(buildPacket(command("OM"), {1})); // AND
     QVERIFY(m.dark(10, 10) && !m.dark(20, 20));
     m.send(buildPacket(command("OM"), {0}) + buildPacket(command("PM"), {0, 2, 1}));
-    QCOMPARE(m.core.display().compose(true).pixelColor(20, 20).value(), velix::emulator::Display::kDim);
+    QCOMPARE(m.core.display().compose(true).pixelColor(20, 20).value(),
+             velix::emulator::Display::kDim);
     m.send(buildPacket(command("PM"), {1, 3, 1}));
     QVERIFY(m.core.display().hasBlinking());
-    QCOMPARE(m.core.display().compose(false).pixelColor(20, 20).value(), velix::emulator::Display::kClear);
+    QCOMPARE(m.core.display().compose(false).pixelColor(20, 20).value(),
+             velix::emulator::Display::kClear);
     m.send(buildPacket(command("BL"), {0}) + buildPacket(command("VE"), {450}));
     QVERIFY(!m.core.display().backlight());
     QCOMPARE(m.core.display().brightness(), 450);

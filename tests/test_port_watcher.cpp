@@ -26,6 +26,25 @@ struct Emulator
     }
 };
 
+// A link on an emulator behind a fixed link path, and the emulator then gone.
+struct LostPort
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("velix"));
+    link::SerialLink serial{new link::QtSerialDevice};
+    link::PortWatcher watcher{serial};
+
+    bool openThenLose()
+    {
+        auto first = std::make_unique<Emulator>();
+        if (!first->start(path) || !serial.open(path))
+            return false;
+        QSignalSpy lost(&serial, &link::SerialLink::lost);
+        first.reset(); // the emulator ends: its side closes and its link goes
+        return lost.wait(3000) && !serial.isOpen();
+    }
+};
+
 } // namespace
 
 class TestPortWatcher : public QObject
@@ -38,53 +57,35 @@ private slots:
 
 void TestPortWatcher::reopensWhenThePortComesBack()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("velix"));
-    auto first = std::make_unique<Emulator>();
-    QVERIFY(first->start(path));
-    link::SerialLink serial(new link::QtSerialDevice);
-    link::PortWatcher watcher(serial);
-    QVERIFY(serial.open(path));
-
-    QSignalSpy lost(&serial, &link::SerialLink::lost);
-    first.reset(); // the emulator ends: its side closes and its link goes
-    QVERIFY(lost.wait(3000));
-    QVERIFY(!serial.isOpen());
-    watcher.poll(); // nothing behind the path: no attempt, no message
-    QVERIFY(!serial.isOpen());
+    LostPort p;
+    QVERIFY(p.openThenLose());
+    p.watcher.poll(); // nothing behind the path: no attempt, no message
+    QVERIFY(!p.serial.isOpen());
 
     Emulator second;
-    QVERIFY(second.start(path));
-    QSignalSpy reopened(&watcher, &link::PortWatcher::reopened);
-    watcher.poll();
+    QVERIFY(second.start(p.path));
+    QSignalSpy reopened(&p.watcher, &link::PortWatcher::reopened);
+    p.watcher.poll();
     QCOMPARE(reopened.size(), 1);
-    QVERIFY(serial.isOpen());
-    QCOMPARE(serial.portName(), path);
+    QVERIFY(p.serial.isOpen());
+    QCOMPARE(p.serial.portName(), p.path);
     // And it talks to the new module.
-    serial.write(QByteArray::fromHex("1b5246"));
-    link::ReplyWait* wait = serial.waitForReply(2);
+    p.serial.write(QByteArray::fromHex("1b5246"));
+    link::ReplyWait* wait = p.serial.waitForReply(2);
     QSignalSpy done(wait, &link::ReplyWait::finished);
     QVERIFY(done.wait(3000));
-    QCOMPARE(serial.reply(), QByteArray::fromHex("0010"));
+    QCOMPARE(p.serial.reply(), QByteArray::fromHex("0010"));
 }
 
 void TestPortWatcher::choosingAnotherPortStopsTheReopen()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("velix"));
-    auto first = std::make_unique<Emulator>();
-    QVERIFY(first->start(path));
-    link::SerialLink serial(new link::QtSerialDevice);
-    link::PortWatcher watcher(serial);
-    QVERIFY(serial.open(path));
-    QSignalSpy lost(&serial, &link::SerialLink::lost);
-    first.reset();
-    QVERIFY(lost.wait(3000));
-    watcher.forgetLostPort();
+    LostPort p;
+    QVERIFY(p.openThenLose());
+    p.watcher.forgetLostPort();
     Emulator second;
-    QVERIFY(second.start(path));
-    watcher.poll();
-    QVERIFY(!serial.isOpen());
+    QVERIFY(second.start(p.path));
+    p.watcher.poll();
+    QVERIFY(!p.serial.isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestPortWatcher)

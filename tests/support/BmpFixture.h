@@ -54,3 +54,14 @@ inline QByteArray readFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// An image file as the download sends it: 256-byte blocks, the last filled with FF, each
+// followed by "WritE".
+inline QByteArray blocksOf(QByteArray file, int blocks)
+{
+    file.append(blocks * 256 - file.size(), char(0xFF));
+    QByteArray wire;
+    for (int k = 0; k < blocks; ++k)
+        wire += file.mid(k * 256, 256) + "WritE";
+    return wire;
+}
