@@ -61,42 +61,56 @@ void Display::command(const DecodedItem& item, const ImageMemory& images)
 // Commands that change what the module keeps rather than what it shows.
 void Display::setting(std::string_view key, const std::vector<int>& p)
 {
-    if (key == "CL")
+    if (key == "CL") {
         clearPage(p[0]);
-    else if (key == "VE")
+    } else if (key == "VE") {
         m_brightness = p[0];
-    else if (key == "BL")
+    } else if (key == "BL") {
         m_backlight = p[0] != 0;
-    else if (key == "PM")
+    } else if (key == "PM") {
         for (int i = 0; i < kLayerCount; ++i)
             m_modes[size_t(i)] = LayerMode(p[size_t(i)] & 3);
-    else if (key == "PG" && p[0] >= 1 && p[0] <= kLayerCount)
-        m_graphicLayer = p[0];
-    else if (key == "OM")
+    } else if (key == "PG") {
+        if (p[0] >= 1 && p[0] <= kLayerCount)
+            m_graphicLayer = p[0];
+    } else if (key == "OM") {
         m_overlay = p[0] <= 2 ? p[0] : 0;
-    else if (key == "WM")
+    } else if (key == "WM") {
         m_writeMode = p[0];
-    else if (key == "FO")
-        m_text.font = p[0], m_text.proportional = p[1] != 0;
-    else if (key == "FS")
-        m_text.bold = p[0], m_text.reverse = p[1] != 0, m_text.underline = p[2] != 0;
-    else if (key == "OF")
-        m_text.spacingX = p[0], m_text.spacingY = p[1];
-    else if (key == "LO")
+    } else if (key == "SC") {
+        m_pen.dark = p[0] != 0;
+    } else if (key == "DS") {
+        m_pen.thickness = p[0];
+        m_pen.round = p[1] != 0;
+    } else if (key == "LS") {
+        m_pen.dottedRun = p[0];
+    } else if (key == "GL") {
+        m_position = {p[0], p[1]};
+    } else {
+        textSetting(key, p);
+    }
+}
+
+void Display::textSetting(std::string_view key, const std::vector<int>& p)
+{
+    if (key == "FO") {
+        m_text.font = p[0];
+        m_text.proportional = p[1] != 0;
+    } else if (key == "FS") {
+        m_text.bold = p[0];
+        m_text.reverse = p[1] != 0;
+        m_text.underline = p[2] != 0;
+    } else if (key == "OF") {
+        m_text.spacingX = p[0];
+        m_text.spacingY = p[1];
+    } else if (key == "LO") {
         m_textLayer.moveTo(p[0], p[1]);
-    else if (key == "CM")
+    } else if (key == "CM") {
         m_textLayer.setCursorShape(p[0] == 1 ? TextLayer::CursorShape::Underline
                                              : TextLayer::CursorShape::Box);
-    else if (key == "CS")
+    } else if (key == "CS") {
         m_textLayer.setCursorVisible(p[0] != 0);
-    else if (key == "GL")
-        m_position = {p[0], p[1]};
-    else if (key == "SC")
-        m_pen.dark = p[0] != 0;
-    else if (key == "DS")
-        m_pen.thickness = p[0], m_pen.round = p[1] != 0;
-    else if (key == "LS")
-        m_pen.dottedRun = p[0];
+    }
 }
 
 // Figures on the graphic layer with the pen; a line moves the position to its end.

@@ -51,6 +51,7 @@ public:
 private:
     void command(const DecodedItem& item, const ImageMemory& images);
     void setting(std::string_view key, const std::vector<int>& p);
+    void textSetting(std::string_view key, const std::vector<int>& p);
     void drawing(std::string_view key, const std::vector<int>& p);
     void imageMemory(std::string_view key, const std::vector<int>& p);
     void clearPage(int page);
