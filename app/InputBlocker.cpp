@@ -6,6 +6,10 @@
 
 namespace velix::app {
 
+namespace {
+const char* const kSendFree = "velixSendFree";
+}
+
 InputBlocker::InputBlocker(QWidget* window) : QObject(window), m_window(window) {}
 
 InputBlocker::~InputBlocker()
@@ -27,6 +31,16 @@ void InputBlocker::setBlocking(bool blocking)
     }
 }
 
+void InputBlocker::markSendFree(QWidget* widget)
+{
+    widget->setProperty(kSendFree, true);
+}
+
+bool InputBlocker::isSendFree(const QWidget* widget)
+{
+    return widget->property(kSendFree).toBool();
+}
+
 bool InputBlocker::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -43,7 +57,7 @@ bool InputBlocker::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd: {
         auto* widget = qobject_cast<QWidget*>(watched);
-        return widget && widget->window() == m_window;
+        return widget && widget->window() == m_window && !isSendFree(widget);
     }
     default:
         return false;

@@ -17,6 +17,10 @@ public:
     ~InputBlocker() override;
 
     void setBlocking(bool blocking);
+    // A control that can never send bytes (the traffic monitor's button) stays usable while
+    // an exchange runs, so the user can watch a download as it goes.
+    static void markSendFree(QWidget* widget);
+    static bool isSendFree(const QWidget* widget);
     bool isBlocking() const { return m_blocking; }
 
 protected:

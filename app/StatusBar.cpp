@@ -1,6 +1,7 @@
 #include "StatusBar.h"
 
 #include "BaudRates.h"
+#include "InputBlocker.h"
 #include "PortWatcher.h"
 #include "SerialLink.h"
 
@@ -43,6 +44,7 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     addPermanentWidget(m_port);
     m_monitorButton = new QPushButton(QStringLiteral("통신 모니터"), this);
     m_monitorButton->setObjectName(QStringLiteral("cmdTrafficMonitor"));
+    InputBlocker::markSendFree(m_monitorButton);
     addPermanentWidget(m_monitorButton);
     connect(&m_link, &link::SerialLink::stateChanged, this, &StatusBar::refresh);
     connect(&m_link, &link::SerialLink::openFailed, this, &StatusBar::onOpenFailed);

@@ -7,6 +7,7 @@
 #include "RandomSequence.h"
 #include "SerialLink.h"
 #include "StatusBar.h"
+#include "TrafficMonitor.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -213,6 +214,10 @@ void TestWindow::inputHeldDuringExchange()
     QTest::mouseClick(f.baud(5), Qt::LeftButton); // swallowed: the first exchange runs
     QTest::keyClick(f.window.tabMain(), Qt::Key_Right);
     QCOMPARE(f.window.tabMain()->currentIndex(), 1);
+    // The traffic monitor sends nothing: it opens even now, to watch the exchange.
+    auto* monitor = f.window.findChild<QPushButton*>("cmdTrafficMonitor");
+    QTest::mouseClick(monitor, Qt::LeftButton);
+    QVERIFY(f.window.trafficMonitor()->isVisible());
     QVERIFY(chosen.wait());
     QVERIFY(!f.window.inputBlocker()->isBlocking());
     QCOMPARE(f.fake->written(), QByteArray::fromHex("1b525302"));
