@@ -1,5 +1,7 @@
 #include "TrafficLog.h"
 
+#include "HexText.h"
+
 #include "CommandTable.h"
 #include "DownloadWords.h"
 #include "ItemLog.h"
@@ -72,19 +74,14 @@ const char* formatOf(std::string_view key)
     return nullptr;
 }
 
-QString hexOf(QByteArrayView bytes)
-{
-    return QString::fromLatin1(bytes.toByteArray().toHex(' ').toUpper());
-}
-
 QString shortHex(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return QStringLiteral("-");
     if (bytes.size() <= 3 * kHexEnds)
-        return hexOf(bytes);
+        return protocol::hexText(bytes);
     return QStringLiteral("%1 … %2 (%3바이트)")
-        .arg(hexOf(bytes.first(kHexEnds)), hexOf(bytes.last(kHexEnds)))
+        .arg(protocol::hexText(bytes.first(kHexEnds)), protocol::hexText(bytes.last(kHexEnds)))
         .arg(bytes.size());
 }
 
@@ -132,7 +129,7 @@ QString answerByte(const QByteArray& bytes)
 {
     return bytes.front() == protocol::kDownloadAccepted
                ? QStringLiteral("K")
-               : QStringLiteral("%1 (K 아님)").arg(hexOf(bytes.first(1)));
+               : QStringLiteral("%1 (K 아님)").arg(protocol::hexText(bytes.first(1)));
 }
 
 const protocol::CommandSpec& directLoad()
@@ -167,7 +164,7 @@ QString TrafficLine::text() const
 
 QString TrafficLine::hex() const
 {
-    return hexOf(bytes);
+    return protocol::hexText(bytes);
 }
 
 TrafficLog::TrafficLog(QObject* parent) : QAbstractListModel(parent)

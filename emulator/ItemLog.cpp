@@ -1,5 +1,7 @@
 #include "ItemLog.h"
 
+#include <HexText.h>
+
 #include "BmpTail.h"
 #include "DownloadReceiver.h"
 
@@ -16,10 +18,7 @@ constexpr qsizetype kMaxHexBytes = 16;
 
 QString hex(const QByteArray& bytes)
 {
-    QString out = QString::fromLatin1(bytes.left(kMaxHexBytes).toHex(' ').toUpper());
-    if (bytes.size() > kMaxHexBytes)
-        out += QStringLiteral(" … (모두 %1바이트)").arg(bytes.size());
-    return out;
+    return protocol::hexText(bytes, kMaxHexBytes);
 }
 
 QString quoted(const QByteArray& bytes)

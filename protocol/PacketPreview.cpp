@@ -1,5 +1,7 @@
 #include "PacketPreview.h"
 
+#include "HexText.h"
+
 #include <QWidget>
 
 namespace velix::protocol {
@@ -51,11 +53,7 @@ QString Preview::text() const
 
 QString hexPreview(QByteArrayView bytes)
 {
-    const QByteArrayView shown = bytes.first(std::min(bytes.size(), kShownBytes));
-    QString text = QString::fromLatin1(shown.toByteArray().toHex(' ').toUpper());
-    if (shown.size() < bytes.size())
-        text += QStringLiteral(" … (모두 %1바이트)").arg(bytes.size());
-    return text;
+    return hexText(bytes, kShownBytes);
 }
 
 QString previewProblem(QString refusal)
