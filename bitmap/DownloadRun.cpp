@@ -8,20 +8,13 @@ using link::ReplyWait;
 
 DownloadRun::DownloadRun(link::SerialLink& link, QByteArray imageFile, qint32 total,
                          QObject* parent)
-    : QObject(parent), m_link(link), m_machine(std::move(imageFile), total)
+    : QObject(parent), m_link(link), m_hold(link), m_machine(std::move(imageFile), total)
 {
-}
-
-DownloadRun::~DownloadRun()
-{
-    if (m_running)
-        m_link.endExchange();
 }
 
 void DownloadRun::start()
 {
-    m_running = true;
-    m_link.beginExchange();
+    m_hold.take();
     perform(m_machine.start());
 }
 
@@ -34,8 +27,7 @@ void DownloadRun::perform(const DownloadStep& step)
     if (m_machine.transferStarted())
         emit progress(m_machine.barValue(), m_machine.barMaximum());
     if (step.end) {
-        m_running = false;
-        m_link.endExchange();
+        m_hold.release();
         emit finished(*step.end);
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "DownloadMachine.h"
 
+#include "ExchangeHold.h"
+
 #include <QObject>
 
 namespace velix::link {
@@ -18,7 +20,6 @@ class DownloadRun : public QObject
 public:
     DownloadRun(link::SerialLink& link, QByteArray imageFile, qint32 total,
                 QObject* parent = nullptr);
-    ~DownloadRun() override;
 
     void start();
     const DownloadMachine& machine() const { return m_machine; }
@@ -31,8 +32,8 @@ private:
     void perform(const DownloadStep& step);
 
     link::SerialLink& m_link;
+    link::ExchangeHold m_hold;
     DownloadMachine m_machine;
-    bool m_running = false;
 };
 
 } // namespace velix::bitmap

@@ -6,7 +6,7 @@ namespace velix::demos {
 
 DemoRun::DemoRun(link::SerialLink& link, DemoScript script, const PauseCount& pauseCount,
                  QObject* parent)
-    : QObject(parent), m_link(link), m_script(std::move(script))
+    : QObject(parent), m_link(link), m_hold(link), m_script(std::move(script))
 {
     m_pause.setSingleShot(true);
     m_pause.setTimerType(Qt::PreciseTimer);
@@ -15,16 +15,9 @@ DemoRun::DemoRun(link::SerialLink& link, DemoScript script, const PauseCount& pa
     connect(&m_pause, &QTimer::timeout, this, &DemoRun::nextCycle);
 }
 
-DemoRun::~DemoRun()
-{
-    if (m_running)
-        m_link.endExchange();
-}
-
 void DemoRun::start()
 {
-    m_running = true;
-    m_link.beginExchange();
+    m_hold.take();
     write(m_script.opening);
     nextCycle();
 }
@@ -32,8 +25,7 @@ void DemoRun::start()
 void DemoRun::nextCycle()
 {
     if (m_cycle == m_script.cycles.size()) {
-        m_running = false;
-        m_link.endExchange();
+        m_hold.release();
         emit finished();
         return;
     }

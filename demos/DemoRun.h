@@ -3,6 +3,8 @@
 #include "DemoScript.h"
 #include "PauseCount.h"
 
+#include "ExchangeHold.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -21,7 +23,6 @@ class DemoRun : public QObject
 public:
     DemoRun(link::SerialLink& link, DemoScript script, const PauseCount& pauseCount,
             QObject* parent = nullptr);
-    ~DemoRun() override;
 
     void start();
 
@@ -33,10 +34,10 @@ private:
     void write(const QList<QByteArray>& units);
 
     link::SerialLink& m_link;
+    link::ExchangeHold m_hold;
     DemoScript m_script;
     QTimer m_pause;
     size_t m_cycle = 0;
-    bool m_running = false;
 };
 
 } // namespace velix::demos
