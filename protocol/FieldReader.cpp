@@ -63,9 +63,7 @@ QString fieldProblemMessage(const QString& heading, ParamKind kind, FieldProblem
         break;
     }
     return what.arg(heading) +
-           QStringLiteral(" %1부터 %2까지의 수를 넣으십시오. 보내지 않았습니다.")
-               .arg(range.lo)
-               .arg(range.hi);
+           QStringLiteral(" %1부터 %2까지의 수를 넣으십시오.").arg(range.lo).arg(range.hi);
 }
 
 } // namespace velix::protocol

@@ -23,7 +23,7 @@ struct FieldValue
 // number, halves to even, and must then lie in the kind's range.
 FieldValue readField(QStringView text, ParamKind kind);
 
-// The status-bar sentence for a refused field, naming its heading and range.
+// The sentence about a refused field, naming its heading and range.
 QString fieldProblemMessage(const QString& heading, ParamKind kind, FieldProblem problem);
 
 } // namespace velix::protocol

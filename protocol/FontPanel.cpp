@@ -33,7 +33,7 @@ Preview textPreview(const QPlainTextEdit* edit, const QByteArray& head, const QB
 {
     const ModuleText text = encodeForModule(edit->toPlainText());
     if (!text.ok())
-        return Preview::refused(previewProblem(refusedTextMessage(text.refused)));
+        return Preview::refused(refusedTextMessage(text.refused));
     if (head.isEmpty() && text.bytes.isEmpty())
         return Preview::refused(QStringLiteral("보낼 텍스트가 없어 아무것도 보내지 않습니다."));
     return {head + text.bytes + tail, {}, {}};
@@ -191,7 +191,7 @@ void FontPanel::sendTextLayer()
 {
     const ModuleText text = encodeForModule(m_text6->toPlainText());
     if (!text.ok()) {
-        m_sender.say(refusedTextMessage(text.refused));
+        m_sender.refuse(refusedTextMessage(text.refused));
         m_text6->setFocus();
         return;
     }
@@ -204,7 +204,7 @@ void FontPanel::sendGraphicText(const CommandSpec& spec)
 {
     const ModuleText text = encodeForModule(m_text6->toPlainText());
     if (!text.ok()) {
-        m_sender.say(refusedTextMessage(text.refused));
+        m_sender.refuse(refusedTextMessage(text.refused));
         m_text6->setFocus();
         return;
     }

@@ -24,7 +24,7 @@ ModuleText encodeForModule(const QString& text);
 // a replacement character.
 QString decodeFromModule(QByteArrayView bytes);
 
-// The status-bar sentence for a character that cannot be sent.
+// The sentence about a character that cannot be sent.
 QString refusedTextMessage(const QString& character);
 
 } // namespace velix::protocol

@@ -11,8 +11,6 @@ namespace {
 // Enough for the longest packet of the panels and a short line of text.
 constexpr qsizetype kShownBytes = 48;
 
-const QString kNothingSent = QStringLiteral(" 보내지 않았습니다.");
-
 // Holds a control's preview as its child, so it goes when the control goes.
 class PreviewHolder final : public QObject
 {
@@ -54,13 +52,6 @@ QString Preview::text() const
 QString hexPreview(QByteArrayView bytes)
 {
     return hexText(bytes, kShownBytes);
-}
-
-QString previewProblem(QString refusal)
-{
-    if (refusal.endsWith(kNothingSent))
-        refusal.chop(kNothingSent.size());
-    return refusal;
 }
 
 void setPreview(QWidget* control, PreviewSource source)

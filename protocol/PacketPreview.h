@@ -30,10 +30,6 @@ struct Preview
 // run shows its start and its length, so the status bar and a tooltip stay readable.
 QString hexPreview(QByteArrayView bytes);
 
-// A refusal's sentence for a preview: the part that tells that nothing was sent is dropped,
-// as nothing has been tried yet.
-QString previewProblem(QString refusal);
-
 using PreviewSource = std::function<Preview()>;
 
 // Gives a control the preview of what pressing it sends, read afresh each time it is asked

@@ -78,8 +78,13 @@ Preview previewPacket(const CommandSpec& spec, std::initializer_list<ParamSource
 {
     const PacketReading reading = readPacket(spec, sources);
     if (!reading.packet)
-        return Preview::refused(previewProblem(reading.problem));
+        return Preview::refused(reading.problem);
     return {*reading.packet, {}, {}};
+}
+
+void PacketSender::refuse(const QString& problem)
+{
+    emit message(problem + QStringLiteral(" 보내지 않았습니다."));
 }
 
 std::optional<QByteArray> PacketSender::build(const CommandSpec& spec,
@@ -88,7 +93,7 @@ std::optional<QByteArray> PacketSender::build(const CommandSpec& spec,
     PacketReading reading = readPacket(spec, sources);
     if (!reading.packet) {
         markRefused(reading.refused);
-        emit message(reading.problem);
+        refuse(reading.problem);
     }
     return reading.packet;
 }

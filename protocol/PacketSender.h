@@ -63,6 +63,8 @@ public:
     link::SerialLink& link() { return m_link; }
     // Tells the user something about a command, in the status bar.
     void say(const QString& text) { emit message(text); }
+    // Tells the user why a press sent nothing: the problem, and that nothing went out.
+    void refuse(const QString& problem);
 
 signals:
     void message(const QString& text);
