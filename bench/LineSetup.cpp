@@ -1,0 +1,47 @@
+#include "LineSetup.h"
+
+#include "BaudRates.h"
+#include "CommandTable.h"
+#include "Packet.h"
+#include "Wait.h"
+
+#include <cstdio>
+
+namespace velix::bench {
+
+using namespace std::chrono_literals;
+
+bool chooseRate(link::SerialLink& link, qint32 rate)
+{
+    const int index = link::baudIndexOf(rate);
+    if (index < 0 || !link.isOpen())
+        return false;
+    bool chosen = false;
+    const auto connection = QObject::connect(&link, &link::SerialLink::baudRateChosen,
+                                             [&chosen](int) { chosen = true; });
+    link.chooseBaudRate(index, protocol::buildPacket(protocol::command("RS"), {index}));
+    waitUntil([&] { return chosen; }, 5s);
+    QObject::disconnect(connection);
+    return chosen && link.baudRate() == rate;
+}
+
+DownloadBytes downloadBytes(qint32 total)
+{
+    // The image file holds the records and a 4-byte end marker; the last block is filled up.
+    const qint64 blocks = (qint64(total) + 4 + 255) / 256;
+    return {10 + 2 + 5 + blocks * (256 + 5), 2 + blocks};
+}
+
+void note(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+Row failedRow(const QString& measure, const QString& goal, const QString& why)
+{
+    note(measure + QStringLiteral(": ") + why);
+    return {measure, QStringLiteral("측정 실패: ") + why, goal, false};
+}
+
+} // namespace velix::bench

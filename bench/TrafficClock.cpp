@@ -1,0 +1,44 @@
+#include "TrafficClock.h"
+
+namespace velix::bench {
+
+TrafficClock::TrafficClock(link::SerialLink& link)
+{
+    m_clock.start();
+    connect(&link, &link::SerialLink::traffic, this, &TrafficClock::record);
+}
+
+void TrafficClock::record(link::Direction direction, const QByteArray& bytes)
+{
+    const qint64 now = m_clock.nsecsElapsed();
+    if (direction == link::Direction::Out) {
+        if (m_firstOutNs < 0)
+            m_firstOutNs = now;
+        m_bytesOut += bytes.size();
+    } else {
+        m_bytesIn += bytes.size();
+        m_answersNs.append(now);
+    }
+}
+
+double TrafficClock::lineSeconds(qint32 baud) const
+{
+    return double(m_bytesOut + m_bytesIn) * 10.0 / baud;
+}
+
+double TrafficClock::wallSeconds() const
+{
+    if (m_firstOutNs < 0 || m_answersNs.isEmpty())
+        return 0;
+    return double(m_answersNs.last() - m_firstOutNs) * 1e-9;
+}
+
+QList<double> TrafficClock::gapsMs(qsizetype from) const
+{
+    QList<double> gaps;
+    for (qsizetype i = from + 1; i < m_answersNs.size(); ++i)
+        gaps.append(double(m_answersNs[i] - m_answersNs[i - 1]) * 1e-6);
+    return gaps;
+}
+
+} // namespace velix::bench

@@ -1,0 +1,113 @@
+#include "WindowBench.h"
+
+#include "BmpPanel.h"
+#include "EmulatorProcess.h"
+#include "FolderLists.h"
+#include "LineSetup.h"
+#include "MainWindow.h"
+#include "QtSerialDevice.h"
+#include "RandomSequence.h"
+#include "TrafficClock.h"
+#include "TrafficMonitor.h"
+#include "Wait.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <cmath>
+#include <memory>
+
+namespace velix::bench {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr qint32 kRate = 230400;
+constexpr int kBmpTab = 4;
+const QString kGoal = QStringLiteral("within 2 %");
+
+// The panel as a user has it: the window on the emulator's terminal, the BMP tab showing
+// the folder.
+struct PanelWindow
+{
+    link::SerialLink link{new link::QtSerialDevice};
+    demos::RandomSequence random;
+    app::MainWindow window;
+
+    PanelWindow(const QString& port, const QString& folder) : window(link, random, {port})
+    {
+        window.show();
+        window.tabMain()->setCurrentIndex(kBmpTab);
+        window.findChild<bitmap::BmpPanel*>(QStringLiteral("fraBMP"))
+            ->folderLists()
+            .setFolder(folder);
+    }
+    QString status() const
+    {
+        return window.findChild<QLabel*>(QStringLiteral("lblStatus"))->text();
+    }
+};
+
+// One click on the download button; the efficiency from the request to the last answer, or
+// a negative number when the download did not complete.
+double downloadOnce(PanelWindow& panel, qint32 total)
+{
+    TrafficClock clock(panel.link);
+    const DownloadBytes expected = downloadBytes(total);
+    panel.window.findChild<QPushButton*>(QStringLiteral("Command38"))->click();
+    const bool done = waitUntil(
+        [&] {
+            return !panel.link.isBusy() &&
+                   panel.status().endsWith(QStringLiteral("Download Done !"));
+        },
+        120s);
+    if (!done || clock.bytesOut() != expected.out || clock.bytesIn() != expected.in)
+        return -1;
+    return clock.efficiency(kRate);
+}
+
+} // namespace
+
+Row monitorDuringDownload(const QString& folder, qint32 total, int runs)
+{
+    const QString measure =
+        QStringLiteral("traffic monitor shown during the download, %1 baud (median of %2 each)")
+            .arg(kRate)
+            .arg(runs);
+    EmulatorProcess emulator;
+    if (emulator.ptyPath().isEmpty())
+        return failedRow(measure, kGoal, emulator.error());
+    PanelWindow panel(emulator.ptyPath(), folder);
+    if (!panel.link.isOpen() || !chooseRate(panel.link, kRate))
+        return failedRow(measure, kGoal, QStringLiteral("포트를 열거나 속도를 바꾸지 못했습니다."));
+    app::TrafficMonitor* monitor = panel.window.trafficMonitor();
+    QList<double> hidden;
+    QList<double> shown;
+    // Hidden and shown in turn, so that a change in the machine's load falls on both alike.
+    for (int run = 0; run < 2 * runs; ++run) {
+        const bool show = run % 2 == 1;
+        if (monitor->isVisible() != show)
+            monitor->toggle();
+        const double efficiency = downloadOnce(panel, total);
+        if (efficiency < 0)
+            return failedRow(measure, kGoal, QStringLiteral("창의 다운로드가 끝나지 않았습니다."));
+        (show ? shown : hidden).append(efficiency);
+        note(QStringLiteral("창에서 다운로드 (통신 모니터 %1) %2/%3: 효율 %4")
+                 .arg(show ? QStringLiteral("보임") : QStringLiteral("숨김"))
+                 .arg(run / 2 + 1)
+                 .arg(runs)
+                 .arg(efficiency, 0, 'f', 4));
+    }
+    const double withMonitor = median(shown);
+    const double without = median(hidden);
+    const double change = (withMonitor - without) / without;
+    return {measure,
+            QStringLiteral("%1 shown, %2 hidden (%3 %)")
+                .arg(withMonitor, 0, 'f', 3)
+                .arg(without, 0, 'f', 3)
+                .arg(change * 100, 0, 'f', 1),
+            kGoal, std::abs(change) <= 0.02};
+}
+
+} // namespace velix::bench
