@@ -5,41 +5,49 @@
 
 namespace velix::emulator {
 
-namespace {
-
-double bytesPerSecond(int baud)
+double LinePacer::byteNs(int baud)
 {
-    return double(std::max(baud, 1)) / LinePacer::kBitsPerByte;
+    return 1e9 * kBitsPerByte / std::max(baud, 1);
 }
 
-// The bucket always holds room for one byte, or a slow line could never fill it.
-double capacity(int baud)
+qsizetype LinePacer::look(qint64 nowNs, qsizetype waiting, int baud)
 {
-    return std::max(1.0, bytesPerSecond(baud) * LinePacer::kBurstMs / 1000.0);
+    const double perByte = byteNs(baud);
+    if (waiting < m_onLine) {
+        // Bytes went from the terminal unread: the panel flushed its output, and what is
+        // left needs no more than its own time.
+        m_onLine = waiting;
+        m_busyUntilNs =
+            std::min(m_busyUntilNs, nowNs + qint64(std::llround(double(waiting) * perByte)));
+        m_idle = m_onLine == 0;
+    }
+    const qsizetype fresh = waiting - m_onLine;
+    if (fresh > 0) {
+        // New bytes after an idle line came just now (the terminal told us at once). Bytes
+        // that came while the host slept on its timer queued behind the busy line.
+        const qint64 start = m_idle ? std::max(nowNs, m_busyUntilNs) : m_busyUntilNs;
+        m_busyUntilNs = start + qint64(std::llround(double(fresh) * perByte));
+        m_onLine = waiting;
+        m_idle = false;
+    }
+    const double stillCrossing = std::ceil(double(m_busyUntilNs - nowNs) / perByte);
+    const qsizetype notYet = stillCrossing <= 0 ? 0 : qsizetype(stillCrossing);
+    return std::max<qsizetype>(m_onLine - notYet, 0);
 }
 
-} // namespace
-
-qsizetype LinePacer::allowance(qint64 nowNs, int baud)
+void LinePacer::take(qsizetype bytes)
 {
-    if (m_credit < 0)
-        m_credit = capacity(baud);
-    else
-        m_credit += double(std::max<qint64>(nowNs - m_lastNs, 0)) * 1e-9 * bytesPerSecond(baud);
-    m_credit = std::min(m_credit, capacity(baud));
-    m_lastNs = nowNs;
-    return qsizetype(std::floor(m_credit));
+    m_onLine = std::max<qsizetype>(0, m_onLine - bytes);
+    m_idle = m_onLine == 0;
 }
 
-void LinePacer::spend(qsizetype bytes)
+std::optional<qint64> LinePacer::nextLookIn(qint64 nowNs, int baud) const
 {
-    m_credit = std::max(0.0, m_credit - double(bytes));
-}
-
-int LinePacer::msUntilNextByte(int baud) const
-{
-    const double missing = std::max(0.0, 1.0 - std::max(m_credit, 0.0));
-    return std::max(1, int(std::ceil(missing / bytesPerSecond(baud) * 1000.0)));
+    if (m_onLine == 0)
+        return std::nullopt;
+    const qsizetype after = std::max<qsizetype>(0, m_onLine - kBytesPerWake);
+    const qint64 due = m_busyUntilNs - qint64(std::llround(double(after) * byteNs(baud)));
+    return std::max<qint64>(0, due - nowNs);
 }
 
 } // namespace velix::emulator

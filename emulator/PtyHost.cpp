@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,9 +18,6 @@ namespace velix::emulator {
 
 namespace {
 
-// Answers are a few bytes each; more than this waiting means the panel stopped reading,
-// and holding more would only grow without end.
-constexpr qsizetype kMaxOutgoingBytes = 4096;
 // Bytes taken from the pseudo-terminal per wake-up before the event loop gets its turn.
 constexpr int kReadsPerWakeUp = 16;
 
@@ -55,6 +53,13 @@ bool configure(int master, int slave)
            setCloseOnExec(slave);
 }
 
+// The bytes the panel has written that wait unread in the terminal; 0 when unknown.
+qsizetype bytesWaiting(int master)
+{
+    int n = 0;
+    return ::ioctl(master, FIONREAD, &n) == 0 ? qsizetype(std::max(n, 0)) : 0;
+}
+
 } // namespace
 
 PtyHost::PtyHost(ModuleCore& core, QObject* parent) : QObject(parent), m_core(core)
@@ -63,9 +68,9 @@ PtyHost::PtyHost(ModuleCore& core, QObject* parent) : QObject(parent), m_core(co
     m_expiryTimer.setSingleShot(true);
     m_expiryTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_expiryTimer, &QTimer::timeout, this, &PtyHost::expireUnfinished);
-    m_paceTimer.setSingleShot(true);
-    m_paceTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_paceTimer, &QTimer::timeout, this, &PtyHost::resumeReading);
+    connect(&m_paceTimer, &PreciseTimer::timeout, this, &PtyHost::resumeReading);
+    connect(&m_answers, &AnswerLine::written, this, &PtyHost::answerSent);
+    connect(&m_answers, &AnswerLine::problem, this, &PtyHost::problem);
 }
 
 PtyHost::~PtyHost()
@@ -103,9 +108,7 @@ bool PtyHost::start(QString* error)
     m_slavePath = QFile::decodeName(name);
     m_readNotifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_readNotifier, &QSocketNotifier::activated, this, &PtyHost::readMaster);
-    m_writeNotifier = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
-    m_writeNotifier->setEnabled(false);
-    connect(m_writeNotifier, &QSocketNotifier::activated, this, &PtyHost::writePending);
+    m_answers.attach(m_master);
     return true;
 }
 
@@ -116,22 +119,21 @@ void PtyHost::stop()
 
 void PtyHost::closeLine(bool report)
 {
-    // This may run inside a notifier's own signal, so the notifiers go later; disabling
-    // them first keeps them from watching a closed (and perhaps reused) descriptor.
-    for (QSocketNotifier** notifier : {&m_readNotifier, &m_writeNotifier}) {
-        if (*notifier) {
-            (*notifier)->setEnabled(false);
-            (*notifier)->deleteLater();
-            *notifier = nullptr;
-        }
+    // This may run inside the notifier's own signal, so the notifier goes later; disabling
+    // it first keeps it from watching a closed (and perhaps reused) descriptor.
+    if (m_readNotifier) {
+        m_readNotifier->setEnabled(false);
+        m_readNotifier->deleteLater();
+        m_readNotifier = nullptr;
     }
     m_expiryTimer.stop();
     m_paceTimer.stop();
+    m_answers.detach();
     closeFd(m_master);
     closeFd(m_slave);
     std::optional<DecodedItem> cut = m_decoder.giveUp(DropReason::Closed);
     m_decoder = Decoder();
-    m_outgoing.clear();
+    m_pacer = LinePacer();
     m_warnedRates.reset();
     if (report && cut)
         handle(std::move(*cut));
@@ -149,9 +151,13 @@ void PtyHost::setPacing(bool on)
 void PtyHost::readMaster()
 {
     char buffer[4096];
+    int rate = m_core.baudRate();
     for (int round = 0; round < kReadsPerWakeUp && isRunning(); ++round) {
         const std::optional<int> lineRate = terminalRate(m_slave);
-        const qsizetype room = lineRoom(lineRate, sizeof buffer);
+        // Without a rate of its own (the settings unreadable, or B0) the line is taken to
+        // run at the module's rate, the only other rate there is.
+        rate = lineRate.value_or(m_core.baudRate());
+        const qsizetype room = lineRoom(rate, sizeof buffer);
         if (room == 0)
             break;
         const ssize_t n = ::read(m_master, buffer, size_t(room));
@@ -166,7 +172,7 @@ void PtyHost::readMaster()
             stop();
             return;
         }
-        m_pacer.spend(n);
+        m_pacer.take(n);
         m_bytesTaken += n;
         checkRates(lineRate);
         const auto items = m_decoder.feed(QByteArrayView(buffer, n), m_clock.elapsed());
@@ -176,33 +182,41 @@ void PtyHost::readMaster()
                 return;
         }
     }
-    if (isRunning())
-        scheduleExpiry();
+    if (!isRunning())
+        return;
+    if (m_pacing)
+        waitForLine(rate);
+    scheduleExpiry();
 }
 
-// How many bytes to read now. With pacing, no more than the line has carried since the
-// last read; when that is none, reading stops until the next byte is due.
-qsizetype PtyHost::lineRoom(const std::optional<int>& lineRate, qsizetype wanted)
+// How many bytes to read now: with pacing, those that have crossed the line by now.
+qsizetype PtyHost::lineRoom(int rate, qsizetype wanted)
 {
     if (!m_pacing)
         return wanted;
-    // Without a rate of its own (the settings unreadable, or B0) the line is taken to run
-    // at the module's rate, the only other rate there is.
-    const int rate = lineRate.value_or(m_core.baudRate());
-    const qsizetype room = std::min(wanted, m_pacer.allowance(m_clock.nsecsElapsed(), rate));
-    if (room == 0) {
-        m_readNotifier->setEnabled(false); // it would fire again at once: data is waiting
-        m_paceTimer.start(m_pacer.msUntilNextByte(rate));
-    }
-    return room;
+    const qsizetype waiting = bytesWaiting(m_master);
+    const qsizetype crossed = m_pacer.look(m_clock.nsecsElapsed(), waiting, rate);
+    // Nothing waiting: a read of one byte still tells an end of the terminal (or a byte
+    // that came just now) from a spurious wake-up.
+    return waiting == 0 ? 1 : std::min(wanted, crossed);
+}
+
+// While bytes are crossing, the terminal is not watched (it would report them again at
+// once) and the timer brings the host back when the next ones are in.
+void PtyHost::waitForLine(int rate)
+{
+    const std::optional<qint64> next = m_pacer.nextLookIn(m_clock.nsecsElapsed(), rate);
+    m_readNotifier->setEnabled(!next);
+    if (next)
+        m_paceTimer.startIn(*next);
+    else
+        m_paceTimer.stop();
 }
 
 void PtyHost::resumeReading()
 {
-    if (!isRunning())
-        return;
-    m_readNotifier->setEnabled(true);
-    readMaster();
+    if (isRunning())
+        readMaster();
 }
 
 // Bytes sent at one rate and received at another arrive garbled on a real line; the
@@ -226,40 +240,43 @@ void PtyHost::checkRates(const std::optional<int>& lineRate)
 void PtyHost::handle(DecodedItem item)
 {
     Reaction reaction = m_core.react(item, m_decoder.pendingBytes());
-    if (!reaction.answer.isEmpty() && isRunning())
-        queueAnswer(reaction.answer);
     item.note = std::move(reaction.note);
+    if (m_faults.hangsUpAt(item)) {
+        hangUp(std::move(item));
+        return;
+    }
+    if (!reaction.answer.isEmpty() && isRunning())
+        queueAnswer(reaction.answer, &item.note);
     emit itemDecoded(item);
 }
 
-void PtyHost::queueAnswer(const QByteArray& bytes)
+void PtyHost::queueAnswer(const QByteArray& bytes, QString* note)
 {
-    if (m_outgoing.size() + bytes.size() > kMaxOutgoingBytes) {
-        emit problem(
-            QStringLiteral("패널이 답을 읽지 않아 %1바이트의 답을 버렸습니다.").arg(bytes.size()));
+    QString fault;
+    const std::optional<QByteArray> sent = m_faults.answer(bytes, &fault);
+    if (!fault.isEmpty())
+        *note = note->isEmpty() ? fault : *note + QStringLiteral(", ") + fault;
+    if (!sent)
         return;
-    }
-    m_outgoing += bytes;
-    writePending();
+    // The answer crosses the line at the rate the panel listens at.
+    const std::optional<int> lineRate = terminalRate(m_slave);
+    const qint64 lineNs =
+        m_pacing ? qint64(double(sent->size()) *
+                          LinePacer::byteNs(lineRate.value_or(m_core.baudRate())))
+                 : 0;
+    if (!m_answers.send(*sent, lineNs, qint64(m_faults.plan().delayMs) * 1'000'000))
+        emit problem(
+            QStringLiteral("패널이 답을 읽지 않아 %1바이트의 답을 버렸습니다.").arg(sent->size()));
 }
 
-void PtyHost::writePending()
+// The line dies where a real module's cable would be pulled: the block came, no answer goes.
+void PtyHost::hangUp(DecodedItem item)
 {
-    while (!m_outgoing.isEmpty() && isRunning()) {
-        const ssize_t n = ::write(m_master, m_outgoing.constData(), size_t(m_outgoing.size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            break;
-        if (n < 0) {
-            emit problem(systemError(QStringLiteral("답을 보낼 수 없습니다"), errno));
-            m_outgoing.clear();
-            break;
-        }
-        m_outgoing.remove(0, n);
-    }
-    if (m_writeNotifier)
-        m_writeNotifier->setEnabled(!m_outgoing.isEmpty());
+    const QString note = QStringLiteral("고장 흉내: 선을 끊음");
+    item.note = item.note.isEmpty() ? note : item.note + QStringLiteral(", ") + note;
+    emit itemDecoded(item);
+    stop();
+    emit hungUp();
 }
 
 void PtyHost::expireUnfinished()

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "AnswerLine.h"
 #include "DecodedItem.h"
 #include "Decoder.h"
+#include "Faults.h"
 #include "LinePacer.h"
+#include "PreciseTimer.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -23,12 +26,12 @@ class ModuleCore;
 // go back the same way. Everything runs on the caller's thread from its event loop.
 //
 // A pseudo-terminal would hand over any number of bytes at once; a real line carries 10
-// bits a byte at its rate. So, unless pacing is switched off, the host takes bytes no
-// faster than the rate the panel set on its side of the terminal (read afresh at every
-// read), and a download lasts as long as it would on the wire. It never waits by sleeping
-// or spinning: when the line's credit is spent it stops watching the terminal and comes
-// back on a timer. Answers are written at once: they are a byte or three, whose own line
-// time does not matter to anyone waiting for them.
+// bits a byte at its rate. So, unless pacing is switched off, the host takes each byte only
+// when it would have crossed a line at the rate the panel set on its side of the terminal
+// (read afresh at every look), and answers go back when they would have crossed the other
+// way: a download lasts as long as it would on the wire, pauses included. It never waits by
+// sleeping or spinning: while bytes are crossing it stops watching the terminal and comes
+// back on a timer.
 class PtyHost : public QObject
 {
     Q_OBJECT
@@ -56,6 +59,8 @@ public:
     bool isPacing() const { return m_pacing; }
     // Every byte taken from the terminal since the host was made, decoded or still held.
     qint64 bytesTaken() const { return m_bytesTaken; }
+    // Misbehaves on purpose from now on, as the plan says.
+    void setFaults(const FaultPlan& plan) { m_faults = FaultInjector(plan); }
 
 signals:
     void itemDecoded(const velix::emulator::DecodedItem& item);
@@ -64,26 +69,33 @@ signals:
     // Something on the line a real module would suffer from, such as the panel's rate and
     // the module's differing (Korean, one line). Decoding goes on regardless.
     void warning(const QString& message);
+    // An answer went into the terminal whole (after its line time and any delay).
+    void answerSent(const QByteArray& bytes);
+    // The line was closed on purpose, as the fault plan asked.
+    void hungUp();
 
 private:
     void closeLine(bool report);
     void readMaster();
-    qsizetype lineRoom(const std::optional<int>& lineRate, qsizetype wanted);
+    qsizetype lineRoom(int rate, qsizetype wanted);
+    void waitForLine(int rate);
     void resumeReading();
     void checkRates(const std::optional<int>& lineRate);
-    void writePending();
     void expireUnfinished();
     void scheduleExpiry();
     void handle(DecodedItem item);
-    void queueAnswer(const QByteArray& bytes);
+    void queueAnswer(const QByteArray& bytes, QString* note);
+    void hangUp(DecodedItem item);
     void removeLink();
 
     ModuleCore& m_core;
     Decoder m_decoder;
     QElapsedTimer m_clock;
     QTimer m_expiryTimer;
-    QTimer m_paceTimer;
+    PreciseTimer m_paceTimer;
     LinePacer m_pacer;
+    AnswerLine m_answers;
+    FaultInjector m_faults;
     bool m_pacing = true;
     qint64 m_bytesTaken = 0;
     // The terminal's and the module's rates last warned about, so a mismatch is one line.
@@ -95,8 +107,6 @@ private:
     QString m_slavePath;
     QString m_linkPath;
     QSocketNotifier* m_readNotifier = nullptr;
-    QSocketNotifier* m_writeNotifier = nullptr;
-    QByteArray m_outgoing; // answers the pseudo-terminal could not take yet
 };
 
 } // namespace velix::emulator

@@ -128,6 +128,7 @@ private slots:
     void baudRateCommand();
     void pacerKeepsToTheLineRate_data();
     void pacerKeepsToTheLineRate();
+    void pacerForgetsFlushedBytes();
 };
 
 void TestEmulatorDownload::decodeTails_data()
@@ -359,36 +360,66 @@ void TestEmulatorDownload::baudRateCommand()
 void TestEmulatorDownload::pacerKeepsToTheLineRate_data()
 {
     QTest::addColumn<int>("baud");
-    QTest::addColumn<int>("tickUs");
-    QTest::newRow("2400, read every millisecond") << 2400 << 1000;
-    QTest::newRow("2400, read seldom") << 2400 << 250'000;
-    QTest::newRow("115200, read every 3 ms") << 115200 << 3000;
+    QTest::addColumn<int>("lookEveryUs");
+    QTest::newRow("2400, looking every millisecond") << 2400 << 1000;
+    QTest::newRow("2400, looking seldom") << 2400 << 250'000;
+    QTest::newRow("115200, looking every 30 us") << 115200 << 30;
+    QTest::newRow("230400, looking every 3 ms") << 230400 << 3000;
 }
 
-// Over one second, whoever reads as often as it likes gets one second of line time: 10 bits
-// a byte. An idle line holds no more than a short burst, so a reader that comes seldom
-// never gets a pile of bytes at once, as no real line would deliver them.
+// Two blocks of 261 bytes, the second written 5 ms after the first was all taken. A byte is
+// never taken before it could have crossed the line (10 bits a byte, one after the other),
+// whoever looks as often as they like takes it at once, and the 5 ms the line stood idle
+// buy the second block nothing.
 void TestEmulatorDownload::pacerKeepsToTheLineRate()
 {
     QFETCH(int, baud);
-    QFETCH(int, tickUs);
+    QFETCH(int, lookEveryUs);
+    const double byteNs = 1e10 / baud;
+    const qint64 step = lookEveryUs * 1000LL;
+    constexpr qsizetype kBlock = 261;
 
     velix::emulator::LinePacer pacer;
-    const auto burst = qint64(std::ceil(baud / 10.0 * velix::emulator::LinePacer::kBurstMs / 1000));
-    qint64 taken = 0;
-    qint64 mostAtOnce = 0;
-    for (qint64 now = 0; now <= 1'000'000'000; now += tickUs * 1000LL) {
-        const qsizetype n = pacer.allowance(now, baud);
-        pacer.spend(n);
+    qint64 writtenAt[2] = {0, -1};
+    qint64 doneAt[2] = {-1, -1};
+    qsizetype written = kBlock;
+    qsizetype taken = 0;
+    for (qint64 now = 0; doneAt[1] < 0 && now < 10'000'000'000; now += step) {
+        if (doneAt[0] >= 0 && writtenAt[1] < 0 && now >= doneAt[0] + 5'000'000) {
+            writtenAt[1] = now;
+            written += kBlock;
+        }
+        const qsizetype n = pacer.look(now, written - taken, baud);
+        const int block = writtenAt[1] < 0 ? 0 : 1;
+        // Bytes of this block taken by now are no more than the line could have carried.
+        QVERIFY(taken + n - block * kBlock <= qsizetype((now - writtenAt[block]) / byteNs) + 1);
+        pacer.take(n);
         taken += n;
-        mostAtOnce = std::max<qint64>(mostAtOnce, n);
+        if (taken == (block + 1) * kBlock && doneAt[block] < 0)
+            doneAt[block] = now;
+        if (const auto next = pacer.nextLookIn(now, baud))
+            QVERIFY(*next <= qint64(velix::emulator::LinePacer::kBytesPerWake * byteNs) + 1);
     }
-    const qint64 perSecond = baud / 10;
-    QVERIFY2(taken <= perSecond + burst, qPrintable(QString::number(taken)));
-    QVERIFY2(mostAtOnce <= burst, qPrintable(QString::number(mostAtOnce)));
-    // What a frequent reader misses is only the last fraction of a byte.
-    if (perSecond * tickUs / 1'000'000 < burst)
-        QVERIFY2(taken >= perSecond - 1, qPrintable(QString::number(taken)));
+    for (int block : {0, 1}) {
+        const double crossing = (doneAt[block] - writtenAt[block]) / (kBlock * byteNs);
+        QVERIFY2(crossing >= 0.99, qPrintable(QString::number(crossing)));
+        if (lookEveryUs * 1000.0 < byteNs)
+            QVERIFY2(crossing <= 1.01, qPrintable(QString::number(crossing)));
+    }
+}
+
+// Bytes the panel flushes from the terminal unread leave the line empty, so the host waits
+// for new data instead of waking for bytes that will never come.
+void TestEmulatorDownload::pacerForgetsFlushedBytes()
+{
+    velix::emulator::LinePacer pacer;
+    QCOMPARE(pacer.look(0, 100, 19200), qsizetype(0));
+    QVERIFY(pacer.nextLookIn(0, 19200));
+    QCOMPARE(pacer.look(1'000'000, 0, 19200), qsizetype(0));
+    QVERIFY(!pacer.nextLookIn(1'000'000, 19200));
+    // New bytes after that start on an idle line: the first one crosses in one byte's time.
+    QCOMPARE(pacer.look(50'000'000, 3, 19200), qsizetype(0));
+    QCOMPARE(pacer.look(50'000'000 + 521'000, 3, 19200), qsizetype(1));
 }
 
 QTEST_GUILESS_MAIN(TestEmulatorDownload)
