@@ -63,6 +63,7 @@ Row efficiencyAt(const ImageForDownload& image, qint32 rate, int runs)
     if (!session.error.isEmpty())
         return failedRow(measure, kEfficiencyGoal, session.error);
     QList<double> efficiencies;
+    QList<double> blockEfficiencies;
     for (int run = 1; run <= runs; ++run) {
         note(QStringLiteral("다운로드 %1 baud, %2/%3").arg(rate).arg(run).arg(runs));
         const auto clock = downloadOnce(session.link, image);
@@ -70,12 +71,18 @@ Row efficiencyAt(const ImageForDownload& image, qint32 rate, int runs)
             return failedRow(measure, kEfficiencyGoal,
                              QStringLiteral("다운로드가 끝나지 않았습니다."));
         efficiencies.append(clock->efficiency(rate));
-        note(QStringLiteral("  %1 s, 효율 %2")
+        blockEfficiencies.append(clock->medianBlockEfficiency(rate));
+        note(QStringLiteral("  %1 s, 효율 %2, 중앙값 블록의 효율 %3")
                  .arg(clock->wallSeconds(), 0, 'f', 3)
-                 .arg(efficiencies.last(), 0, 'f', 4));
+                 .arg(efficiencies.last(), 0, 'f', 4)
+                 .arg(blockEfficiencies.last(), 0, 'f', 4));
     }
     const double value = median(efficiencies);
-    return {measure, QString::number(value, 'f', 3), kEfficiencyGoal, value >= 0.97};
+    return {measure,
+            QStringLiteral("%1 (median block %2)")
+                .arg(value, 0, 'f', 3)
+                .arg(median(blockEfficiencies), 0, 'f', 3),
+            kEfficiencyGoal, value >= 0.97};
 }
 
 } // namespace

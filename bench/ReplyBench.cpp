@@ -92,11 +92,8 @@ Row replyLatency(int samples)
     QElapsedTimer clock;
     clock.start();
     qint64 answeredNs = -1;
-    QObject::connect(&host, &emulator::PtyHost::itemDecoded,
-                     [&](const emulator::DecodedItem& item) {
-                         if (item.command && item.command->key() == "RF")
-                             answeredNs = clock.nsecsElapsed();
-                     });
+    QObject::connect(&host, &emulator::PtyHost::answerSent,
+                     [&](const QByteArray&) { answeredNs = clock.nsecsElapsed(); });
     const QByteArray query = protocol::buildPacket(protocol::command("RF"), {});
     QList<double> latencies;
     for (int i = 0; i < samples; ++i) {

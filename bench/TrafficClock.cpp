@@ -1,5 +1,7 @@
 #include "TrafficClock.h"
 
+#include "BenchTable.h"
+
 namespace velix::bench {
 
 TrafficClock::TrafficClock(link::SerialLink& link)
@@ -39,6 +41,14 @@ QList<double> TrafficClock::gapsMs(qsizetype from) const
     for (qsizetype i = from + 1; i < m_answersNs.size(); ++i)
         gaps.append(double(m_answersNs[i] - m_answersNs[i - 1]) * 1e-6);
     return gaps;
+}
+
+double TrafficClock::medianBlockEfficiency(qint32 baud) const
+{
+    // The answers before the first block (to the request, to "ErasE") are not blocks.
+    constexpr int kBlockLineBytes = 256 + 5 + 1;
+    const double blockMs = median(gapsMs(1));
+    return blockMs > 0 ? kBlockLineBytes * 10 * 1000.0 / baud / blockMs : 0;
 }
 
 } // namespace velix::bench

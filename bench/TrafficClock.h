@@ -26,6 +26,11 @@ public:
     double efficiency(qint32 baud) const { return lineSeconds(baud) / wallSeconds(); }
     // The time between each answer and the next, from the answer numbered `from` (0 first).
     QList<double> gapsMs(qsizetype from) const;
+    // A download's blocks, each from the answer before it to the answer after it: the line
+    // time of a block with its "WritE" and its answer over the median block's wall time. A
+    // process the scheduler holds back for a while stalls a few blocks and lowers the whole
+    // download's efficiency, but not this.
+    double medianBlockEfficiency(qint32 baud) const;
 
 private:
     void record(link::Direction direction, const QByteArray& bytes);

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <cmath>
-#include <memory>
+#include <optional>
 
 namespace velix::bench {
 
@@ -49,9 +49,15 @@ struct PanelWindow
     }
 };
 
-// One click on the download button; the efficiency from the request to the last answer, or
-// a negative number when the download did not complete.
-double downloadOnce(PanelWindow& panel, qint32 total)
+// The whole download's efficiency and that of its median block.
+struct Efficiency
+{
+    double whole = -1;
+    double block = -1;
+};
+
+// One click on the download button; nothing when the download did not complete.
+std::optional<Efficiency> downloadOnce(PanelWindow& panel, qint32 total)
 {
     TrafficClock clock(panel.link);
     const DownloadBytes expected = downloadBytes(total);
@@ -63,8 +69,19 @@ double downloadOnce(PanelWindow& panel, qint32 total)
         },
         120s);
     if (!done || clock.bytesOut() != expected.out || clock.bytesIn() != expected.in)
-        return -1;
-    return clock.efficiency(kRate);
+        return std::nullopt;
+    return Efficiency{clock.efficiency(kRate), clock.medianBlockEfficiency(kRate)};
+}
+
+Efficiency medians(const QList<Efficiency>& runs)
+{
+    QList<double> whole;
+    QList<double> block;
+    for (const Efficiency& run : runs) {
+        whole.append(run.whole);
+        block.append(run.block);
+    }
+    return {median(whole), median(block)};
 }
 
 } // namespace
@@ -82,31 +99,35 @@ Row monitorDuringDownload(const QString& folder, qint32 total, int runs)
     if (!panel.link.isOpen() || !chooseRate(panel.link, kRate))
         return failedRow(measure, kGoal, QStringLiteral("포트를 열거나 속도를 바꾸지 못했습니다."));
     app::TrafficMonitor* monitor = panel.window.trafficMonitor();
-    QList<double> hidden;
-    QList<double> shown;
+    QList<Efficiency> hidden;
+    QList<Efficiency> shown;
     // Hidden and shown in turn, so that a change in the machine's load falls on both alike.
     for (int run = 0; run < 2 * runs; ++run) {
         const bool show = run % 2 == 1;
         if (monitor->isVisible() != show)
             monitor->toggle();
-        const double efficiency = downloadOnce(panel, total);
-        if (efficiency < 0)
+        const std::optional<Efficiency> efficiency = downloadOnce(panel, total);
+        if (!efficiency)
             return failedRow(measure, kGoal, QStringLiteral("창의 다운로드가 끝나지 않았습니다."));
-        (show ? shown : hidden).append(efficiency);
-        note(QStringLiteral("창에서 다운로드 (통신 모니터 %1) %2/%3: 효율 %4")
-                 .arg(show ? QStringLiteral("보임") : QStringLiteral("숨김"))
-                 .arg(run / 2 + 1)
-                 .arg(runs)
-                 .arg(efficiency, 0, 'f', 4));
+        (show ? shown : hidden).append(*efficiency);
+        note(
+            QStringLiteral("창에서 다운로드 (통신 모니터 %1) %2/%3: 효율 %4, 중앙값 블록의 효율 %5")
+                .arg(show ? QStringLiteral("보임") : QStringLiteral("숨김"))
+                .arg(run / 2 + 1)
+                .arg(runs)
+                .arg(efficiency->whole, 0, 'f', 4)
+                .arg(efficiency->block, 0, 'f', 4));
     }
-    const double withMonitor = median(shown);
-    const double without = median(hidden);
-    const double change = (withMonitor - without) / without;
+    const Efficiency withMonitor = medians(shown);
+    const Efficiency without = medians(hidden);
+    const double change = (withMonitor.whole - without.whole) / without.whole;
     return {measure,
-            QStringLiteral("%1 shown, %2 hidden (%3 %)")
-                .arg(withMonitor, 0, 'f', 3)
-                .arg(without, 0, 'f', 3)
-                .arg(change * 100, 0, 'f', 1),
+            QStringLiteral("%1 shown, %2 hidden (%3 %); median block %4 shown, %5 hidden")
+                .arg(withMonitor.whole, 0, 'f', 3)
+                .arg(without.whole, 0, 'f', 3)
+                .arg(change * 100, 0, 'f', 1)
+                .arg(withMonitor.block, 0, 'f', 3)
+                .arg(without.block, 0, 'f', 3),
             kGoal, std::abs(change) <= 0.02};
 }
 
