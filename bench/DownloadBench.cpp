@@ -68,8 +68,9 @@ Row efficiencyAt(const ImageForDownload& image, qint32 rate, int runs)
         note(QStringLiteral("다운로드 %1 baud, %2/%3").arg(rate).arg(run).arg(runs));
         const auto clock = downloadOnce(session.link, image);
         if (!clock)
-            return failedRow(measure, kEfficiencyGoal,
-                             QStringLiteral("다운로드가 끝나지 않았습니다."));
+            return failedRow(
+                measure, kEfficiencyGoal,
+                QStringLiteral("다운로드가 끝나지 않았거나 주고받은 바이트 수가 틀립니다."));
         efficiencies.append(clock->efficiency(rate));
         blockEfficiencies.append(clock->medianBlockEfficiency(rate));
         note(QStringLiteral("  %1 s, 효율 %2, 중앙값 블록의 효율 %3")
@@ -106,8 +107,9 @@ Row handshakeOverhead(const ImageForDownload& image, int runs)
     for (int run = 1; run <= runs; ++run) {
         const auto clock = downloadOnce(session.link, image);
         if (!clock)
-            return failedRow(measure, kHandshakeGoal,
-                             QStringLiteral("다운로드가 끝나지 않았습니다."));
+            return failedRow(
+                measure, kHandshakeGoal,
+                QStringLiteral("다운로드가 끝나지 않았거나 주고받은 바이트 수가 틀립니다."));
         // From the answer to "ErasE", the one before the first block, on.
         const QList<double> runGaps = clock->gapsMs(1);
         note(QStringLiteral("페이싱 없는 다운로드 %1/%2: %3 s, 블록 중앙값 %4 ms")

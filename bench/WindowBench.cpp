@@ -108,7 +108,9 @@ Row monitorDuringDownload(const QString& folder, qint32 total, int runs)
             monitor->toggle();
         const std::optional<Efficiency> efficiency = downloadOnce(panel, total);
         if (!efficiency)
-            return failedRow(measure, kGoal, QStringLiteral("창의 다운로드가 끝나지 않았습니다."));
+            return failedRow(
+                measure, kGoal,
+                QStringLiteral("창의 다운로드가 끝나지 않았거나 주고받은 바이트 수가 틀립니다."));
         (show ? shown : hidden).append(*efficiency);
         note(
             QStringLiteral("창에서 다운로드 (통신 모니터 %1) %2/%3: 효율 %4, 중앙값 블록의 효율 %5")

@@ -8,6 +8,7 @@
 #include "ImageFolder.h"
 #include "LineSetup.h"
 #include "ReplyBench.h"
+#include "StallProbe.h"
 #include "StartupBench.h"
 #include "WindowBench.h"
 
@@ -15,6 +16,7 @@
 #include <QCommandLineParser>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -85,10 +87,17 @@ int main(int argc, char* argv[])
     if (chosen.contains(QStringLiteral("reply")))
         rows << replyLatency(200) << idleWaitCpu(runs);
     if (chosen.contains(QStringLiteral("conversion")))
-        rows << conversionSpeed(runs);
+        rows << conversionSpeed(runs * 5); // a conversion takes milliseconds: more samples
     if (chosen.contains(QStringLiteral("startup")))
         rows += startup(runs);
+    std::optional<Stalls> stalls;
+    if (chosen.contains(QStringLiteral("download")) || chosen.contains(QStringLiteral("monitor")))
+        stalls = probeStalls();
     rows += downloadRows(chosen, runs);
     printTable(rows);
+    if (stalls)
+        std::printf("\nThis machine, 400 sleeps of 11 ms: %.0f ms late in all, the longest %.1f ms "
+                    "late.\n",
+                    stalls->totalMs, stalls->longestMs);
     return EXIT_SUCCESS;
 }
