@@ -1,6 +1,7 @@
 // velix-emulator: a virtual VELIX module on a pseudo-terminal.
 
 #include "EmulatorWindow.h"
+#include "FaultOptions.h"
 #include "ItemLog.h"
 #include "LcdView.h"
 #include "ModuleCore.h"
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <csignal>
@@ -63,6 +65,7 @@ struct Options
     double scale = 0; // 0: 2, or what fits beside the panel
     bool invertImages = false;
     int beside = 0;
+    velix::emulator::FaultPlan faults;
 };
 
 // The largest scale up to 2 at which the window fits left of a window of that width centred
@@ -124,14 +127,37 @@ Options parseOptions(const QCoreApplication& app)
         QStringLiteral("창을 화면 가운데 놓인 너비 W의 창(패널) 왼쪽에 놓습니다."),
         QStringLiteral("W"));
     parser.addOptions({link, log, headless, noPacing, snapshot, scale, invert, beside});
+    const velix::emulator::FaultOptions faultOptions;
+    parser.addOptions(faultOptions.options());
     parser.process(app);
+    QString error;
+    const std::optional<velix::emulator::FaultPlan> faults = faultOptions.read(parser, &error);
+    if (!faults) {
+        printLine(stderr, error);
+        std::exit(2);
+    }
     return {parser.value(link),
             parser.isSet(log),
             !parser.isSet(noPacing),
             parser.value(snapshot),
             parser.isSet(scale) ? std::clamp(parser.value(scale).toDouble(), 1.0, 8.0) : 0.0,
             parser.isSet(invert),
-            parser.value(beside).toInt()};
+            parser.value(beside).toInt(),
+            *faults};
+}
+
+// After hanging up on purpose the module is plugged in again a second later, on a new
+// pseudo-terminal (the link, if any, follows it), so the panel can find it again.
+void plugInAgain(velix::emulator::PtyHost& host, const QString& linkPath)
+{
+    QTimer::singleShot(1000, &host, [&host, linkPath] {
+        QString error;
+        if (!host.start(&error) || (!linkPath.isEmpty() && !host.makeLink(linkPath, &error))) {
+            printLine(stderr, error);
+            return;
+        }
+        printLine(stderr, QStringLiteral("다시 연결했습니다: %1").arg(host.slavePath()));
+    });
 }
 
 } // namespace
@@ -177,6 +203,11 @@ int main(int argc, char* argv[])
 
     velix::emulator::PtyHost host(core);
     host.setPacing(options.pacing);
+    host.setFaults(options.faults);
+    QObject::connect(&host, &velix::emulator::PtyHost::hungUp, app.get(), [&host, &options] {
+        printLine(stderr, QStringLiteral("고장 흉내: 선을 끊었습니다. 1초 뒤 다시 연결합니다."));
+        plugInAgain(host, options.linkPath);
+    });
     QString error;
     if (!host.start(&error) ||
         (!options.linkPath.isEmpty() && !host.makeLink(options.linkPath, &error))) {
