@@ -148,15 +148,18 @@ Options parseOptions(const QCoreApplication& app)
 
 // After hanging up on purpose the module is plugged in again a second later, on a new
 // pseudo-terminal (the link, if any, follows it), so the panel can find it again.
-void plugInAgain(velix::emulator::PtyHost& host, const QString& linkPath)
+void plugInAgain(velix::emulator::PtyHost& host, const QString& linkPath,
+                 const std::unique_ptr<EmulatorWindow>& window)
 {
-    QTimer::singleShot(1000, &host, [&host, linkPath] {
+    QTimer::singleShot(1000, &host, [&host, linkPath, &window] {
         QString error;
         if (!host.start(&error) || (!linkPath.isEmpty() && !host.makeLink(linkPath, &error))) {
             printLine(stderr, error);
             return;
         }
         printLine(stderr, QStringLiteral("다시 연결했습니다: %1").arg(host.slavePath()));
+        if (window)
+            window->setPtyPath(host.slavePath());
     });
 }
 
@@ -204,9 +207,10 @@ int main(int argc, char* argv[])
     velix::emulator::PtyHost host(core);
     host.setPacing(options.pacing);
     host.setFaults(options.faults);
-    QObject::connect(&host, &velix::emulator::PtyHost::hungUp, app.get(), [&host, &options] {
+    std::unique_ptr<EmulatorWindow> window;
+    QObject::connect(&host, &velix::emulator::PtyHost::hungUp, app.get(), [&] {
         printLine(stderr, QStringLiteral("고장 흉내: 선을 끊었습니다. 1초 뒤 다시 연결합니다."));
-        plugInAgain(host, options.linkPath);
+        plugInAgain(host, options.linkPath, window);
     });
     QString error;
     if (!host.start(&error) ||
@@ -229,7 +233,6 @@ int main(int argc, char* argv[])
                          });
     }
 
-    std::unique_ptr<EmulatorWindow> window;
     if (!headless) {
         const double scale = options.scale > 0    ? options.scale
                              : options.beside > 0 ? scaleBeside(options.beside)
