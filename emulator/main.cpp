@@ -6,6 +6,7 @@
 #include "LcdView.h"
 #include "ModuleCore.h"
 #include "ProcessSignals.h"
+#include "ProgramStart.h"
 #include "PtyHost.h"
 
 #include <QApplication>
@@ -30,30 +31,6 @@ void printLine(FILE* stream, const QString& line)
     const QByteArray bytes = line.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
     std::fflush(stream);
-}
-
-// The kind of application has to be chosen before QCommandLineParser can run. Help and
-// version need no window either, so they work on a machine without a display.
-bool needsNoWindow(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option :
-             {"--headless", "-headless", "-h", "--help", "--help-all", "-v", "--version"}) {
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-        }
-    }
-    return false;
-}
-
-// QApplication aborts without a display; say what to do instead.
-bool hasDisplay()
-{
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
 struct Options
@@ -171,8 +148,9 @@ int main(int argc, char* argv[])
     // A reader of --log that goes away must not kill the emulator before it cleans up.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const bool headless = needsNoWindow(argc, argv);
-    if (!headless && !hasDisplay()) {
+    const bool headless =
+        velix::asksForTextOnly(argc, argv) || velix::hasOption(argc, argv, {"--headless", "-headless"});
+    if (!headless && !velix::hasDisplay()) {
         printLine(stderr, QString::fromUtf8("화면을 찾을 수 없습니다. 창 없이 쓰려면 "
                                             "--headless 를 붙이십시오."));
         return 2;
