@@ -7,6 +7,7 @@
 #include "PanelWidgets.h"
 #include "ReleaseSlider.h"
 #include "Twips.h"
+#include "UiText.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -27,9 +28,9 @@ void buildLabels(QWidget* window)
     addLabel(window, "Label12", QStringLiteral("Helm Panel"), {120, 840, 1620, 285})
         ->setFont(koreanFont(14.25, true));
     addLabel(window, "Label13", QStringLiteral("Version 2.1"), {720, 1200, 945, 180});
-    addLabel(window, "Label14", QStringLiteral("잔트릭"), {120, 1920, 720, 240})
+    addLabel(window, "Label14", ui("잔트릭"), {120, 1920, 720, 240})
         ->setFont(koreanFont(12));
-    addLabel(window, "Label15", QStringLiteral("테크놀로지(주)"), {120, 2160, 1620, 240})
+    addLabel(window, "Label15", ui("테크놀로지(주)"), {120, 2160, 1620, 240})
         ->setFont(koreanFont(12));
     addLabel(window, "Label16", QStringLiteral("www.zantrix.co.kr"), {120, 2520, 1605, 180});
 }
@@ -46,7 +47,7 @@ void connectCommands(const LeftColumn& c, protocol::PacketSender& sender)
                      [&sender](bool on) { sender.send(command("BL"), {on ? 1 : 0}); });
     protocol::setPreview(c.slider1, [slider = c.slider1] {
         return protocol::Preview{protocol::buildPacket(command("VE"), {slider->value()}),
-                                 QStringLiteral("%1, 손을 놓을 때의 위치로"),
+                                 ui("%1, 손을 놓을 때의 위치로"),
                                  {}};
     });
     // A press turns the box over, so it previews the other state.
@@ -66,23 +67,23 @@ LeftColumn buildLeftColumn(QWidget* window, protocol::PacketSender& sender)
     c.frame1 = addFrame(window, "Frame1", {120, 3240, 1695, 5535});
     QWidget* f = c.frame1;
 
-    c.command3 = addButton(f, "Command3", QStringLiteral("화면클리어"), {240, 360, 1215, 735});
-    addLabel(f, "Label8", QStringLiteral("페이지"), {240, 1230, 690, kLabelHeight});
-    c.text3 = addField(f, "Text3", QStringLiteral("0"), QStringLiteral("페이지"),
+    c.command3 = addButton(f, "Command3", ui("화면클리어"), {240, 360, 1215, 735});
+    addLabel(f, "Label8", ui("페이지"), {240, 1230, 690, kLabelHeight});
+    c.text3 = addField(f, "Text3", QStringLiteral("0"), ui("페이지"),
                        {960, 1200, 495, kFieldHeight});
-    addLabel(f, "Label17", QStringLiteral("(0:전체페이지)"), {240, 1620, 1380, kLabelHeight});
+    addLabel(f, "Label17", ui("(0:전체페이지)"), {240, 1620, 1380, kLabelHeight});
 
     c.slider1 = new ReleaseSlider(Qt::Horizontal, f);
     c.slider1->setObjectName(QStringLiteral("Slider1"));
-    c.slider1->setAccessibleName(QStringLiteral("화면밝기조정"));
+    c.slider1->setAccessibleName(ui("화면밝기조정"));
     c.slider1->setRange(200, 500);
     c.slider1->setValue(300);
     c.slider1->setTickPosition(QSlider::NoTicks);
     placeTwips(c.slider1, 240, 2760, 1215, 375);
-    addLabel(f, "Label9", QStringLiteral("화면밝기조정"), {240, 3180, 1380, kLabelHeight});
+    addLabel(f, "Label9", ui("화면밝기조정"), {240, 3180, 1380, kLabelHeight});
 
-    c.check1 = addCheck(f, "Check1", QStringLiteral("백라이트"), {240, 3960, 1215, kFieldHeight});
-    c.command2 = addButton(f, "Command2", QStringLiteral("실행종료"), {240, 4800, 1215, 495});
+    c.check1 = addCheck(f, "Check1", ui("백라이트"), {240, 3960, 1215, kFieldHeight});
+    c.command2 = addButton(f, "Command2", ui("실행종료"), {240, 4800, 1215, 495});
     connectCommands(c, sender);
     return c;
 }

@@ -14,6 +14,7 @@
 #include "SystemPanel.h"
 #include "TrafficMonitor.h"
 #include "Twips.h"
+#include "UiText.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -86,8 +87,8 @@ void MainWindow::buildTabs(QWidget* client)
     m_tabs->setDrawBase(false);
     m_tabs->setExpanding(false);
     for (const char* caption :
-         {"글꼴및 텍스트 관련", "시스템 설정", "그래픽 관련", "데이터관리", "BMP관리"})
-        m_tabs->addTab(QString::fromUtf8(caption));
+         {QT_TRID_NOOP("글꼴및 텍스트 관련"), QT_TRID_NOOP("시스템 설정"), QT_TRID_NOOP("그래픽 관련"), QT_TRID_NOOP("데이터관리"), QT_TRID_NOOP("BMP관리")})
+        m_tabs->addTab(ui(caption));
     placeTwips(m_tabs, 1920, 120, 11055, 360);
 
     const QSize size(px(kPanelWidth), px(kPanelHeight));

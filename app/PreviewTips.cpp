@@ -11,9 +11,23 @@ namespace velix::app {
 PreviewTips::PreviewTips(QWidget* window, StatusBar& status) : QObject(window), m_status(status)
 {
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (protocol::hasPreview(control))
-            control->installEventFilter(this);
+        if (!protocol::hasPreview(control))
+            continue;
+        control->installEventFilter(this);
+        // What the control sends is its description for screen readers from the start (and
+        // reading it gives each of its fields its range).
+        describe(control);
     }
+}
+
+std::optional<QString> PreviewTips::describe(QWidget* control)
+{
+    const std::optional<protocol::Preview> preview = protocol::previewOf(control);
+    if (!preview)
+        return std::nullopt;
+    const QString text = preview->text();
+    control->setAccessibleDescription(text);
+    return text;
 }
 
 bool PreviewTips::eventFilter(QObject* watched, QEvent* event)
@@ -47,13 +61,13 @@ bool PreviewTips::eventFilter(QObject* watched, QEvent* event)
 
 void PreviewTips::show(QWidget* control, bool inStatusBar)
 {
-    const std::optional<protocol::Preview> preview = protocol::previewOf(control);
-    if (!preview)
+    // Kept fresh at every look, so the description a screen reader reads on focus is now's.
+    const std::optional<QString> text = describe(control);
+    if (!text)
         return;
-    const QString text = preview->text();
-    control->setToolTip(text);
+    control->setToolTip(*text);
     if (inStatusBar)
-        m_status.say(text);
+        m_status.say(*text);
 }
 
 void PreviewTips::withdraw(QWidget* control)

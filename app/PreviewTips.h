@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -23,6 +25,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static std::optional<QString> describe(QWidget* control);
     void show(QWidget* control, bool inStatusBar);
     void withdraw(QWidget* control);
 

@@ -4,6 +4,7 @@
 #include "InputBlocker.h"
 #include "PortWatcher.h"
 #include "SerialLink.h"
+#include "UiText.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -16,15 +17,15 @@ QString describe(const link::PortError& error)
     using Kind = link::PortError::Kind;
     switch (error.kind) {
     case Kind::NotFound:
-        return QStringLiteral("장치가 없습니다");
+        return ui("장치가 없습니다");
     case Kind::InUse:
-        return QStringLiteral("다른 프로그램이 쓰고 있거나 열 권한이 없습니다");
+        return ui("다른 프로그램이 쓰고 있거나 열 권한이 없습니다");
     case Kind::Lost:
-        return QStringLiteral("연결이 끊어졌습니다. 케이블이나 어댑터를 확인하십시오");
+        return ui("연결이 끊어졌습니다. 케이블이나 어댑터를 확인하십시오");
     case Kind::Other:
         break;
     }
-    return error.detail.isEmpty() ? QStringLiteral("열 수 없습니다") : error.detail;
+    return error.detail.isEmpty() ? ui("열 수 없습니다") : error.detail;
 }
 
 StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget* parent)
@@ -36,13 +37,13 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     m_port->setAutoRaise(true);
     m_port->setPopupMode(QToolButton::InstantPopup);
     m_port->setMenu(m_portMenu);
-    m_port->setToolTip(QStringLiteral("눌러서 포트를 고릅니다"));
+    m_port->setToolTip(ui("눌러서 포트를 고릅니다"));
     connect(m_portMenu, &QMenu::aboutToShow, this, &StatusBar::fillPortMenu);
     connect(&m_watcher, &link::PortWatcher::reopened, this, [this](const QString& port) {
-        say(QStringLiteral("포트 %1이(가) 돌아와 다시 열었습니다.").arg(port));
+        say(ui("포트 %1이(가) 돌아와 다시 열었습니다.").arg(port));
     });
     addPermanentWidget(m_port);
-    m_monitorButton = new QPushButton(QStringLiteral("통신 모니터"), this);
+    m_monitorButton = new QPushButton(ui("통신 모니터"), this);
     m_monitorButton->setObjectName(QStringLiteral("cmdTrafficMonitor"));
     InputBlocker::markSendFree(m_monitorButton);
     addPermanentWidget(m_monitorButton);
@@ -51,9 +52,9 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     connect(&m_link, &link::SerialLink::lost, this, &StatusBar::onLost);
     connect(&m_link, &link::SerialLink::baudRateRefused, this, &StatusBar::onBaudRefused);
     connect(&m_link, &link::SerialLink::writeRefused, this,
-            [this] { say(QStringLiteral("열린 포트가 없어 모듈에 보내지 못했습니다.")); });
+            [this] { say(ui("열린 포트가 없어 모듈에 보내지 못했습니다.")); });
     connect(&m_link, &link::SerialLink::baudRateChosen, this, [this](int index) {
-        say(QStringLiteral("통신 속도를 %1 bps로 바꾸었습니다.")
+        say(ui("통신 속도를 %1 bps로 바꾸었습니다.")
                 .arg(link::baudOption(index)->rate));
     });
     refresh();
@@ -73,12 +74,12 @@ void StatusBar::refresh()
 {
     if (m_link.isOpen()) {
         m_whyClosed.clear();
-        m_port->setText(QStringLiteral("포트 %1 열림 · %2")
+        m_port->setText(ui("포트 %1 열림 · %2")
                             .arg(m_link.portName(), link::lineSettings(m_link.baudRate())));
     } else if (m_whyClosed.isEmpty()) {
-        m_port->setText(QStringLiteral("열린 포트 없음"));
+        m_port->setText(ui("열린 포트 없음"));
     } else {
-        m_port->setText(QStringLiteral("열린 포트 없음 · %1").arg(m_whyClosed));
+        m_port->setText(ui("열린 포트 없음 · %1").arg(m_whyClosed));
     }
 }
 
@@ -91,7 +92,7 @@ void StatusBar::fillPortMenu()
     if (!m_link.portName().isEmpty() && !ports.contains(m_link.portName()))
         ports.prepend(m_link.portName());
     if (ports.isEmpty()) {
-        m_portMenu->addAction(QStringLiteral("직렬 포트가 없습니다"))->setEnabled(false);
+        m_portMenu->addAction(ui("직렬 포트가 없습니다"))->setEnabled(false);
         return;
     }
     for (const QString& port : std::as_const(ports)) {
@@ -106,7 +107,7 @@ void StatusBar::choosePort(const QString& port)
 {
     m_watcher.forgetLostPort();
     if (m_link.open(port))
-        say(QStringLiteral("포트 %1을(를) 열었습니다 (%2).")
+        say(ui("포트 %1을(를) 열었습니다 (%2).")
                 .arg(port, link::lineSettings(m_link.baudRate())));
 }
 
@@ -118,14 +119,14 @@ void StatusBar::onOpenFailed(const QString& name, const link::PortError& error)
 
 void StatusBar::onLost(const QString& name, const link::PortError& error)
 {
-    m_whyClosed = QStringLiteral("%1 끊김").arg(name);
+    m_whyClosed = ui("%1 끊김").arg(name);
     refresh();
-    say(QStringLiteral("포트 %1: %2. 진행 중이던 통신은 멈췄습니다.").arg(name, describe(error)));
+    say(ui("포트 %1: %2. 진행 중이던 통신은 멈췄습니다.").arg(name, describe(error)));
 }
 
 void StatusBar::onBaudRefused(int index, const QString& reason)
 {
-    say(QStringLiteral("포트가 %1 bps로 바꾸기를 거부했습니다(%2). %3 bps를 그대로 씁니다. "
+    say(ui("포트가 %1 bps로 바꾸기를 거부했습니다(%2). %3 bps를 그대로 씁니다. "
                        "모듈에는 속도 변경 명령이 이미 갔으니 모듈을 다시 켜야 할 수 있습니다.")
             .arg(link::baudOption(index)->rate)
             .arg(reason)

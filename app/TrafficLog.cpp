@@ -7,6 +7,7 @@
 #include "ItemLog.h"
 #include "ModuleText.h"
 #include "Packet.h"
+#include "UiText.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -37,29 +38,29 @@ struct ParamFormat
 constexpr ParamFormat kFormats[] = {
     // settings of one value
     {"VE BL CS SC", "%1"},
-    {"CL", "페이지 %1"},
-    {"PG", "레이어 %1"},
-    {"OM WM CM", "모드 %1"},
-    {"LS", "모양 %1"},
-    {"RS", "번호 %1"},
-    {"PM", "레이어1 %1, 레이어2 %2, 레이어3 %3"},
-    {"FO", "글꼴 %1, 영문 %2"},
-    {"FS", "굵게 %1, 반전 %2, 밑줄 %3"},
-    {"OF", "가로 %1, 세로 %2"},
-    {"DS", "두께 %1, 모양 %2"},
+    {"CL", QT_TRID_NOOP("페이지 %1")},
+    {"PG", QT_TRID_NOOP("레이어 %1")},
+    {"OM WM CM", QT_TRID_NOOP("모드 %1")},
+    {"LS", QT_TRID_NOOP("모양 %1")},
+    {"RS", QT_TRID_NOOP("번호 %1")},
+    {"PM", QT_TRID_NOOP("레이어1 %1, 레이어2 %2, 레이어3 %3")},
+    {"FO", QT_TRID_NOOP("글꼴 %1, 영문 %2")},
+    {"FS", QT_TRID_NOOP("굵게 %1, 반전 %2, 밑줄 %3")},
+    {"OF", QT_TRID_NOOP("가로 %1, 세로 %2")},
+    {"DS", QT_TRID_NOOP("두께 %1, 모양 %2")},
     // points and figures
     {"GL LO PS PA LT", "(%1,%2)"},
     {"LI BX", "(%1,%2)-(%3,%4)"},
-    {"BF", "(%1,%2)-(%3,%4) 논리 %5"},
-    {"CI CF", "(%1,%2) 반지름 %3"},
-    {"EL EF", "(%1,%2) 반지름 %3,%4"},
-    {"AR", "(%1,%2) 반지름 %3, 각 %4~%5"},
+    {"BF", QT_TRID_NOOP("(%1,%2)-(%3,%4) 논리 %5")},
+    {"CI CF", QT_TRID_NOOP("(%1,%2) 반지름 %3")},
+    {"EL EF", QT_TRID_NOOP("(%1,%2) 반지름 %3,%4")},
+    {"AR", QT_TRID_NOOP("(%1,%2) 반지름 %3, 각 %4~%5")},
     // image memory
-    {"PU HU", "(%1,%2)-(%3,%4) 레이어 %5"},
-    {"PO PP", "(%1,%2) 페이지 %3, 논리 %4"},
-    {"HO HP", "(%1,%2) 페이지 %3"},
-    {"BP", "(%1,%2) 번호 %3, 레이어 %4"},
-    {"BD", "(%1,%2) 레이어 %3"},
+    {"PU HU", QT_TRID_NOOP("(%1,%2)-(%3,%4) 레이어 %5")},
+    {"PO PP", QT_TRID_NOOP("(%1,%2) 페이지 %3, 논리 %4")},
+    {"HO HP", QT_TRID_NOOP("(%1,%2) 페이지 %3")},
+    {"BP", QT_TRID_NOOP("(%1,%2) 번호 %3, 레이어 %4")},
+    {"BD", QT_TRID_NOOP("(%1,%2) 레이어 %3")},
 };
 
 const char* formatOf(std::string_view key)
@@ -80,7 +81,7 @@ QString shortHex(const QByteArray& bytes)
         return QStringLiteral("-");
     if (bytes.size() <= 3 * kHexEnds)
         return protocol::hexText(bytes);
-    return QStringLiteral("%1 … %2 (%3바이트)")
+    return ui("%1 … %2 (%3바이트)")
         .arg(protocol::hexText(bytes.first(kHexEnds)), protocol::hexText(bytes.last(kHexEnds)))
         .arg(bytes.size());
 }
@@ -90,7 +91,7 @@ QString paramText(const protocol::CommandSpec& spec, const std::vector<int>& val
     QStringList shown;
     for (size_t i = 0; i < values.size() && i < spec.params.size(); ++i) {
         const bool flag = spec.params[i].kind == protocol::ParamKind::Flag;
-        shown << (flag ? (values[i] ? QStringLiteral("켬") : QStringLiteral("끔"))
+        shown << (flag ? (values[i] ? ui("켬") : ui("끔"))
                        : QString::number(values[i]));
     }
     const char* format = formatOf(spec.key());
@@ -99,7 +100,7 @@ QString paramText(const protocol::CommandSpec& spec, const std::vector<int>& val
             shown[qsizetype(i)].prepend(QString::fromLatin1(spec.params[i].name) + u'=');
         return shown.join(u' ');
     }
-    QString text = QString::fromUtf8(format);
+    QString text = ui(format);
     for (const QString& value : std::as_const(shown))
         text = text.arg(value);
     return text;
@@ -107,7 +108,7 @@ QString paramText(const protocol::CommandSpec& spec, const std::vector<int>& val
 
 QString commandMeaning(const protocol::CommandSpec& spec, const std::vector<int>& values)
 {
-    const QString head = QString::fromLatin1(spec.letters.data(), 2) + u' ' + spec.title;
+    const QString head = QString::fromLatin1(spec.letters.data(), 2) + u' ' + ui(spec.title.toUtf8().constData());
     return spec.params.empty() ? head : head + u' ' + paramText(spec, values);
 }
 
@@ -119,7 +120,7 @@ QString outMeaning(const DecodedItem& item)
         return emulator::describe(item);
     const QString meaning = commandMeaning(*item.command, item.params);
     if (item.command->tail == protocol::Tail::BmpFile)
-        return meaning + QStringLiteral(", BMP %1바이트").arg(item.data.size());
+        return meaning + ui(", BMP %1바이트").arg(item.data.size());
     return meaning;
 }
 
@@ -129,7 +130,7 @@ QString answerByte(const QByteArray& bytes)
 {
     return bytes.front() == protocol::kDownloadAccepted
                ? QStringLiteral("K")
-               : QStringLiteral("%1 (K 아님)").arg(protocol::hexText(bytes.first(1)));
+               : ui("%1 (K 아님)").arg(protocol::hexText(bytes.first(1)));
 }
 
 const protocol::CommandSpec& directLoad()
@@ -150,7 +151,7 @@ bool startsDirectLoad(const QByteArray& bytes)
 QString TrafficLine::body() const
 {
     const QString way =
-        direction == Direction::Out ? QStringLiteral("보냄") : QStringLiteral("받음");
+        direction == Direction::Out ? ui("보냄") : ui("받음");
     return QStringLiteral("%1  %2  %3").arg(way, shortHex(bytes), meaning);
 }
 
@@ -282,26 +283,26 @@ QString TrafficLog::answerMeaning(const QByteArray& bytes)
     case Asked::FreeSpace:
         if (bytes.size() < 2)
             break;
-        return QStringLiteral("여유 공간 %1").arg(quint8(bytes[0]) | quint8(bytes[1]) << 8);
+        return ui("여유 공간 %1").arg(quint8(bytes[0]) | quint8(bytes[1]) << 8);
     case Asked::Id:
         if (bytes.size() < 2)
             break;
         return QStringLiteral("ID '%1'").arg(protocol::decodeFromModule(bytes.mid(1, 1)));
     case Asked::DownloadRequest:
         return bytes.front() == protocol::kDownloadAccepted
-                   ? QStringLiteral("다운로드 응답 K: 요청 받아들임")
-                   : QStringLiteral("다운로드 응답 %1: 요청 거절").arg(answerByte(bytes));
+                   ? ui("다운로드 응답 K: 요청 받아들임")
+                   : ui("다운로드 응답 %1: 요청 거절").arg(answerByte(bytes));
     case Asked::DownloadBlock:
-        return QStringLiteral("다운로드 응답 %1: 블록 %2/%3 보낼 차례")
+        return ui("다운로드 응답 %1: 블록 %2/%3 보낼 차례")
             .arg(answerByte(bytes))
             .arg(m_nextBlock)
             .arg(m_blockCount);
     case Asked::DownloadEnd:
-        return QStringLiteral("다운로드 응답 %1: 마지막 블록까지 받음").arg(answerByte(bytes));
+        return ui("다운로드 응답 %1: 마지막 블록까지 받음").arg(answerByte(bytes));
     case Asked::Nothing:
-        return QStringLiteral("묻지 않은 응답");
+        return ui("묻지 않은 응답");
     }
-    return QStringLiteral("짧은 응답 (%1바이트)").arg(bytes.size());
+    return ui("짧은 응답 (%1바이트)").arg(bytes.size());
 }
 
 // The head of a direct load has come and its file follows a byte at a time: the head is a
@@ -325,7 +326,7 @@ void TrafficLog::groupByte(char c, qint64 ms)
         noteQuestion(item);
         if (item.kind == ItemKind::Command && item.command == &directLoad()) {
             fileEnds = true;
-            m_groupNotes << QStringLiteral("BMP 끝 (모두 %1바이트)").arg(item.data.size());
+            m_groupNotes << ui("BMP 끝 (모두 %1바이트)").arg(item.data.size());
         } else if (item.kind == ItemKind::Command || item.kind == ItemKind::Dropped ||
                    item.kind == ItemKind::Download) {
             // What the module made of the bytes when they were no BMP it could take; plain
@@ -343,7 +344,7 @@ void TrafficLog::closeGroup()
 {
     if (m_group.isEmpty())
         return;
-    QStringList parts{QStringLiteral("BD BMP 파일 바이트 %1~%2")
+    QStringList parts{ui("BD BMP 파일 바이트 %1~%2")
                           .arg(m_fileBytes + 1)
                           .arg(m_fileBytes + m_group.size())};
     parts << m_groupNotes;
@@ -405,7 +406,7 @@ std::optional<QString> TrafficLog::save(const QString& path) const
         if (file.commit())
             return std::nullopt;
     }
-    return QStringLiteral("통신 기록을 %1에 저장하지 못했습니다: %2")
+    return ui("통신 기록을 %1에 저장하지 못했습니다: %2")
         .arg(QDir::toNativeSeparators(path), file.errorString());
 }
 

@@ -3,6 +3,7 @@
 #include "PanelWidgets.h"
 #include "SerialLink.h"
 #include "TrafficLog.h"
+#include "UiText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -22,7 +23,10 @@ namespace velix::app {
 
 namespace {
 
-const QString kTitle = QStringLiteral("통신 모니터");
+QString title()
+{
+    return ui("통신 모니터");
+}
 
 // Every line is as wide as the longest the view makes room for. Measuring each line would
 // cost a font lookup per line during a download; with uniform item sizes the view would
@@ -46,11 +50,11 @@ TrafficMonitor::TrafficMonitor(link::SerialLink& link, QWidget* parent)
     : QWidget(parent, Qt::Window), m_log(new TrafficLog(this)), m_view(new QListView(this))
 {
     setObjectName(QStringLiteral("frmTrafficMonitor"));
-    setWindowTitle(kTitle);
+    setWindowTitle(title());
     connect(&link, &link::SerialLink::traffic, m_log, &TrafficLog::record);
 
     m_view->setObjectName(QStringLiteral("lstTraffic"));
-    m_view->setAccessibleName(kTitle);
+    m_view->setAccessibleName(title());
     m_view->setModel(m_log);
     m_view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_view->setUniformItemSizes(true);
@@ -75,13 +79,13 @@ TrafficMonitor::TrafficMonitor(link::SerialLink& link, QWidget* parent)
         row->addWidget(b);
         return b;
     };
-    connect(button("cmdTrafficCopy", QStringLiteral("복사")), &QPushButton::clicked, this,
+    connect(button("cmdTrafficCopy", ui("복사")), &QPushButton::clicked, this,
             &TrafficMonitor::copySelection);
-    connect(button("cmdTrafficSave", QStringLiteral("저장...")), &QPushButton::clicked, this,
+    connect(button("cmdTrafficSave", ui("저장...")), &QPushButton::clicked, this,
             &TrafficMonitor::save);
-    connect(button("cmdTrafficClear", QStringLiteral("지우기")), &QPushButton::clicked, m_log,
+    connect(button("cmdTrafficClear", ui("지우기")), &QPushButton::clicked, m_log,
             &TrafficLog::clear);
-    m_pause = button("chkTrafficPause", QStringLiteral("스크롤 멈춤"));
+    m_pause = button("chkTrafficPause", ui("스크롤 멈춤"));
     m_pause->setCheckable(true);
     connect(m_pause, &QPushButton::toggled, this, &TrafficMonitor::followNewest);
     m_note = new QLabel(this);
@@ -114,7 +118,7 @@ void TrafficMonitor::copySelection()
     if (lines.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
-    m_note->setText(QStringLiteral("%1줄을 hex로 복사했습니다.").arg(lines.size()));
+    m_note->setText(ui("%1줄을 hex로 복사했습니다.").arg(lines.size()));
 }
 
 void TrafficMonitor::save()
@@ -124,10 +128,10 @@ void TrafficMonitor::save()
         return;
     m_log->flush();
     if (const std::optional<QString> error = m_log->save(path)) {
-        protocol::showNotice(this, kTitle, *error);
+        protocol::showNotice(this, title(), *error);
         return;
     }
-    m_note->setText(QStringLiteral("%1줄을 %2에 저장했습니다.")
+    m_note->setText(ui("%1줄을 %2에 저장했습니다.")
                         .arg(m_log->rowCount())
                         .arg(QDir::toNativeSeparators(path)));
 }
@@ -147,9 +151,9 @@ void TrafficMonitor::followNewest()
 
 QString TrafficMonitor::chooseWithDialog()
 {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("통신 기록 저장"),
+    return QFileDialog::getSaveFileName(this, ui("통신 기록 저장"),
                                         QDir::home().filePath(QStringLiteral("velix-traffic.txt")),
-                                        QStringLiteral("텍스트 파일 (*.txt);;모든 파일 (*)"));
+                                        ui("텍스트 파일 (*.txt);;모든 파일 (*)"));
 }
 
 } // namespace velix::app

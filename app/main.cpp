@@ -1,34 +1,76 @@
 #include "KoreanFont.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "PortCandidates.h"
+#include "ProgramStart.h"
 #include "QtSerialDevice.h"
 #include "RandomSequence.h"
 #include "SerialLink.h"
+#include "UiText.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QSerialPortInfo>
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("velix-panel"));
-    QApplication::setApplicationVersion(QStringLiteral(VELIX_VERSION));
-    QApplication::setFont(velix::app::koreanFont(9));
+#include <cstdio>
+#include <memory>
 
+namespace {
+
+void printError(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+}
+
+// Help and version in the usual form, the options described in the chosen language; gives
+// the port asked for, if any.
+QString parseOptions(QCoreApplication& app)
+{
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("VELIX 그래픽 LCD 모듈 제어판"));
+    parser.setApplicationDescription(velix::ui("VELIX 그래픽 LCD 모듈 제어판"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("열 직렬 포트 (예: /dev/ttyUSB0, COM3)"),
+                                  velix::ui("열 직렬 포트 (예: /dev/ttyUSB0, COM3). 없으면 "
+                                            "/dev/ttyS0, 그다음 첫 USB 직렬 어댑터"),
                                   QStringLiteral("PATH"));
-    parser.addOption(port);
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  velix::ui("화면의 언어: ko (기본) 또는 en. 모듈에 가는 "
+                                            "바이트는 언어와 상관없이 같습니다."),
+                                  QStringLiteral("LANG"), QStringLiteral("ko"));
+    parser.addOptions({port, lang});
     parser.process(app);
+    return parser.value(port);
+}
 
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool textOnly = velix::asksForTextOnly(argc, argv);
+    if (!textOnly && !velix::hasDisplay()) {
+        printError(QString::fromUtf8("화면을 찾을 수 없습니다. velix-panel은 창이 있는 "
+                                     "데스크톱에서 실행하십시오."));
+        return 2;
+    }
+    std::unique_ptr<QCoreApplication> app = textOnly
+                                                ? std::make_unique<QCoreApplication>(argc, argv)
+                                                : std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velix-panel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELIX_VERSION));
+    // The language comes first, so that every text, the help included, is made in it.
+    QString error;
+    if (!velix::app::Language::install(
+            velix::app::Language::fromArguments(QCoreApplication::arguments()), &error)) {
+        printError(error);
+        return 2;
+    }
+    const QString port = parseOptions(*app);
+
+    QApplication::setFont(velix::app::koreanFont(9));
     velix::link::SerialLink link(new velix::link::QtSerialDevice);
     const QStringList ports =
-        velix::link::startCandidates(parser.value(port), QSerialPortInfo::availablePorts());
+        velix::link::startCandidates(port, QSerialPortInfo::availablePorts());
     velix::demos::RandomSequence random;
     velix::app::MainWindow window(link, random, ports);
     window.show();

@@ -10,6 +10,7 @@
 #include "PanelWidgets.h"
 #include "SerialLink.h"
 #include "Twips.h"
+#include "UiText.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -48,7 +49,7 @@ BmpPanel::BmpPanel(PacketSender& sender, ImageTotal& total, QWidget* parent)
     : QFrame(parent), m_sender(sender), m_total(total)
 {
     setObjectName(QStringLiteral("fraBMP"));
-    setAccessibleName(QStringLiteral("BMP관리"));
+    setAccessibleName(ui("BMP관리"));
     m_chooseFile = [this] { return chooseWithDialog(); };
     buildDownloadFrame();
     buildShowImageRow();
@@ -60,22 +61,22 @@ BmpPanel::~BmpPanel() = default;
 void BmpPanel::buildDownloadFrame()
 {
     QGroupBox* frame =
-        addGroup(this, "Frame6", QStringLiteral("BMP 파일 다운로드"), {240, 120, 10095, 5400});
+        addGroup(this, "Frame6", ui("BMP 파일 다운로드"), {240, 120, 10095, 5400});
     m_lists = new FolderLists(frame);
     placeTwips(m_lists->drive1(), 240, 360, 3000, 345);
     placeTwips(m_lists->dir1(), 240, 780, 3000, 4380);
     placeTwips(m_lists->file1(), 3360, 360, 3000, 4800);
 
-    auto* download = addButton(frame, "Command38", QStringLiteral("BMP파일 다운로드 하기 "),
+    auto* download = addButton(frame, "Command38", ui("BMP파일 다운로드 하기 "),
                                {6480, 360, 3375, kButtonHeight});
     connect(download, &QPushButton::clicked, this, &BmpPanel::download);
     // What follows the request depends on the module's answers and on the converted folder.
     setPreview(download, [] {
         return Preview{kDownloadRequest.toByteArray(),
-                       QStringLiteral("폴더의 BMP 파일을 변환한 뒤 다운로드: %1 …"),
+                       ui("폴더의 BMP 파일을 변환한 뒤 다운로드: %1 …"),
                        {}};
     });
-    addLabel(frame, "Label54", QStringLiteral("메모리사용량"), {6480, 960, 3375, kLabelHeight});
+    addLabel(frame, "Label54", ui("메모리사용량"), {6480, 960, 3375, kLabelHeight});
     m_gagUsage = addBar(frame, "gagUsage", kUsageMaximum, {6480, 1230, 3375, 255});
     m_gagStatus = addBar(frame, "gagStatus", 100, {6480, 1620, 3375, 255});
     m_lblStatus = addLabel(frame, "lblStatus", QString(), {6480, 1980, 3375, 3180});
@@ -86,47 +87,47 @@ void BmpPanel::buildDownloadFrame()
 void BmpPanel::buildShowImageRow()
 {
     const int top = 6000;
-    auto* show = addButton(this, "Command39", QStringLiteral("BMP 표시"),
+    auto* show = addButton(this, "Command39", ui("BMP 표시"),
                            {240, top, kButtonWidth, kButtonHeight});
     const std::vector<int> col =
         addHeading(this, "Label53", QStringLiteral("X           Y               Number    Layer"),
                    2040, top - 300);
     const auto f = addFieldsUnder(this, col, top + 30,
-                                  {{"Text72", "50", "BMP 표시 X"},
-                                   {"Text73", "50", "BMP 표시 Y"},
-                                   {"Text74", "000", "BMP 표시 Number"},
-                                   {"Text76", "2", "BMP 표시 Layer"}});
+                                  {{"Text72", "50", QT_TRID_NOOP("BMP 표시 X")},
+                                   {"Text73", "50", QT_TRID_NOOP("BMP 표시 Y")},
+                                   {"Text74", "000", QT_TRID_NOOP("BMP 표시 Number")},
+                                   {"Text76", "2", QT_TRID_NOOP("BMP 표시 Layer")}});
     sendOnClick(m_sender, show, "BP", f[0], f[1], f[2], f[3]);
 }
 
 void BmpPanel::buildDirectLoadRow()
 {
     const int top = 6900;
-    auto* load = addButton(this, "Command37", QStringLiteral("BMP 직접 로드"),
+    auto* load = addButton(this, "Command37", ui("BMP 직접 로드"),
                            {240, top, kButtonWidth, kButtonHeight});
     connect(load, &QPushButton::clicked, this, &BmpPanel::directLoad);
     const std::vector<int> col =
         addHeading(this, "Label50", QStringLiteral("X          Y         Layer"), 2040, top - 300);
     const auto f = addFieldsUnder(this, col, top + 30,
-                                  {{"Text70", "0", "BMP 직접 로드 X"},
-                                   {"Text71", "0", "BMP 직접 로드 Y"},
-                                   {"Text75", "2", "BMP 직접 로드 Layer"}});
+                                  {{"Text70", "0", QT_TRID_NOOP("BMP 직접 로드 X")},
+                                   {"Text71", "0", QT_TRID_NOOP("BMP 직접 로드 Y")},
+                                   {"Text75", "2", QT_TRID_NOOP("BMP 직접 로드 Layer")}});
     m_text70 = f[0];
     m_text71 = f[1];
     m_text75 = f[2];
     setPreview(load, [this] {
         Preview head = previewPacket(command("BD"),
                                      {fieldRef(m_text70), fieldRef(m_text71), fieldRef(m_text75)});
-        head.form = QStringLiteral("%1, 그 뒤 고른 BMP 파일의 내용");
+        head.form = ui("%1, 그 뒤 고른 BMP 파일의 내용");
         return head;
     });
     for (QLineEdit* field : f)
         pressOnEnter(field, load);
-    m_text69 = addField(this, "Text69", QString(), QStringLiteral("BMP 파일 경로"),
+    m_text69 = addField(this, "Text69", QString(), ui("BMP 파일 경로"),
                         {4440, top + 30, 3000, kFieldHeight});
     m_text69->setReadOnly(true);
     auto* notice = addLabel(
-        this, "Label51", QStringLiteral("BMP 파일은 반드시 흑백  비트맵 파일로 저장되어야 합니다."),
+        this, "Label51", ui("BMP 파일은 반드시 흑백  비트맵 파일로 저장되어야 합니다."),
         {4440, top + 420, 6000, kLabelHeight});
     notice->setWordWrap(true);
 }
@@ -154,11 +155,11 @@ void BmpPanel::download()
     if (conversion.total <= kUsageMaximum)
         m_gagUsage->setValue(conversion.total);
     if (conversion.total == 0) {
-        notice(kTitle, QStringLiteral("BMP파일이 없습니다."));
+        notice(kTitle, ui("BMP파일이 없습니다."));
         return;
     }
     if (conversion.total > kDownloadLimit) {
-        notice(kTitle, QStringLiteral("다운로드할 수 있는 파일 사이즈를 초과하였습니다. 최대 "
+        notice(kTitle, ui("다운로드할 수 있는 파일 사이즈를 초과하였습니다. 최대 "
                                       "102400 byte 까지 가능합니다. : "));
         return;
     }
@@ -178,11 +179,11 @@ bool BmpPanel::readImageFile(const QString& path, QByteArray* bytes)
 {
     QFile file(path);
     if (!file.exists()) {
-        notice(kTitle, QStringLiteral("파일을 찾을 수 없습니다. : ") + path);
+        notice(kTitle, ui("파일을 찾을 수 없습니다. : ") + path);
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        notice(kTitle, QStringLiteral("파일 오픈 에러 :") + path);
+        notice(kTitle, ui("파일 오픈 에러 :") + path);
         return false;
     }
     *bytes = file.readAll();
@@ -198,18 +199,18 @@ void BmpPanel::onDownloadEnd(DownloadEnd how)
         m_lblStatus->setText(m_lblStatus->text() + QStringLiteral("\r\nDownload Done !"));
         break;
     case DownloadEnd::NoAnswer:
-        notice(kTitle, QStringLiteral("RS232C 접속이 안되있거나, 전원연결이 안되있거나, "
+        notice(kTitle, ui("RS232C 접속이 안되있거나, 전원연결이 안되있거나, "
                                       "이전버젼의 VELIX모듈입니다. 이전 버젼의 업그레이드는 "
                                       "본사에 문의하시기 바랍니다."));
         break;
     case DownloadEnd::OldModule:
-        notice(kTitle, QStringLiteral("이전버젼의 VELIX모듈입니다. 이전 버젼의 업그레이드는 "
+        notice(kTitle, ui("이전버젼의 VELIX모듈입니다. 이전 버젼의 업그레이드는 "
                                       "본사에 문의하시기 바랍니다."));
         break;
     case DownloadEnd::LineError:
         m_gagStatus->setValue(0);
         notice(QStringLiteral("ERROR !"),
-               QStringLiteral("RS232C 통신 에러입니다. 케이블 상태나 전원상태, PC의 통신설정 "
+               ui("RS232C 통신 에러입니다. 케이블 상태나 전원상태, PC의 통신설정 "
                               "상태를 점검해 보십시요. "));
         break;
     }

@@ -1,6 +1,7 @@
 #include "Converter.h"
 
 #include "ImageFile.h"
+#include "UiText.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +24,8 @@ const QByteArray kEndMarker("\xFF\xFF\xFF\xFF", 4);
 
 // Message box texts; the path follows the text directly.
 const char* const kOpenError = "File Open Error :";
-const char* const kReadError = "파일을 끝까지 읽지 못했습니다 :";
-const char* const kTooLarge = "BMP 파일이 너무 커서 이미지 파일에 넣을 수 없습니다 :";
+const char* const kReadError = QT_TRID_NOOP("파일을 끝까지 읽지 못했습니다 :");
+const char* const kTooLarge = QT_TRID_NOOP("BMP 파일이 너무 커서 이미지 파일에 넣을 수 없습니다 :");
 
 // The header fields a record needs. Width and height are the low halves of the BMP's fields,
 // copied byte for byte as the module expects them.
@@ -59,7 +60,7 @@ std::optional<BmpHeader> readHeader(QFile& file)
 
 QString fileError(const char* text, const QString& path)
 {
-    return QString::fromUtf8(text) + QDir::toNativeSeparators(path);
+    return ui(text) + QDir::toNativeSeparators(path);
 }
 
 // One run over a folder. The image file is a QSaveFile: its bytes go to a temporary file beside
@@ -142,7 +143,7 @@ std::optional<QString> FolderConverter::convertEntry(const QString& name)
 
     QString line = name + QStringLiteral(" Add..");
     if (!header->monochrome)
-        line += QStringLiteral(" (흑백 1비트가 아니어서 모듈에 제대로 보이지 않습니다)");
+        line += ui(" (흑백 1비트가 아니어서 모듈에 제대로 보이지 않습니다)");
     addLine(line);
     m_result.converted << name;
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "PacketPreview.h"
 #include "PanelWidgets.h"
 #include "PauseCount.h"
+#include "UiText.h"
 
 #include <QPushButton>
 #include <functional>
@@ -24,7 +25,7 @@ protocol::Preview demoPreview(const MakeScript& make, const QString& cycles)
     QByteArray opening;
     for (const QByteArray& unit : script.opening)
         opening += unit;
-    return {opening, QStringLiteral("%1, 그 뒤 ") + cycles.arg(script.cycles.size()), {}};
+    return {opening, ui("%1, 그 뒤 ") + cycles.arg(script.cycles.size()), {}};
 }
 
 void addDemo(QWidget* panel, DemoContext& context, const char* name, const char* caption,
@@ -50,10 +51,10 @@ void addGraphicDemos(QWidget* panel, DemoContext& context)
         Figure figure;
         const char* cycles;
     } demos[] = {
-        {"Command42", "Line Graphic Demo", Figure::Line, "임의의 선 %1개"},
-        {"Command43", "Box Graphic Demo", Figure::Box, "임의의 상자 %1개"},
-        {"Command44", "Circle Graphic Demo", Figure::Circle, "임의의 원 %1개"},
-        {"Command45", "Ellipse Graphic Demo", Figure::Ellipse, "임의의 타원 %1개"},
+        {"Command42", "Line Graphic Demo", Figure::Line, QT_TRID_NOOP("임의의 선 %1개")},
+        {"Command43", "Box Graphic Demo", Figure::Box, QT_TRID_NOOP("임의의 상자 %1개")},
+        {"Command44", "Circle Graphic Demo", Figure::Circle, QT_TRID_NOOP("임의의 원 %1개")},
+        {"Command45", "Ellipse Graphic Demo", Figure::Ellipse, QT_TRID_NOOP("임의의 타원 %1개")},
     };
     int top = 4320;
     for (const auto& d : demos) {
@@ -61,7 +62,7 @@ void addGraphicDemos(QWidget* panel, DemoContext& context)
         addDemo(
             panel, context, d.name, d.caption, {6000, top, 2700, 495},
             [figure](RandomSource& random) { return graphicDemo(figure, random); },
-            QString::fromUtf8(d.cycles));
+            ui(d.cycles));
         top += 600;
     }
 }
@@ -69,13 +70,13 @@ void addGraphicDemos(QWidget* panel, DemoContext& context)
 void addTextDemos(QWidget* panel, DemoContext& context)
 {
     constexpr int top = 7080, width = 1695;
-    const QString randomText = QStringLiteral("임의의 글꼴과 위치에 텍스트 %1번");
+    const QString randomText = ui("임의의 글꼴과 위치에 텍스트 %1번");
     addDemo(panel, context, "Command50", "Text Demo 1", {240, top, width, 495}, textDemo1,
             randomText);
     addDemo(panel, context, "Command40", "Text Demo 2", {2040, top, width, 495}, textDemo2,
             randomText);
     addDemo(panel, context, "Command41", "Text Demo 3", {3840, top, width, 495}, textDemo3,
-            QStringLiteral("임의의 위치에 그 좌표를 %1번"));
+            ui("임의의 위치에 그 좌표를 %1번"));
 }
 
 } // namespace velix::demos

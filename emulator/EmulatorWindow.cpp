@@ -69,3 +69,9 @@ void EmulatorWindow::setStatus(const QString& text)
     m_status->setToolTip(line);
     m_status->setText(m_status->fontMetrics().elidedText(line, Qt::ElideRight, m_status->width()));
 }
+
+void EmulatorWindow::setPtyPath(const QString& path)
+{
+    m_ptyPath = path;
+    setStatus(QStringLiteral("다시 연결했습니다"));
+}

@@ -24,6 +24,8 @@ public:
     LcdView* lcd() const { return m_lcd; }
     void showItem(const velix::emulator::DecodedItem& item);
     void showProblem(const QString& message);
+    // The module is on another pseudo-terminal now (plugged in again after a hang-up).
+    void setPtyPath(const QString& path);
 
 private:
     void setStatus(const QString& text);

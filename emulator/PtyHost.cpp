@@ -115,6 +115,9 @@ bool PtyHost::start(QString* error)
 void PtyHost::stop()
 {
     closeLine(true);
+    // The freed /dev/pts number soon goes to another program's terminal; a link left
+    // pointing there would lead the panel into a stranger's line.
+    removeLink();
 }
 
 void PtyHost::closeLine(bool report)

@@ -50,7 +50,7 @@ public:
     // but never any other kind of file. The destructor removes it again.
     bool makeLink(const QString& linkPath, QString* error);
     // Closes both ends: for the panel this is the cable pulled out. A command or download
-    // under way is given up and reported.
+    // under way is given up and reported, and the link (if any) is removed.
     void stop();
 
     // Pacing to the line's rate is on from the start; off, bytes are taken as fast as they

@@ -1,10 +1,12 @@
 // velix-emulator: a virtual VELIX module on a pseudo-terminal.
 
 #include "EmulatorWindow.h"
+#include "FaultOptions.h"
 #include "ItemLog.h"
 #include "LcdView.h"
 #include "ModuleCore.h"
 #include "ProcessSignals.h"
+#include "ProgramStart.h"
 #include "PtyHost.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <csignal>
@@ -30,30 +33,6 @@ void printLine(FILE* stream, const QString& line)
     std::fflush(stream);
 }
 
-// The kind of application has to be chosen before QCommandLineParser can run. Help and
-// version need no window either, so they work on a machine without a display.
-bool needsNoWindow(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option :
-             {"--headless", "-headless", "-h", "--help", "--help-all", "-v", "--version"}) {
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-        }
-    }
-    return false;
-}
-
-// QApplication aborts without a display; say what to do instead.
-bool hasDisplay()
-{
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
 struct Options
 {
     QString linkPath;
@@ -63,6 +42,7 @@ struct Options
     double scale = 0; // 0: 2, or what fits beside the panel
     bool invertImages = false;
     int beside = 0;
+    velix::emulator::FaultPlan faults;
 };
 
 // The largest scale up to 2 at which the window fits left of a window of that width centred
@@ -124,14 +104,40 @@ Options parseOptions(const QCoreApplication& app)
         QStringLiteral("창을 화면 가운데 놓인 너비 W의 창(패널) 왼쪽에 놓습니다."),
         QStringLiteral("W"));
     parser.addOptions({link, log, headless, noPacing, snapshot, scale, invert, beside});
+    const velix::emulator::FaultOptions faultOptions;
+    parser.addOptions(faultOptions.options());
     parser.process(app);
+    QString error;
+    const std::optional<velix::emulator::FaultPlan> faults = faultOptions.read(parser, &error);
+    if (!faults) {
+        printLine(stderr, error);
+        std::exit(2);
+    }
     return {parser.value(link),
             parser.isSet(log),
             !parser.isSet(noPacing),
             parser.value(snapshot),
             parser.isSet(scale) ? std::clamp(parser.value(scale).toDouble(), 1.0, 8.0) : 0.0,
             parser.isSet(invert),
-            parser.value(beside).toInt()};
+            parser.value(beside).toInt(),
+            *faults};
+}
+
+// After hanging up on purpose the module is plugged in again a second later, on a new
+// pseudo-terminal (the link, if any, follows it), so the panel can find it again.
+void plugInAgain(velix::emulator::PtyHost& host, const QString& linkPath,
+                 const std::unique_ptr<EmulatorWindow>& window)
+{
+    QTimer::singleShot(1000, &host, [&host, linkPath, &window] {
+        QString error;
+        if (!host.start(&error) || (!linkPath.isEmpty() && !host.makeLink(linkPath, &error))) {
+            printLine(stderr, error);
+            return;
+        }
+        printLine(stderr, QStringLiteral("다시 연결했습니다: %1").arg(host.slavePath()));
+        if (window)
+            window->setPtyPath(host.slavePath());
+    });
 }
 
 } // namespace
@@ -142,8 +148,9 @@ int main(int argc, char* argv[])
     // A reader of --log that goes away must not kill the emulator before it cleans up.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const bool headless = needsNoWindow(argc, argv);
-    if (!headless && !hasDisplay()) {
+    const bool headless =
+        velix::asksForTextOnly(argc, argv) || velix::hasOption(argc, argv, {"--headless", "-headless"});
+    if (!headless && !velix::hasDisplay()) {
         printLine(stderr, QString::fromUtf8("화면을 찾을 수 없습니다. 창 없이 쓰려면 "
                                             "--headless 를 붙이십시오."));
         return 2;
@@ -177,6 +184,12 @@ int main(int argc, char* argv[])
 
     velix::emulator::PtyHost host(core);
     host.setPacing(options.pacing);
+    host.setFaults(options.faults);
+    std::unique_ptr<EmulatorWindow> window;
+    QObject::connect(&host, &velix::emulator::PtyHost::hungUp, app.get(), [&] {
+        printLine(stderr, QStringLiteral("고장 흉내: 선을 끊었습니다. 1초 뒤 다시 연결합니다."));
+        plugInAgain(host, options.linkPath, window);
+    });
     QString error;
     if (!host.start(&error) ||
         (!options.linkPath.isEmpty() && !host.makeLink(options.linkPath, &error))) {
@@ -198,7 +211,6 @@ int main(int argc, char* argv[])
                          });
     }
 
-    std::unique_ptr<EmulatorWindow> window;
     if (!headless) {
         const double scale = options.scale > 0    ? options.scale
                              : options.beside > 0 ? scaleBeside(options.beside)

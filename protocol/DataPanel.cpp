@@ -4,6 +4,7 @@
 #include "PacketSender.h"
 #include "PanelWidgets.h"
 #include "Twips.h"
+#include "UiText.h"
 
 namespace velix::protocol {
 
@@ -39,7 +40,7 @@ void addHelpBeside(QWidget* parent, const char* name, const QString& text,
 DataPanel::DataPanel(PacketSender& sender, QWidget* parent) : QFrame(parent), m_sender(sender)
 {
     setObjectName(QStringLiteral("fraData"));
-    setAccessibleName(QStringLiteral("데이터관리"));
+    setAccessibleName(ui("데이터관리"));
     buildLogicalPushRow(420);
     buildLogicalPopRows(1560);
 
@@ -50,7 +51,7 @@ DataPanel::DataPanel(PacketSender& sender, QWidget* parent) : QFrame(parent), m_
 
     buildFastPushRow(3750);
     addFittedLabel(this, "lblFastUnitsHelp",
-                   QStringLiteral("X좌표는 바이트 단위 (0~39), Y좌표는 도트단위"), kFieldTextLeft,
+                   ui("X좌표는 바이트 단위 (0~39), Y좌표는 도트단위"), kFieldTextLeft,
                    4680);
     buildFastPopRows(5190);
 }
@@ -67,7 +68,7 @@ void DataPanel::buildLogicalPushRow(int top)
                                    {"Text46", "200", "LOGICAL PUSH X2"},
                                    {"Text47", "90", "LOGICAL PUSH Y2"},
                                    {"Text48", "1", "LOGICAL PUSH Layer"}});
-    addHelpBeside(this, "lblLogicalUnitsHelp", QStringLiteral("X좌표는 도트단위로 지정"), col,
+    addHelpBeside(this, "lblLogicalUnitsHelp", ui("X좌표는 도트단위로 지정"), col,
                   top + kBelowHeading + kFieldDrop + kHelpDrop);
     sendOnClick(m_sender, push, "PU", e[0], e[1], e[2], e[3], e[4]);
 }
@@ -86,7 +87,7 @@ void DataPanel::buildLogicalPopRows(int top)
                                    {"Text51", "1", "LOGICAL POP/PASTE page"},
                                    {"Text52", "0", "LOGICAL POP/PASTE logic"}});
     addHelpBeside(this, "lblLogicHelp",
-                  QStringLiteral("logic --> 0:OR, 1:AND, 2:XOR, 3:지운후 표시"), col,
+                  ui("logic --> 0:OR, 1:AND, 2:XOR, 3:지운후 표시"), col,
                   top + kPairFields + kHelpDrop);
     auto* paste = rowButton(this, "Command30", QStringLiteral("LOGICAL PASTE"), top + kPasteBelow);
     sendOnClick(m_sender, pop, "PO", e[0], e[1], e[2], e[3]);
@@ -98,28 +99,28 @@ void DataPanel::buildFastPushRow(int top)
     const std::vector<int> col = addHeading(
         this, "lblFastPushHeading",
         QStringLiteral("X1         Y1          X2        Y2           Layer"), kFieldsLeft, top);
-    auto* push = rowButton(this, "Command31", QStringLiteral("고속 PUSH"), top + kBelowHeading);
+    auto* push = rowButton(this, "Command31", ui("고속 PUSH"), top + kBelowHeading);
     const auto e = addFieldsUnder(this, col, top + kBelowHeading + kFieldDrop,
-                                  {{"Text53", "1", "고속 PUSH X1"},
-                                   {"Text54", "0", "고속 PUSH Y1"},
-                                   {"Text55", "20", "고속 PUSH X2"},
-                                   {"Text56", "120", "고속 PUSH Y2"},
-                                   {"Text57", "1", "고속 PUSH Layer"}});
+                                  {{"Text53", "1", QT_TRID_NOOP("고속 PUSH X1")},
+                                   {"Text54", "0", QT_TRID_NOOP("고속 PUSH Y1")},
+                                   {"Text55", "20", QT_TRID_NOOP("고속 PUSH X2")},
+                                   {"Text56", "120", QT_TRID_NOOP("고속 PUSH Y2")},
+                                   {"Text57", "1", QT_TRID_NOOP("고속 PUSH Layer")}});
     sendOnClick(m_sender, push, "HU", e[0], e[1], e[2], e[3], e[4]);
 }
 
 // The fast POP and PASTE carry no logic byte, so their shared row is one field shorter.
 void DataPanel::buildFastPopRows(int top)
 {
-    auto* pop = rowButton(this, "Command32", QStringLiteral("고속 POP"), top);
+    auto* pop = rowButton(this, "Command32", ui("고속 POP"), top);
     const std::vector<int> col =
         addHeading(this, "lblFastPopHeading", QStringLiteral("X          Y           page"),
                    kFieldsLeft, top + kPairHeading);
     const auto e = addFieldsUnder(this, col, top + kPairFields,
-                                  {{"Text58", "5", "고속 POP/PASTE X"},
-                                   {"Text59", "120", "고속 POP/PASTE Y"},
-                                   {"Text60", "1", "고속 POP/PASTE page"}});
-    auto* paste = rowButton(this, "Command33", QStringLiteral("고속 PASTE"), top + kPasteBelow);
+                                  {{"Text58", "5", QT_TRID_NOOP("고속 POP/PASTE X")},
+                                   {"Text59", "120", QT_TRID_NOOP("고속 POP/PASTE Y")},
+                                   {"Text60", "1", QT_TRID_NOOP("고속 POP/PASTE page")}});
+    auto* paste = rowButton(this, "Command33", ui("고속 PASTE"), top + kPasteBelow);
     sendOnClick(m_sender, pop, "HO", e[0], e[1], e[2]);
     sendOnClick(m_sender, paste, "HP", e[0], e[1], e[2]);
 }

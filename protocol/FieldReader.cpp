@@ -1,5 +1,7 @@
 #include "FieldReader.h"
 
+#include "UiText.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -47,23 +49,29 @@ FieldValue readField(QStringView text, ParamKind kind)
     return {int(value), std::nullopt};
 }
 
+QString fieldRangeText(ParamKind kind)
+{
+    const Range range = rangeOf(kind);
+    return ui("%1부터 %2까지의 수").arg(range.lo).arg(range.hi);
+}
+
 QString fieldProblemMessage(const QString& heading, ParamKind kind, FieldProblem problem)
 {
     const Range range = rangeOf(kind);
     QString what;
     switch (problem) {
     case FieldProblem::Empty:
-        what = QStringLiteral("'%1' 칸이 비어 있습니다.");
+        what = ui("'%1' 칸이 비어 있습니다.");
         break;
     case FieldProblem::NotNumber:
-        what = QStringLiteral("'%1' 칸의 값이 수가 아닙니다.");
+        what = ui("'%1' 칸의 값이 수가 아닙니다.");
         break;
     case FieldProblem::OutOfRange:
-        what = QStringLiteral("'%1' 칸의 값이 범위를 벗어났습니다.");
+        what = ui("'%1' 칸의 값이 범위를 벗어났습니다.");
         break;
     }
     return what.arg(heading) +
-           QStringLiteral(" %1부터 %2까지의 수를 넣으십시오.").arg(range.lo).arg(range.hi);
+           ui(" %1부터 %2까지의 수를 넣으십시오.").arg(range.lo).arg(range.hi);
 }
 
 } // namespace velix::protocol

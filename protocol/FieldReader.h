@@ -23,6 +23,10 @@ struct FieldValue
 // number, halves to even, and must then lie in the kind's range.
 FieldValue readField(QStringView text, ParamKind kind);
 
+// What a field of this kind holds, e.g. "0부터 255까지의 수": its description for screen
+// readers.
+QString fieldRangeText(ParamKind kind);
+
 // The sentence about a refused field, naming its heading and range.
 QString fieldProblemMessage(const QString& heading, ParamKind kind, FieldProblem problem);
 

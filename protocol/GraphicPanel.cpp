@@ -4,6 +4,7 @@
 #include "PacketSender.h"
 #include "PanelWidgets.h"
 #include "Twips.h"
+#include "UiText.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -32,13 +33,13 @@ constexpr int kPairSecond = 435, kPairHeading = 105, kPairFields = 390;
 
 QPushButton* frameButton(QWidget* parent, const char* name, const char* caption, int top)
 {
-    return addButton(parent, name, QString::fromUtf8(caption),
+    return addButton(parent, name, ui(caption),
                      {kFrameButtonLeft, top, kButtonWidth, kButtonHeight});
 }
 
 QPushButton* columnButton(QWidget* parent, const char* name, const char* caption, int top)
 {
-    return addButton(parent, name, QString::fromUtf8(caption),
+    return addButton(parent, name, ui(caption),
                      {kColumnButtonLeft, top, kColumnButtonWidth, kButtonHeight});
 }
 
@@ -47,7 +48,7 @@ QPushButton* columnButton(QWidget* parent, const char* name, const char* caption
 GraphicPanel::GraphicPanel(PacketSender& sender, QWidget* parent) : QFrame(parent), m_sender(sender)
 {
     setObjectName(QStringLiteral("fraGraphic"));
-    setAccessibleName(QStringLiteral("그래픽 관련"));
+    setAccessibleName(ui("그래픽 관련"));
     buildLineFrame();
     buildRoundFrame();
     buildBoxFrame();
@@ -162,15 +163,15 @@ void GraphicPanel::buildAttributeRows()
     const int helpLeft = kColumnFieldsLeft + kRowFieldWidth + kGap;
 
     const int styleTop = 240, colourTop = 720;
-    auto* style = columnButton(this, "Command16", "점선", styleTop);
-    const auto s = addFieldsUnder(this, col, styleTop + kFieldDrop, {{"Text19", "0", "점선 값"}});
-    addFittedLabel(this, "lblLineStyleHelp", QStringLiteral("0=직선,1이상 점선"), helpLeft,
+    auto* style = columnButton(this, "Command16", QT_TRID_NOOP("점선"), styleTop);
+    const auto s = addFieldsUnder(this, col, styleTop + kFieldDrop, {{"Text19", "0", QT_TRID_NOOP("점선 값")}});
+    addFittedLabel(this, "lblLineStyleHelp", ui("0=직선,1이상 점선"), helpLeft,
                    styleTop + kFieldDrop + kHelpDrop);
     sendOnClick(m_sender, style, "LS", s[0]);
 
-    auto* colour = columnButton(this, "Command14", "칼라 ", colourTop);
-    const auto c = addFieldsUnder(this, col, colourTop + kFieldDrop, {{"Text16", "1", "칼라 값"}});
-    addFittedLabel(this, "lblColourHelp", QStringLiteral("0또는 1"), helpLeft,
+    auto* colour = columnButton(this, "Command14", QT_TRID_NOOP("칼라 "), colourTop);
+    const auto c = addFieldsUnder(this, col, colourTop + kFieldDrop, {{"Text16", "1", QT_TRID_NOOP("칼라 값")}});
+    addFittedLabel(this, "lblColourHelp", ui("0또는 1"), helpLeft,
                    colourTop + kFieldDrop + kHelpDrop);
     sendOnClick(m_sender, colour, "SC", c[0]);
 
@@ -180,12 +181,12 @@ void GraphicPanel::buildAttributeRows()
 void GraphicPanel::buildPenRow(int top)
 {
     const std::vector<int> col =
-        addHeading(this, "lblPenHeading", QStringLiteral("두께  형태"), kColumnFieldsLeft, top);
-    addFittedLabel(this, "lblPenHelp", QStringLiteral("(0=사각형, 1=원)"),
+        addHeading(this, "lblPenHeading", ui("두께  형태"), kColumnFieldsLeft, top);
+    addFittedLabel(this, "lblPenHelp", ui("(0=사각형, 1=원)"),
                    col.back() + kRowFieldWidth + kGap, top);
-    auto* pen = columnButton(this, "Command15", "선두께", top + kBelowHeading);
+    auto* pen = columnButton(this, "Command15", QT_TRID_NOOP("선두께"), top + kBelowHeading);
     const auto e = addFieldsUnder(this, col, top + kBelowHeading + kFieldDrop,
-                                  {{"Text17", "1", "선두께 두께"}, {"Text18", "0", "선두께 형태"}});
+                                  {{"Text17", "1", QT_TRID_NOOP("선두께 두께")}, {"Text18", "0", QT_TRID_NOOP("선두께 형태")}});
     sendOnClick(m_sender, pen, "DS", e[0], e[1]);
 }
 
@@ -203,9 +204,9 @@ void GraphicPanel::buildPointRows()
         int top;
         RowField x, y;
     } rows[] = {
-        {"Command23", "위치지정", "GL", 2130, {"Text35", "80", "위치지정 X"}, {"Text36", "80", "위치지정 Y"}},
-        {"Command27", "점찍기", "PS", 2880, {"Text37", "50", "점찍기 X"}, {"Text38", "60", "점찍기 Y"}},
-        {"Command35", "칠하기", "PA", 3360, {"Text66", "150", "칠하기 X"}, {"Text67", "100", "칠하기 Y"}},
+        {"Command23", QT_TRID_NOOP("위치지정"), "GL", 2130, {"Text35", "80", QT_TRID_NOOP("위치지정 X")}, {"Text36", "80", QT_TRID_NOOP("위치지정 Y")}},
+        {"Command27", QT_TRID_NOOP("점찍기"), "PS", 2880, {"Text37", "50", QT_TRID_NOOP("점찍기 X")}, {"Text38", "60", QT_TRID_NOOP("점찍기 Y")}},
+        {"Command35", QT_TRID_NOOP("칠하기"), "PA", 3360, {"Text66", "150", QT_TRID_NOOP("칠하기 X")}, {"Text67", "100", QT_TRID_NOOP("칠하기 Y")}},
     };
     // clang-format on
     for (const auto& r : rows) {

@@ -2,6 +2,7 @@
 
 #include "PanelWidgets.h"
 #include "Twips.h"
+#include "UiText.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -65,7 +66,7 @@ std::vector<QLineEdit*> addFieldsUnder(QWidget* parent, const std::vector<int>& 
     size_t column = first;
     for (const RowField& f : fields) {
         edits.push_back(addField(parent, f.name, QString::fromUtf8(f.text),
-                                 QString::fromUtf8(f.heading),
+                                 ui(f.heading),
                                  {columns[column++], top, kRowFieldWidth, kFieldHeight}));
     }
     return edits;

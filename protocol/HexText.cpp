@@ -1,5 +1,7 @@
 #include "HexText.h"
 
+#include "UiText.h"
+
 #include <QByteArray>
 #include <algorithm>
 
@@ -14,7 +16,7 @@ QString hexText(QByteArrayView bytes, qsizetype shownBytes)
 {
     QString text = hexText(bytes.first(std::min(bytes.size(), shownBytes)));
     if (bytes.size() > shownBytes)
-        text += QStringLiteral(" … (모두 %1바이트)").arg(bytes.size());
+        text += ui(" … (모두 %1바이트)").arg(bytes.size());
     return text;
 }
 

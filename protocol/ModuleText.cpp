@@ -1,5 +1,7 @@
 #include "ModuleText.h"
 
+#include "UiText.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -63,7 +65,7 @@ QString decodeFromModule(QByteArrayView bytes)
 
 QString refusedTextMessage(const QString& character)
 {
-    return QStringLiteral("'%1' 글자는 모듈의 코드 페이지 949에 없어 보낼 수 없습니다.")
+    return ui("'%1' 글자는 모듈의 코드 페이지 949에 없어 보낼 수 없습니다.")
         .arg(character);
 }
 

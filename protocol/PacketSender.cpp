@@ -3,6 +3,7 @@
 #include "FieldReader.h"
 #include "Packet.h"
 #include "SerialLink.h"
+#include "UiText.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -47,6 +48,10 @@ namespace {
 std::variant<int, QString> readSource(const ParamSource& source, ParamKind kind)
 {
     if (const auto* field = std::get_if<FieldRef>(&source)) {
+        // A screen reader reads the field's heading and, as its description, what it holds;
+        // the kind is known only here, where a field meets its parameter.
+        if (field->edit->accessibleDescription().isEmpty())
+            field->edit->setAccessibleDescription(fieldRangeText(kind));
         const FieldValue v = readField(field->edit->text(), kind);
         if (v.ok())
             return v.value;
@@ -84,7 +89,7 @@ Preview previewPacket(const CommandSpec& spec, std::initializer_list<ParamSource
 
 void PacketSender::refuse(const QString& problem)
 {
-    emit message(problem + QStringLiteral(" 보내지 않았습니다."));
+    emit message(problem + ui(" 보내지 않았습니다."));
 }
 
 std::optional<QByteArray> PacketSender::build(const CommandSpec& spec,

@@ -6,6 +6,7 @@
 #include "PanelWidgets.h"
 #include "SerialLink.h"
 #include "Twips.h"
+#include "UiText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -26,13 +27,13 @@ constexpr int kRowTop = 600, kRowStep = 720;
 Preview baudPreview(const link::BaudOption& option, int inForce)
 {
     if (!option.selectable)
-        return Preview::refused(QStringLiteral("이 속도는 고를 수 없습니다."));
+        return Preview::refused(ui("이 속도는 고를 수 없습니다."));
     if (option.index == inForce)
-        return Preview::refused(QStringLiteral("지금 쓰는 속도입니다. 누르면 아무것도 보내지 "
+        return Preview::refused(ui("지금 쓰는 속도입니다. 누르면 아무것도 보내지 "
                                                "않습니다."));
     return {buildPacket(command("RS"), {option.index}),
-            QStringLiteral("%1, 그 뒤 포트를 ") + QString::number(option.rate) +
-                QStringLiteral(" bps로 바꿉니다"),
+            ui("%1, 그 뒤 포트를 ") + QString::number(option.rate) +
+                ui(" bps로 바꿉니다"),
             {}};
 }
 
@@ -42,7 +43,7 @@ SystemPanel::SystemPanel(PacketSender& sender, QWidget* parent)
     : QFrame(parent), m_sender(sender), m_baudInForce(link::kStartBaudIndex)
 {
     setObjectName(QStringLiteral("fraSystem"));
-    setAccessibleName(QStringLiteral("시스템 설정"));
+    setAccessibleName(ui("시스템 설정"));
     buildLayerRow();
     buildSettingRows();
     buildBaudFrame();
@@ -54,7 +55,7 @@ SystemPanel::SystemPanel(PacketSender& sender, QWidget* parent)
 
 void SystemPanel::buildLayerRow()
 {
-    auto* button = addButton(this, "Command10", QStringLiteral("레이어 ON/OFF"),
+    auto* button = addButton(this, "Command10", ui("레이어 ON/OFF"),
                              {kButtonLeft, kRowTop, kButtonWidth, kButtonHeight});
     QLineEdit* fields[3];
     const char* const names[] = {"Text11", "Text12", "Text13"};
@@ -66,7 +67,7 @@ void SystemPanel::buildLayerRow()
         fields[i] = addField(this, names[i], QString::fromLatin1(defaults[i]), heading,
                              {left, kRowTop + 90, kFieldWidth, kFieldHeight});
     }
-    addLabel(this, nullptr, QStringLiteral("0: OFF,  1: ON,  2: 흐리게표시, 3: 깜박임"),
+    addLabel(this, nullptr, ui("0: OFF,  1: ON,  2: 흐리게표시, 3: 깜박임"),
              {kFieldLeft + 3 * kFieldStep, kRowTop + 120, 5600, kLabelHeight});
     sendOnClick(m_sender, button, "PM", fields[0], fields[1], fields[2]);
 }
@@ -84,21 +85,21 @@ void SystemPanel::buildSettingRows()
         const char* help;
         const char* key;
     } rows[] = {
-        {"Command11", "그래픽 레이어", "Text14", "2", "그래픽 레이어",
-         "몇번째 Layer를 그래픽 Layer로 할것인지 결정 (디폴트 2)", "PG"},
-        {"Command13", "오버레이", "Text15", "0", "오버레이",
-         "Layer1과 Layer2의 오버레이 논리연산모드 (0:OR, 1:AND, 2:XOR)", "OM"},
+        {"Command11", QT_TRID_NOOP("그래픽 레이어"), "Text14", "2", QT_TRID_NOOP("그래픽 레이어"),
+         QT_TRID_NOOP("몇번째 Layer를 그래픽 Layer로 할것인지 결정 (디폴트 2)"), "PG"},
+        {"Command13", QT_TRID_NOOP("오버레이"), "Text15", "0", QT_TRID_NOOP("오버레이"),
+         QT_TRID_NOOP("Layer1과 Layer2의 오버레이 논리연산모드 (0:OR, 1:AND, 2:XOR)"), "OM"},
         {"Command36", "Write Mode", "Text68", "1", "Write Mode",
-         "0=FAST, 1=안정모드 (안정모드는 화면 표시속도는 느리지만 화면깜박임이 없음)", "WM"},
+         QT_TRID_NOOP("0=FAST, 1=안정모드 (안정모드는 화면 표시속도는 느리지만 화면깜박임이 없음)"), "WM"},
     };
     int top = kRowTop + kRowStep;
     for (const auto& r : rows) {
-        auto* button = addButton(this, r.button, QString::fromUtf8(r.caption),
+        auto* button = addButton(this, r.button, ui(r.caption),
                                  {kButtonLeft, top, kButtonWidth, kButtonHeight});
         auto* field =
-            addField(this, r.field, QString::fromLatin1(r.text), QString::fromUtf8(r.heading),
+            addField(this, r.field, QString::fromLatin1(r.text), ui(r.heading),
                      {kFieldLeft, top + 90, kFieldWidth, kFieldHeight});
-        addLabel(this, nullptr, QString::fromUtf8(r.help),
+        addLabel(this, nullptr, ui(r.help),
                  {kFieldLeft + kFieldStep, top + 120, 7800, kLabelHeight});
         sendOnClick(m_sender, button, r.key, field);
         top += kRowStep;
@@ -124,7 +125,7 @@ void SystemPanel::readBufferFree()
     link::ReplyWait* wait = serial.waitForReply(2);
     connect(wait, &link::ReplyWait::finished, this, [this](link::ReplyWait::Outcome outcome) {
         if (outcome == link::ReplyWait::Outcome::TimedOut) {
-            m_sender.say(QStringLiteral("모듈이 답하지 않았습니다 (Read Buffer Free). "
+            m_sender.say(ui("모듈이 답하지 않았습니다 (Read Buffer Free). "
                                         "연결과 전원, 통신 속도를 확인하십시오."));
             return;
         }
@@ -138,7 +139,7 @@ void SystemPanel::readBufferFree()
 
 void SystemPanel::buildBaudFrame()
 {
-    auto* frame = addGroup(this, "Frame5", QStringLiteral("RS232 BaudRate 선택"),
+    auto* frame = addGroup(this, "Frame5", ui("RS232 BaudRate 선택"),
                            {kButtonLeft, 3720, 3375, 2295});
     // Two columns of five, rising from top to bottom: 2400 to 28800, then 38400 to 230400.
     for (const link::BaudOption& o : link::kBaudOptions) {

@@ -3,6 +3,7 @@
 // that send nothing, and the direct load.
 #include "BmpFixture.h"
 #include "BmpPanel.h"
+#include "DownloadNotices.h"
 #include "FolderLists.h"
 #include "Hex.h"
 #include "ModuleCore.h"
@@ -21,8 +22,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int kBmpTab = 4;
-const QString kCommError = QStringLiteral("ERROR !|RS232C 통신 에러입니다. 케이블 상태나 전원상태, "
-                                          "PC의 통신설정 상태를 점검해 보십시요. ");
 
 // The module's side of a download, answering by counting what has come: the request, the
 // block count and "ErasE", then 256 bytes and "WritE" a block.
@@ -199,18 +198,9 @@ void TestBmpPanel::moduleEndings_data()
     QTest::addColumn<QString>("notice");
     QTest::addColumn<int>("bytesSent");
 
-    QTest::newRow("silent module")
-        << 'K' << -1
-        << QStringLiteral("Error !|RS232C 접속이 안되있거나, 전원연결이 "
-                          "안되있거나, 이전버젼의 VELIX모듈입니다. 이전 "
-                          "버젼의 업그레이드는 본사에 문의하시기 바랍니다.")
-        << 10;
-    QTest::newRow("another module") << 'X' << 0
-                                    << QStringLiteral("Error !|이전버젼의 VELIX모듈입니다. 이전 "
-                                                      "버젼의 업그레이드는 본사에 문의하시기 "
-                                                      "바랍니다.")
-                                    << 10;
-    QTest::newRow("stops answering at block 3") << 'K' << 3 << kCommError << 17 + 3 * 261;
+    QTest::newRow("silent module") << 'K' << -1 << kNoAnswerNotice << 10;
+    QTest::newRow("another module") << 'X' << 0 << kOldModuleNotice << 10;
+    QTest::newRow("stops answering at block 3") << 'K' << 3 << kCommErrorNotice << 17 + 3 * 261;
 }
 
 void TestBmpPanel::moduleEndings()
@@ -242,7 +232,7 @@ void TestBmpPanel::pulledCableEndsAtOnce()
     d.addPicture("moon.bmp");
     d.start();
     QTRY_VERIFY_WITH_TIMEOUT(openNotice(), 5000);
-    QCOMPARE(takeNotice(), kCommError);
+    QCOMPARE(takeNotice(), kCommErrorNotice);
     QCOMPARE(d.bar()->value(), 0);
     QVERIFY(!d.w.link.isOpen());
     QVERIFY(!d.w.link.isBusy());

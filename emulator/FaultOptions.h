@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Faults.h"
+
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class QCommandLineParser;
+
+namespace velix::emulator {
+
+// The command-line options that make the virtual module misbehave on purpose.
+class FaultOptions
+{
+public:
+    FaultOptions();
+
+    QList<QCommandLineOption> options() const;
+    // The plan the parsed options ask for; nothing, with the reason in error (Korean), when
+    // a value is not a number in its range.
+    std::optional<FaultPlan> read(const QCommandLineParser& parser, QString* error) const;
+
+private:
+    QCommandLineOption m_delay;
+    QCommandLineOption m_silentAfter;
+    QCommandLineOption m_wrongAnswer;
+    QCommandLineOption m_corrupt;
+    QCommandLineOption m_hangUp;
+};
+
+} // namespace velix::emulator

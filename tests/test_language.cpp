@@ -1,0 +1,184 @@
+// The panel in English (--lang en): Korean by default, every text the user reads in English
+// once asked, the same bytes on the wire in both, and every control named for screen readers.
+// The English translation stays installed once loaded, so the Korean cases come first.
+#include "Language.h"
+#include "PanelFixture.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+
+using velix::app::Language;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Buttons whose click starts something longer than a packet (a demonstration, a conversion
+// of the current folder, a file dialog's load) or ends the program.
+const QStringList kNotAPacket = {"Command2",  "Command37", "Command38", "Command40", "Command41",
+                                 "Command42", "Command43", "Command44", "Command45", "Command50"};
+
+// What each command button of a fresh window writes when clicked, its fields as they start.
+QMap<QString, QByteArray> bytesOfEveryButton()
+{
+    PanelFixture f;
+    f.link.setReplyTimeout(10ms); // nobody answers the queries here
+    QMap<QString, QByteArray> sent;
+    for (QPushButton* button : f.window.findChildren<QPushButton*>()) {
+        const QString name = button->objectName();
+        if (!name.startsWith(QLatin1String("Command")) || kNotAPacket.contains(name))
+            continue;
+        sent[name] = f.click(name);
+        if (!QTest::qWaitFor([&] { return !f.link.isBusy(); }, 5000))
+            qWarning("%s left the link busy", qPrintable(name));
+    }
+    return sent;
+}
+
+bool hasHangul(const QString& text)
+{
+    static const QRegularExpression hangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}]"));
+    return text.contains(hangul);
+}
+
+// Every text of the window a user reads or a screen reader speaks, with where it is; the
+// contents of the text fields are the user's own (text for the module) and not among them.
+QStringList textsOf(QWidget* window)
+{
+    QStringList texts;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets << window;
+    for (QWidget* w : widgets) {
+        const QString where = w->objectName() + u'/' + QString::fromLatin1(w->metaObject()->className());
+        texts << where + u':' + w->windowTitle() << where + u':' + w->accessibleName()
+              << where + u':' + w->accessibleDescription() << where + u':' + w->toolTip();
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texts << where + u':' + b->text();
+        if (auto* l = qobject_cast<QLabel*>(w))
+            texts << where + u':' + l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            texts << where + u':' + g->title();
+        if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                texts << where + u':' + t->tabText(i);
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void languageFromArguments_data();
+    void languageFromArguments();
+    void onlyKoreanAndEnglish();
+    void englishSendsTheSameBytes();
+    void englishShowsNoKorean();
+    void englishRefusalNamesFieldAndRange();
+    void everyControlIsNamedAndEveryFieldDescribed();
+};
+
+void TestLanguage::languageFromArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("nothing: Korean") << QStringList{"velix-panel"} << "ko";
+    QTest::newRow("--lang en") << QStringList{"velix-panel", "--port", "/dev/x", "--lang", "en"}
+                               << "en";
+    QTest::newRow("--lang=en") << QStringList{"velix-panel", "--lang=en"} << "en";
+    QTest::newRow("--lang without a value") << QStringList{"velix-panel", "--lang"} << "ko";
+}
+
+void TestLanguage::languageFromArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QCOMPARE(Language::fromArguments(arguments), language);
+}
+
+void TestLanguage::onlyKoreanAndEnglish()
+{
+    QString error;
+    QVERIFY(Language::install(QStringLiteral("ko"), &error));
+    QVERIFY(!Language::install(QStringLiteral("fr"), &error));
+    QCOMPARE(error, QStringLiteral("지원하지 않는 언어입니다: fr (ko, en 가운데 하나)"));
+}
+
+void TestLanguage::englishSendsTheSameBytes()
+{
+    const QMap<QString, QByteArray> korean = bytesOfEveryButton();
+    QString error;
+    QVERIFY2(Language::install(QStringLiteral("en"), &error), qPrintable(error));
+    const QMap<QString, QByteArray> english = bytesOfEveryButton();
+    QCOMPARE(english, korean);
+    QStringList silent;
+    for (auto it = korean.cbegin(); it != korean.cend(); ++it) {
+        if (it.value().isEmpty())
+            silent << it.key();
+    }
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(u' ')));
+    // The text for the module is the user's, in whatever language: it stays as written.
+    PanelFixture f;
+    QCOMPARE(f.find<QPlainTextEdit>(QStringLiteral("Text6"))->toPlainText(),
+             QStringLiteral("잔트릭 ZANTRIX\n"));
+}
+
+void TestLanguage::englishShowsNoKorean()
+{
+    PanelFixture f;
+    f.window.statusBar()->showMessage(QString()); // what was said at the start is gone
+    QStringList korean;
+    for (const QString& text : textsOf(&f.window)) {
+        // A button's description is what it sends, the text for the module included.
+        if (hasHangul(text) && !text.contains(QLatin1String("잔트릭 ZANTRIX")))
+            korean << text;
+    }
+    QVERIFY2(korean.isEmpty(), qPrintable(korean.join(u'\n')));
+    QCOMPARE(f.window.tabMain()->tabText(0), QStringLiteral("Font and text"));
+}
+
+void TestLanguage::englishRefusalNamesFieldAndRange()
+{
+    PanelFixture f;
+    f.setText(QStringLiteral("Text1"), QStringLiteral("300"));
+    QCOMPARE(f.click(QStringLiteral("Command1")), QByteArray());
+    QCOMPARE(f.window.statusBar()->currentMessage(),
+             QStringLiteral("The value of the field 'Font' is out of range. Enter a number from "
+                            "0 to 255. Nothing was sent."));
+}
+
+// A screen reader finds every control by its name, and reads each field's range and each
+// button's bytes as their descriptions.
+void TestLanguage::everyControlIsNamedAndEveryFieldDescribed()
+{
+    PanelFixture f;
+    QStringList unnamed;
+    QStringList undescribed;
+    for (QWidget* w : f.window.findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->isWindow())
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << w->objectName() + u'/' + QString::fromLatin1(w->metaObject()->className());
+        const bool command = w->objectName().startsWith(QLatin1String("Command")) &&
+                             !kNotAPacket.contains(w->objectName());
+        const bool numberField = qobject_cast<QLineEdit*>(w) && w->objectName() != u"Text69";
+        if ((command || numberField) && a && a->text(QAccessible::Description).isEmpty())
+            undescribed << w->objectName();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
+    QVERIFY2(undescribed.isEmpty(), qPrintable(undescribed.join(u' ')));
+    auto* font = f.find<QLineEdit>(QStringLiteral("Text1"));
+    QCOMPARE(font->accessibleName(), QStringLiteral("Font"));
+    QCOMPARE(font->accessibleDescription(), QStringLiteral("a number from 0 to 255"));
+}
+
+QTEST_MAIN(TestLanguage)
+#include "test_language.moc"

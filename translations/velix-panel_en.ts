@@ -1,0 +1,891 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name></name>
+    <message id="지원하지 않는 언어입니다: %1 (ko, en 가운데 하나)">
+        <source></source>
+        <translation>Unsupported language: %1 (one of ko, en)</translation>
+    </message>
+    <message id="잔트릭">
+        <source></source>
+        <translation>Zantrix</translation>
+    </message>
+    <message id="테크놀로지(주)">
+        <source></source>
+        <translation>Technology Inc.</translation>
+    </message>
+    <message id="%1, 손을 놓을 때의 위치로">
+        <source></source>
+        <translation>%1, at the position where the slider is released</translation>
+    </message>
+    <message id="화면클리어">
+        <source></source>
+        <translation>Clear screen</translation>
+    </message>
+    <message id="페이지">
+        <source></source>
+        <translation>Page</translation>
+    </message>
+    <message id="(0:전체페이지)">
+        <source></source>
+        <translation>(0: all pages)</translation>
+    </message>
+    <message id="화면밝기조정">
+        <source></source>
+        <translation>Brightness</translation>
+    </message>
+    <message id="백라이트">
+        <source></source>
+        <translation>Backlight</translation>
+    </message>
+    <message id="실행종료">
+        <source></source>
+        <translation>Exit</translation>
+    </message>
+    <message id="VELIX 그래픽 LCD 모듈 제어판">
+        <source></source>
+        <translation>Control panel for the VELIX graphic LCD module</translation>
+    </message>
+    <message id="열 직렬 포트 (예: /dev/ttyUSB0, COM3). 없으면 /dev/ttyS0, 그다음 첫 USB 직렬 어댑터">
+        <source></source>
+        <translation>Serial port to open (e.g. /dev/ttyUSB0, COM3). Without it: /dev/ttyS0, then the first USB serial adapter</translation>
+    </message>
+    <message id="화면의 언어: ko (기본) 또는 en. 모듈에 가는 바이트는 언어와 상관없이 같습니다.">
+        <source></source>
+        <translation>Language of the window: ko (default) or en. The bytes sent to the module are the same in either language.</translation>
+    </message>
+    <message id="글꼴및 텍스트 관련">
+        <source></source>
+        <translation>Font and text</translation>
+    </message>
+    <message id="시스템 설정">
+        <source></source>
+        <translation>System</translation>
+    </message>
+    <message id="그래픽 관련">
+        <source></source>
+        <translation>Graphics</translation>
+    </message>
+    <message id="데이터관리">
+        <source></source>
+        <translation>Data</translation>
+    </message>
+    <message id="BMP관리">
+        <source></source>
+        <translation>BMP</translation>
+    </message>
+    <message id="장치가 없습니다">
+        <source></source>
+        <translation>no such device</translation>
+    </message>
+    <message id="다른 프로그램이 쓰고 있거나 열 권한이 없습니다">
+        <source></source>
+        <translation>in use by another program, or no permission to open it</translation>
+    </message>
+    <message id="연결이 끊어졌습니다. 케이블이나 어댑터를 확인하십시오">
+        <source></source>
+        <translation>the connection was lost. Check the cable or the adapter</translation>
+    </message>
+    <message id="열 수 없습니다">
+        <source></source>
+        <translation>cannot be opened</translation>
+    </message>
+    <message id="눌러서 포트를 고릅니다">
+        <source></source>
+        <translation>Click to choose a port</translation>
+    </message>
+    <message id="포트 %1이(가) 돌아와 다시 열었습니다.">
+        <source></source>
+        <translation>Port %1 is back and was opened again.</translation>
+    </message>
+    <message id="통신 모니터">
+        <source></source>
+        <translation>Traffic monitor</translation>
+    </message>
+    <message id="열린 포트가 없어 모듈에 보내지 못했습니다.">
+        <source></source>
+        <translation>No port is open: nothing was sent to the module.</translation>
+    </message>
+    <message id="통신 속도를 %1 bps로 바꾸었습니다.">
+        <source></source>
+        <translation>Line speed changed to %1 bps.</translation>
+    </message>
+    <message id="포트 %1 열림 · %2">
+        <source></source>
+        <translation>Port %1 open · %2</translation>
+    </message>
+    <message id="열린 포트 없음">
+        <source></source>
+        <translation>No port open</translation>
+    </message>
+    <message id="열린 포트 없음 · %1">
+        <source></source>
+        <translation>No port open · %1</translation>
+    </message>
+    <message id="직렬 포트가 없습니다">
+        <source></source>
+        <translation>There are no serial ports</translation>
+    </message>
+    <message id="포트 %1을(를) 열었습니다 (%2).">
+        <source></source>
+        <translation>Opened port %1 (%2).</translation>
+    </message>
+    <message id="%1 끊김">
+        <source></source>
+        <translation>%1 lost</translation>
+    </message>
+    <message id="포트 %1: %2. 진행 중이던 통신은 멈췄습니다.">
+        <source></source>
+        <translation>Port %1: %2. The exchange under way was stopped.</translation>
+    </message>
+    <message id="포트가 %1 bps로 바꾸기를 거부했습니다(%2). %3 bps를 그대로 씁니다. 모듈에는 속도 변경 명령이 이미 갔으니 모듈을 다시 켜야 할 수 있습니다.">
+        <source></source>
+        <translation>The port refused to change to %1 bps (%2). Staying at %3 bps. The module has already been sent the speed command, so it may need to be switched off and on.</translation>
+    </message>
+    <message id="페이지 %1">
+        <source></source>
+        <translation>page %1</translation>
+    </message>
+    <message id="레이어 %1">
+        <source></source>
+        <translation>layer %1</translation>
+    </message>
+    <message id="모드 %1">
+        <source></source>
+        <translation>mode %1</translation>
+    </message>
+    <message id="모양 %1">
+        <source></source>
+        <translation>style %1</translation>
+    </message>
+    <message id="번호 %1">
+        <source></source>
+        <translation>number %1</translation>
+    </message>
+    <message id="레이어1 %1, 레이어2 %2, 레이어3 %3">
+        <source></source>
+        <translation>layer1 %1, layer2 %2, layer3 %3</translation>
+    </message>
+    <message id="글꼴 %1, 영문 %2">
+        <source></source>
+        <translation>font %1, Latin %2</translation>
+    </message>
+    <message id="굵게 %1, 반전 %2, 밑줄 %3">
+        <source></source>
+        <translation>bold %1, inverse %2, underline %3</translation>
+    </message>
+    <message id="가로 %1, 세로 %2">
+        <source></source>
+        <translation>horizontal %1, vertical %2</translation>
+    </message>
+    <message id="두께 %1, 모양 %2">
+        <source></source>
+        <translation>width %1, shape %2</translation>
+    </message>
+    <message id="(%1,%2)-(%3,%4) 논리 %5">
+        <source></source>
+        <translation>(%1,%2)-(%3,%4) logic %5</translation>
+    </message>
+    <message id="(%1,%2) 반지름 %3">
+        <source></source>
+        <translation>(%1,%2) radius %3</translation>
+    </message>
+    <message id="(%1,%2) 반지름 %3,%4">
+        <source></source>
+        <translation>(%1,%2) radii %3,%4</translation>
+    </message>
+    <message id="(%1,%2) 반지름 %3, 각 %4~%5">
+        <source></source>
+        <translation>(%1,%2) radius %3, angles %4~%5</translation>
+    </message>
+    <message id="(%1,%2)-(%3,%4) 레이어 %5">
+        <source></source>
+        <translation>(%1,%2)-(%3,%4) layer %5</translation>
+    </message>
+    <message id="(%1,%2) 페이지 %3, 논리 %4">
+        <source></source>
+        <translation>(%1,%2) page %3, logic %4</translation>
+    </message>
+    <message id="(%1,%2) 페이지 %3">
+        <source></source>
+        <translation>(%1,%2) page %3</translation>
+    </message>
+    <message id="(%1,%2) 번호 %3, 레이어 %4">
+        <source></source>
+        <translation>(%1,%2) number %3, layer %4</translation>
+    </message>
+    <message id="(%1,%2) 레이어 %3">
+        <source></source>
+        <translation>(%1,%2) layer %3</translation>
+    </message>
+    <message id="%1 … %2 (%3바이트)">
+        <source></source>
+        <translation>%1 … %2 (%3 bytes)</translation>
+    </message>
+    <message id="켬">
+        <source></source>
+        <translation>on</translation>
+    </message>
+    <message id="끔">
+        <source></source>
+        <translation>off</translation>
+    </message>
+    <message id=", BMP %1바이트">
+        <source></source>
+        <translation>, BMP %1 bytes</translation>
+    </message>
+    <message id="%1 (K 아님)">
+        <source></source>
+        <translation>%1 (not K)</translation>
+    </message>
+    <message id="보냄">
+        <source></source>
+        <translation>sent</translation>
+    </message>
+    <message id="받음">
+        <source></source>
+        <translation>received</translation>
+    </message>
+    <message id="여유 공간 %1">
+        <source></source>
+        <translation>free space %1</translation>
+    </message>
+    <message id="다운로드 응답 K: 요청 받아들임">
+        <source></source>
+        <translation>download answer K: request accepted</translation>
+    </message>
+    <message id="다운로드 응답 %1: 요청 거절">
+        <source></source>
+        <translation>download answer %1: request refused</translation>
+    </message>
+    <message id="다운로드 응답 %1: 블록 %2/%3 보낼 차례">
+        <source></source>
+        <translation>download answer %1: time for block %2/%3</translation>
+    </message>
+    <message id="다운로드 응답 %1: 마지막 블록까지 받음">
+        <source></source>
+        <translation>download answer %1: last block received</translation>
+    </message>
+    <message id="묻지 않은 응답">
+        <source></source>
+        <translation>unasked answer</translation>
+    </message>
+    <message id="짧은 응답 (%1바이트)">
+        <source></source>
+        <translation>short answer (%1 bytes)</translation>
+    </message>
+    <message id="BMP 끝 (모두 %1바이트)">
+        <source></source>
+        <translation>end of BMP (%1 bytes in all)</translation>
+    </message>
+    <message id="BD BMP 파일 바이트 %1~%2">
+        <source></source>
+        <translation>BD BMP file bytes %1~%2</translation>
+    </message>
+    <message id="통신 기록을 %1에 저장하지 못했습니다: %2">
+        <source></source>
+        <translation>Could not save the traffic log to %1: %2</translation>
+    </message>
+    <message id="복사">
+        <source></source>
+        <translation>Copy</translation>
+    </message>
+    <message id="저장...">
+        <source></source>
+        <translation>Save...</translation>
+    </message>
+    <message id="지우기">
+        <source></source>
+        <translation>Clear</translation>
+    </message>
+    <message id="스크롤 멈춤">
+        <source></source>
+        <translation>Pause scrolling</translation>
+    </message>
+    <message id="%1줄을 hex로 복사했습니다.">
+        <source></source>
+        <translation>Copied %1 lines as hex.</translation>
+    </message>
+    <message id="%1줄을 %2에 저장했습니다.">
+        <source></source>
+        <translation>Saved %1 lines to %2.</translation>
+    </message>
+    <message id="통신 기록 저장">
+        <source></source>
+        <translation>Save traffic log</translation>
+    </message>
+    <message id="텍스트 파일 (*.txt);;모든 파일 (*)">
+        <source></source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message id="화면 지우기">
+        <source></source>
+        <translation>clear screen</translation>
+    </message>
+    <message id="화면 밝기">
+        <source></source>
+        <translation>brightness</translation>
+    </message>
+    <message id="레이어 ON/OFF">
+        <source></source>
+        <translation>Layers ON/OFF</translation>
+    </message>
+    <message id="그래픽 레이어">
+        <source></source>
+        <translation>Graphic layer</translation>
+    </message>
+    <message id="오버레이">
+        <source></source>
+        <translation>Overlay</translation>
+    </message>
+    <message id="버퍼 여유 묻기">
+        <source></source>
+        <translation>ask free buffer</translation>
+    </message>
+    <message id="통신 속도">
+        <source></source>
+        <translation>line speed</translation>
+    </message>
+    <message id="글꼴 설정">
+        <source></source>
+        <translation>Set font</translation>
+    </message>
+    <message id="글꼴 속성">
+        <source></source>
+        <translation>Font attributes</translation>
+    </message>
+    <message id="글자간격">
+        <source></source>
+        <translation>Spacing</translation>
+    </message>
+    <message id="커서 위치">
+        <source></source>
+        <translation>cursor position</translation>
+    </message>
+    <message id="커서 모드">
+        <source></source>
+        <translation>Cursor mode</translation>
+    </message>
+    <message id="커서 표시">
+        <source></source>
+        <translation>Show cursor</translation>
+    </message>
+    <message id="위치 지정">
+        <source></source>
+        <translation>set position</translation>
+    </message>
+    <message id="텍스트 겹쳐 표시">
+        <source></source>
+        <translation>text overlaid</translation>
+    </message>
+    <message id="텍스트 직접 표시">
+        <source></source>
+        <translation>text direct</translation>
+    </message>
+    <message id="ID 묻기">
+        <source></source>
+        <translation>ask ID</translation>
+    </message>
+    <message id="칼라">
+        <source></source>
+        <translation>colour</translation>
+    </message>
+    <message id="선두께">
+        <source></source>
+        <translation>Pen</translation>
+    </message>
+    <message id="점선">
+        <source></source>
+        <translation>Line style</translation>
+    </message>
+    <message id="점찍기">
+        <source></source>
+        <translation>Dot</translation>
+    </message>
+    <message id="칠하기">
+        <source></source>
+        <translation>Fill</translation>
+    </message>
+    <message id="선">
+        <source></source>
+        <translation>line</translation>
+    </message>
+    <message id="선 잇기">
+        <source></source>
+        <translation>line to</translation>
+    </message>
+    <message id="원">
+        <source></source>
+        <translation>circle</translation>
+    </message>
+    <message id="채운 원">
+        <source></source>
+        <translation>filled circle</translation>
+    </message>
+    <message id="타원">
+        <source></source>
+        <translation>ellipse</translation>
+    </message>
+    <message id="채운 타원">
+        <source></source>
+        <translation>filled ellipse</translation>
+    </message>
+    <message id="상자">
+        <source></source>
+        <translation>box</translation>
+    </message>
+    <message id="채운 상자">
+        <source></source>
+        <translation>filled box</translation>
+    </message>
+    <message id="호">
+        <source></source>
+        <translation>arc</translation>
+    </message>
+    <message id="고속 PUSH">
+        <source></source>
+        <translation>Fast PUSH</translation>
+    </message>
+    <message id="고속 POP">
+        <source></source>
+        <translation>Fast POP</translation>
+    </message>
+    <message id="고속 PASTE">
+        <source></source>
+        <translation>Fast PASTE</translation>
+    </message>
+    <message id="BMP 표시">
+        <source></source>
+        <translation>Show BMP</translation>
+    </message>
+    <message id="BMP 직접 로드">
+        <source></source>
+        <translation>Load BMP directly</translation>
+    </message>
+    <message id="X좌표는 바이트 단위 (0~39), Y좌표는 도트단위">
+        <source></source>
+        <translation>X in bytes (0~39), Y in dots</translation>
+    </message>
+    <message id="X좌표는 도트단위로 지정">
+        <source></source>
+        <translation>X in dots</translation>
+    </message>
+    <message id="logic --> 0:OR, 1:AND, 2:XOR, 3:지운후 표시">
+        <source></source>
+        <translation>logic --&gt; 0:OR, 1:AND, 2:XOR, 3:clear, then draw</translation>
+    </message>
+    <message id="고속 PUSH X1">
+        <source></source>
+        <translation>Fast PUSH X1</translation>
+    </message>
+    <message id="고속 PUSH Y1">
+        <source></source>
+        <translation>Fast PUSH Y1</translation>
+    </message>
+    <message id="고속 PUSH X2">
+        <source></source>
+        <translation>Fast PUSH X2</translation>
+    </message>
+    <message id="고속 PUSH Y2">
+        <source></source>
+        <translation>Fast PUSH Y2</translation>
+    </message>
+    <message id="고속 PUSH Layer">
+        <source></source>
+        <translation>Fast PUSH Layer</translation>
+    </message>
+    <message id="고속 POP/PASTE X">
+        <source></source>
+        <translation>Fast POP/PASTE X</translation>
+    </message>
+    <message id="고속 POP/PASTE Y">
+        <source></source>
+        <translation>Fast POP/PASTE Y</translation>
+    </message>
+    <message id="고속 POP/PASTE page">
+        <source></source>
+        <translation>Fast POP/PASTE page</translation>
+    </message>
+    <message id="'%1' 칸이 비어 있습니다.">
+        <source></source>
+        <translation>The field &apos;%1&apos; is empty.</translation>
+    </message>
+    <message id="'%1' 칸의 값이 수가 아닙니다.">
+        <source></source>
+        <translation>The field &apos;%1&apos; does not hold a number.</translation>
+    </message>
+    <message id="'%1' 칸의 값이 범위를 벗어났습니다.">
+        <source></source>
+        <translation>The value of the field &apos;%1&apos; is out of range.</translation>
+    </message>
+    <message id=" %1부터 %2까지의 수를 넣으십시오.">
+        <source></source>
+        <translation> Enter a number from %1 to %2.</translation>
+    </message>
+    <message id="보낼 텍스트가 없어 아무것도 보내지 않습니다.">
+        <source></source>
+        <translation>There is no text to send, so nothing is sent.</translation>
+    </message>
+    <message id="글꼴">
+        <source></source>
+        <translation>Font</translation>
+    </message>
+    <message id="영문글꼴">
+        <source></source>
+        <translation>Latin font</translation>
+    </message>
+    <message id="반전">
+        <source></source>
+        <translation>Inverse</translation>
+    </message>
+    <message id="밑줄">
+        <source></source>
+        <translation>Underline</translation>
+    </message>
+    <message id="굵게">
+        <source></source>
+        <translation>Bold</translation>
+    </message>
+    <message id="굵게 --> 0: OFF, 1:한글만 굵게, 2:영문만 굵게, 3: 둘다 굵게">
+        <source></source>
+        <translation>Bold --&gt; 0: OFF, 1: Hangul only, 2: Latin only, 3: both</translation>
+    </message>
+    <message id="글꼴 -->">
+        <source></source>
+        <translation>Font --&gt;</translation>
+    </message>
+    <message id="0:돋움 (10x16),  1:샘물(10x16)">
+        <source></source>
+        <translation>0: Dotum (10x16),  1: Saemmul (10x16)</translation>
+    </message>
+    <message id="2: 바탕(16x16),  3:돋움(16x16),  4:굴림(16x16),  5:으뜸(16x16)">
+        <source></source>
+        <translation>2: Batang (16x16),  3: Dotum (16x16),  4: Gulim (16x16),  5: Eutteum (16x16)</translation>
+    </message>
+    <message id="6: 돋움(24x24),  7:바탕(24x24),  8:돋움(48x48)">
+        <source></source>
+        <translation>6: Dotum (24x24),  7: Batang (24x24),  8: Dotum (48x48)</translation>
+    </message>
+    <message id="영문글꼴 --> 0: 고정폭,  1: 가변폭">
+        <source></source>
+        <translation>Latin font --&gt; 0: fixed width,  1: proportional</translation>
+    </message>
+    <message id="그래픽 레이어 에서만 영문가변폭 글꼴 사용가능">
+        <source></source>
+        <translation>Proportional Latin fonts work on the graphic layer only</translation>
+    </message>
+    <message id="X축 간격">
+        <source></source>
+        <translation>X spacing</translation>
+    </message>
+    <message id="Y축 간격">
+        <source></source>
+        <translation>Y spacing</translation>
+    </message>
+    <message id="그래픽상의 텍스트 위치 지정">
+        <source></source>
+        <translation>Text position on graphics</translation>
+    </message>
+    <message id="텍스트 위치 X">
+        <source></source>
+        <translation>Text position X</translation>
+    </message>
+    <message id="텍스트 위치 Y">
+        <source></source>
+        <translation>Text position Y</translation>
+    </message>
+    <message id="텍스트 레이어에 표시">
+        <source></source>
+        <translation>Show on text layer</translation>
+    </message>
+    <message id="그래픽 레이어에 겹쳐서 표시">
+        <source></source>
+        <translation>Overlay on graphic layer</translation>
+    </message>
+    <message id="그래픽레이어에 직접표시">
+        <source></source>
+        <translation>Draw on graphic layer</translation>
+    </message>
+    <message id="보낼 텍스트">
+        <source></source>
+        <translation>Text to send</translation>
+    </message>
+    <message id="커서위치지정">
+        <source></source>
+        <translation>Cursor position</translation>
+    </message>
+    <message id="커서 X">
+        <source></source>
+        <translation>Cursor X</translation>
+    </message>
+    <message id="커서 Y">
+        <source></source>
+        <translation>Cursor Y</translation>
+    </message>
+    <message id="0=박스형, 1=밑줄형">
+        <source></source>
+        <translation>0=block, 1=underline</translation>
+    </message>
+    <message id="모듈의 ID가 오지 않았습니다. 연결과 전원, 통신 속도를 확인하십시오.">
+        <source></source>
+        <translation>The module&apos;s ID did not come. Check the connection, the power and the line speed.</translation>
+    </message>
+    <message id="점선 값">
+        <source></source>
+        <translation>Line style value</translation>
+    </message>
+    <message id="0=직선,1이상 점선">
+        <source></source>
+        <translation>0=solid, 1 or more dashed</translation>
+    </message>
+    <message id="칼라 ">
+        <source></source>
+        <translation>Colour </translation>
+    </message>
+    <message id="칼라 값">
+        <source></source>
+        <translation>Colour value</translation>
+    </message>
+    <message id="0또는 1">
+        <source></source>
+        <translation>0 or 1</translation>
+    </message>
+    <message id="두께  형태">
+        <source></source>
+        <translation>Width  Shape</translation>
+    </message>
+    <message id="(0=사각형, 1=원)">
+        <source></source>
+        <translation>(0=square, 1=round)</translation>
+    </message>
+    <message id="선두께 두께">
+        <source></source>
+        <translation>Pen width</translation>
+    </message>
+    <message id="선두께 형태">
+        <source></source>
+        <translation>Pen shape</translation>
+    </message>
+    <message id="위치지정">
+        <source></source>
+        <translation>Position</translation>
+    </message>
+    <message id="위치지정 X">
+        <source></source>
+        <translation>Position X</translation>
+    </message>
+    <message id="위치지정 Y">
+        <source></source>
+        <translation>Position Y</translation>
+    </message>
+    <message id="점찍기 X">
+        <source></source>
+        <translation>Dot X</translation>
+    </message>
+    <message id="점찍기 Y">
+        <source></source>
+        <translation>Dot Y</translation>
+    </message>
+    <message id="칠하기 X">
+        <source></source>
+        <translation>Fill X</translation>
+    </message>
+    <message id="칠하기 Y">
+        <source></source>
+        <translation>Fill Y</translation>
+    </message>
+    <message id=" … (모두 %1바이트)">
+        <source></source>
+        <translation> … (%1 bytes in all)</translation>
+    </message>
+    <message id="'%1' 글자는 모듈의 코드 페이지 949에 없어 보낼 수 없습니다.">
+        <source></source>
+        <translation>The character &apos;%1&apos; is not in the module&apos;s code page 949 and cannot be sent.</translation>
+    </message>
+    <message id=" 보내지 않았습니다.">
+        <source></source>
+        <translation> Nothing was sent.</translation>
+    </message>
+    <message id="이 속도는 고를 수 없습니다.">
+        <source></source>
+        <translation>This speed cannot be chosen.</translation>
+    </message>
+    <message id="지금 쓰는 속도입니다. 누르면 아무것도 보내지 않습니다.">
+        <source></source>
+        <translation>This is the speed in use. Choosing it sends nothing.</translation>
+    </message>
+    <message id="%1, 그 뒤 포트를 ">
+        <source></source>
+        <translation>%1, then the port to </translation>
+    </message>
+    <message id=" bps로 바꿉니다">
+        <source></source>
+        <translation> bps</translation>
+    </message>
+    <message id="0: OFF,  1: ON,  2: 흐리게표시, 3: 깜박임">
+        <source></source>
+        <translation>0: OFF,  1: ON,  2: dim, 3: blink</translation>
+    </message>
+    <message id="몇번째 Layer를 그래픽 Layer로 할것인지 결정 (디폴트 2)">
+        <source></source>
+        <translation>Which layer is the graphic layer (default 2)</translation>
+    </message>
+    <message id="Layer1과 Layer2의 오버레이 논리연산모드 (0:OR, 1:AND, 2:XOR)">
+        <source></source>
+        <translation>How layer 1 and layer 2 combine (0:OR, 1:AND, 2:XOR)</translation>
+    </message>
+    <message id="0=FAST, 1=안정모드 (안정모드는 화면 표시속도는 느리지만 화면깜박임이 없음)">
+        <source></source>
+        <translation>0=FAST, 1=steady (steady draws more slowly but without flicker)</translation>
+    </message>
+    <message id="모듈이 답하지 않았습니다 (Read Buffer Free). 연결과 전원, 통신 속도를 확인하십시오.">
+        <source></source>
+        <translation>The module did not answer (Read Buffer Free). Check the connection, the power and the line speed.</translation>
+    </message>
+    <message id="RS232 BaudRate 선택">
+        <source></source>
+        <translation>RS232 baud rate</translation>
+    </message>
+    <message id="BMP 파일 다운로드">
+        <source></source>
+        <translation>BMP file download</translation>
+    </message>
+    <message id="BMP파일 다운로드 하기 ">
+        <source></source>
+        <translation>Download BMP files </translation>
+    </message>
+    <message id="폴더의 BMP 파일을 변환한 뒤 다운로드: %1 …">
+        <source></source>
+        <translation>Converts the folder&apos;s BMP files, then downloads: %1 …</translation>
+    </message>
+    <message id="메모리사용량">
+        <source></source>
+        <translation>Memory used</translation>
+    </message>
+    <message id="BMP 표시 X">
+        <source></source>
+        <translation>Show BMP X</translation>
+    </message>
+    <message id="BMP 표시 Y">
+        <source></source>
+        <translation>Show BMP Y</translation>
+    </message>
+    <message id="BMP 표시 Number">
+        <source></source>
+        <translation>Show BMP Number</translation>
+    </message>
+    <message id="BMP 표시 Layer">
+        <source></source>
+        <translation>Show BMP Layer</translation>
+    </message>
+    <message id="BMP 직접 로드 X">
+        <source></source>
+        <translation>Load BMP X</translation>
+    </message>
+    <message id="BMP 직접 로드 Y">
+        <source></source>
+        <translation>Load BMP Y</translation>
+    </message>
+    <message id="BMP 직접 로드 Layer">
+        <source></source>
+        <translation>Load BMP Layer</translation>
+    </message>
+    <message id="%1, 그 뒤 고른 BMP 파일의 내용">
+        <source></source>
+        <translation>%1, then the chosen BMP file</translation>
+    </message>
+    <message id="BMP 파일 경로">
+        <source></source>
+        <translation>BMP file path</translation>
+    </message>
+    <message id="BMP 파일은 반드시 흑백  비트맵 파일로 저장되어야 합니다.">
+        <source></source>
+        <translation>BMP files must be saved as monochrome bitmaps.</translation>
+    </message>
+    <message id="BMP파일이 없습니다.">
+        <source></source>
+        <translation>There are no BMP files.</translation>
+    </message>
+    <message id="다운로드할 수 있는 파일 사이즈를 초과하였습니다. 최대 102400 byte 까지 가능합니다. : ">
+        <source></source>
+        <translation>The files are larger than can be downloaded. At most 102400 bytes : </translation>
+    </message>
+    <message id="파일을 찾을 수 없습니다. : ">
+        <source></source>
+        <translation>File not found. : </translation>
+    </message>
+    <message id="파일 오픈 에러 :">
+        <source></source>
+        <translation>File open error :</translation>
+    </message>
+    <message id="RS232C 접속이 안되있거나, 전원연결이 안되있거나, 이전버젼의 VELIX모듈입니다. 이전 버젼의 업그레이드는 본사에 문의하시기 바랍니다.">
+        <source></source>
+        <translation>RS232C is not connected, the power is off, or this is an older VELIX module. For an upgrade of an older module please contact us.</translation>
+    </message>
+    <message id="이전버젼의 VELIX모듈입니다. 이전 버젼의 업그레이드는 본사에 문의하시기 바랍니다.">
+        <source></source>
+        <translation>This is an older VELIX module. For an upgrade please contact us.</translation>
+    </message>
+    <message id="RS232C 통신 에러입니다. 케이블 상태나 전원상태, PC의 통신설정 상태를 점검해 보십시요. ">
+        <source></source>
+        <translation>RS232C communication error. Check the cable, the power and the PC&apos;s port settings. </translation>
+    </message>
+    <message id="파일을 끝까지 읽지 못했습니다 :">
+        <source></source>
+        <translation>Could not read the file to its end :</translation>
+    </message>
+    <message id="BMP 파일이 너무 커서 이미지 파일에 넣을 수 없습니다 :">
+        <source></source>
+        <translation>The BMP file is too large for the image file :</translation>
+    </message>
+    <message id=" (흑백 1비트가 아니어서 모듈에 제대로 보이지 않습니다)">
+        <source></source>
+        <translation> (not 1-bit monochrome: the module will not show it right)</translation>
+    </message>
+    <message id="드라이브">
+        <source></source>
+        <translation>Drive</translation>
+    </message>
+    <message id="폴더">
+        <source></source>
+        <translation>Folder</translation>
+    </message>
+    <message id="파일">
+        <source></source>
+        <translation>File</translation>
+    </message>
+    <message id="%1, 그 뒤 ">
+        <source></source>
+        <translation>%1, then </translation>
+    </message>
+    <message id="임의의 선 %1개">
+        <source></source>
+        <translation>%1 random lines</translation>
+    </message>
+    <message id="임의의 상자 %1개">
+        <source></source>
+        <translation>%1 random boxes</translation>
+    </message>
+    <message id="임의의 원 %1개">
+        <source></source>
+        <translation>%1 random circles</translation>
+    </message>
+    <message id="임의의 타원 %1개">
+        <source></source>
+        <translation>%1 random ellipses</translation>
+    </message>
+    <message id="임의의 글꼴과 위치에 텍스트 %1번">
+        <source></source>
+        <translation>text %1 times in random fonts and places</translation>
+    </message>
+    <message id="임의의 위치에 그 좌표를 %1번">
+        <source></source>
+        <translation>its coordinates at random places, %1 times</translation>
+    </message>
+    <message id="%1부터 %2까지의 수">
+        <source></source>
+        <translation>a number from %1 to %2</translation>
+    </message>
+</context>
+</TS>
