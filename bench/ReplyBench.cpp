@@ -1,6 +1,7 @@
 #include "ReplyBench.h"
 
 #include "CommandTable.h"
+#include "CpuTime.h"
 #include "LineSetup.h"
 #include "ModuleCore.h"
 #include "Packet.h"
@@ -14,7 +15,6 @@
 #include <fcntl.h>
 #include <optional>
 #include <pty.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace velix::bench {
@@ -35,14 +35,6 @@ bool awaitAnswer(link::SerialLink& link)
                      [&outcome](link::ReplyWait::Outcome how) { outcome = how; });
     waitUntil([&] { return outcome.has_value(); }, 5s);
     return outcome == link::ReplyWait::Outcome::Received;
-}
-
-double cpuSeconds()
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // A module that is switched off: a pseudo-terminal whose other end nobody reads or answers.

@@ -1,6 +1,7 @@
 #include "WindowBench.h"
 
 #include "BmpPanel.h"
+#include "CpuTime.h"
 #include "EmulatorProcess.h"
 #include "FolderLists.h"
 #include "LineSetup.h"
@@ -49,11 +50,14 @@ struct PanelWindow
     }
 };
 
-// The whole download's efficiency and that of its median block.
+// The whole download's efficiency and that of its median block, and the CPU time the panel's
+// side took for it: what the traffic monitor costs shows there even when the machine's own
+// stalls hide it in the efficiency.
 struct Efficiency
 {
     double whole = -1;
     double block = -1;
+    double cpuMs = -1;
 };
 
 // One click on the download button; nothing when the download did not complete.
@@ -61,6 +65,7 @@ std::optional<Efficiency> downloadOnce(PanelWindow& panel, qint32 total)
 {
     TrafficClock clock(panel.link);
     const DownloadBytes expected = downloadBytes(total);
+    const double cpuBefore = cpuSeconds();
     panel.window.findChild<QPushButton*>(QStringLiteral("Command38"))->click();
     const bool done = waitUntil(
         [&] {
@@ -70,18 +75,21 @@ std::optional<Efficiency> downloadOnce(PanelWindow& panel, qint32 total)
         120s);
     if (!done || clock.bytesOut() != expected.out || clock.bytesIn() != expected.in)
         return std::nullopt;
-    return Efficiency{clock.efficiency(kRate), clock.medianBlockEfficiency(kRate)};
+    return Efficiency{clock.efficiency(kRate), clock.medianBlockEfficiency(kRate),
+                      (cpuSeconds() - cpuBefore) * 1000};
 }
 
 Efficiency medians(const QList<Efficiency>& runs)
 {
     QList<double> whole;
     QList<double> block;
+    QList<double> cpu;
     for (const Efficiency& run : runs) {
         whole.append(run.whole);
         block.append(run.block);
+        cpu.append(run.cpuMs);
     }
-    return {median(whole), median(block)};
+    return {median(whole), median(block), median(cpu)};
 }
 
 } // namespace
@@ -112,24 +120,28 @@ Row monitorDuringDownload(const QString& folder, qint32 total, int runs)
                 measure, kGoal,
                 QStringLiteral("창의 다운로드가 끝나지 않았거나 주고받은 바이트 수가 틀립니다."));
         (show ? shown : hidden).append(*efficiency);
-        note(
-            QStringLiteral("창에서 다운로드 (통신 모니터 %1) %2/%3: 효율 %4, 중앙값 블록의 효율 %5")
-                .arg(show ? QStringLiteral("보임") : QStringLiteral("숨김"))
-                .arg(run / 2 + 1)
-                .arg(runs)
-                .arg(efficiency->whole, 0, 'f', 4)
-                .arg(efficiency->block, 0, 'f', 4));
+        note(QStringLiteral("창에서 다운로드 (통신 모니터 %1) %2/%3: 효율 %4, 중앙값 블록의 효율 "
+                            "%5, 패널 CPU %6 ms")
+                 .arg(show ? QStringLiteral("보임") : QStringLiteral("숨김"))
+                 .arg(run / 2 + 1)
+                 .arg(runs)
+                 .arg(efficiency->whole, 0, 'f', 4)
+                 .arg(efficiency->block, 0, 'f', 4)
+                 .arg(efficiency->cpuMs, 0, 'f', 0));
     }
     const Efficiency withMonitor = medians(shown);
     const Efficiency without = medians(hidden);
     const double change = (withMonitor.whole - without.whole) / without.whole;
     return {measure,
-            QStringLiteral("%1 shown, %2 hidden (%3 %); median block %4 shown, %5 hidden")
+            QStringLiteral("%1 shown, %2 hidden (%3 %); median block %4 / %5; panel CPU %6 / "
+                           "%7 ms")
                 .arg(withMonitor.whole, 0, 'f', 3)
                 .arg(without.whole, 0, 'f', 3)
                 .arg(change * 100, 0, 'f', 1)
                 .arg(withMonitor.block, 0, 'f', 3)
-                .arg(without.block, 0, 'f', 3),
+                .arg(without.block, 0, 'f', 3)
+                .arg(withMonitor.cpuMs, 0, 'f', 0)
+                .arg(without.cpuMs, 0, 'f', 0),
             kGoal, std::abs(change) <= 0.02};
 }
 
