@@ -1,5 +1,7 @@
 #include "AnswerLine.h"
 
+#include "NotifierRelease.h"
+
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -25,13 +27,7 @@ void AnswerLine::attach(int fd)
 
 void AnswerLine::detach()
 {
-    // This may run inside the notifier's own signal, so it goes later; disabled first, it
-    // cannot watch a closed (and perhaps reused) descriptor.
-    if (m_writable) {
-        m_writable->setEnabled(false);
-        m_writable->deleteLater();
-        m_writable = nullptr;
-    }
+    releaseNotifier(m_writable);
     m_timer.stop();
     m_queue.clear();
     m_fd = -1;

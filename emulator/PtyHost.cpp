@@ -2,6 +2,7 @@
 
 #include "LineRate.h"
 #include "ModuleCore.h"
+#include "NotifierRelease.h"
 
 #include <QFile>
 #include <QSocketNotifier>
@@ -122,13 +123,7 @@ void PtyHost::stop()
 
 void PtyHost::closeLine(bool report)
 {
-    // This may run inside the notifier's own signal, so the notifier goes later; disabling
-    // it first keeps it from watching a closed (and perhaps reused) descriptor.
-    if (m_readNotifier) {
-        m_readNotifier->setEnabled(false);
-        m_readNotifier->deleteLater();
-        m_readNotifier = nullptr;
-    }
+    releaseNotifier(m_readNotifier);
     m_expiryTimer.stop();
     m_paceTimer.stop();
     m_answers.detach();

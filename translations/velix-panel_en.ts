@@ -13,7 +13,7 @@
     </message>
     <message id="테크놀로지(주)">
         <source></source>
-        <translation>Technology Inc.</translation>
+        <translation>Technology</translation>
     </message>
     <message id="%1, 손을 놓을 때의 위치로">
         <source></source>
@@ -537,11 +537,11 @@
     </message>
     <message id="반전">
         <source></source>
-        <translation>Inverse</translation>
+        <translation>Inv.</translation>
     </message>
     <message id="밑줄">
         <source></source>
-        <translation>Underline</translation>
+        <translation>Und.</translation>
     </message>
     <message id="굵게">
         <source></source>
@@ -557,15 +557,15 @@
     </message>
     <message id="0:돋움 (10x16),  1:샘물(10x16)">
         <source></source>
-        <translation>0: Dotum (10x16),  1: Saemmul (10x16)</translation>
+        <translation>0: Dotum 10x16,  1: Saemmul 10x16</translation>
     </message>
     <message id="2: 바탕(16x16),  3:돋움(16x16),  4:굴림(16x16),  5:으뜸(16x16)">
         <source></source>
-        <translation>2: Batang (16x16),  3: Dotum (16x16),  4: Gulim (16x16),  5: Eutteum (16x16)</translation>
+        <translation>2: Batang 16x16,  3: Dotum 16x16,  4: Gulim 16x16,  5: Eutteum 16x16</translation>
     </message>
     <message id="6: 돋움(24x24),  7:바탕(24x24),  8:돋움(48x48)">
         <source></source>
-        <translation>6: Dotum (24x24),  7: Batang (24x24),  8: Dotum (48x48)</translation>
+        <translation>6: Dotum 24x24,  7: Batang 24x24,  8: Dotum 48x48</translation>
     </message>
     <message id="영문글꼴 --> 0: 고정폭,  1: 가변폭">
         <source></source>
