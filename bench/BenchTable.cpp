@@ -14,6 +14,18 @@ double median(QList<double> samples)
     return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
 }
 
+Row failedRow(const QString& measure, const QString& goal, const QString& why)
+{
+    note(measure + QStringLiteral(": ") + why);
+    return {measure, QStringLiteral("측정 실패: ") + why, goal, false};
+}
+
+void note(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    std::fflush(stderr);
+}
+
 namespace {
 
 // Column widths in characters, so that the table lines up in a terminal and in Markdown.

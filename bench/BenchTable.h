@@ -17,6 +17,12 @@ struct Row
 // The middle of the samples (the mean of the two middle ones for an even count); 0 for none.
 double median(QList<double> samples);
 
+// A row for a measure that could not be taken, saying why (also on standard error).
+Row failedRow(const QString& measure, const QString& goal, const QString& why);
+
+// Progress on standard error, so a run of a few minutes shows where it is.
+void note(const QString& line);
+
 // The rows as one aligned table on standard output, with a heading line.
 void printTable(const QList<Row>& rows);
 

@@ -2,7 +2,6 @@
 
 #include "Converter.h"
 #include "ImageFolder.h"
-#include "LineSetup.h"
 
 #include <QDir>
 #include <QElapsedTimer>

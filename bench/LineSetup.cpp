@@ -5,8 +5,6 @@
 #include "Packet.h"
 #include "Wait.h"
 
-#include <cstdio>
-
 namespace velix::bench {
 
 using namespace std::chrono_literals;
@@ -30,18 +28,6 @@ DownloadBytes downloadBytes(qint32 total)
     // The image file holds the records and a 4-byte end marker; the last block is filled up.
     const qint64 blocks = (qint64(total) + 4 + 255) / 256;
     return {10 + 2 + 5 + blocks * (256 + 5), 2 + blocks};
-}
-
-void note(const QString& line)
-{
-    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
-    std::fflush(stderr);
-}
-
-Row failedRow(const QString& measure, const QString& goal, const QString& why)
-{
-    note(measure + QStringLiteral(": ") + why);
-    return {measure, QStringLiteral("측정 실패: ") + why, goal, false};
 }
 
 } // namespace velix::bench

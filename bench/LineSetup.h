@@ -1,10 +1,6 @@
 #pragma once
 
-#include "BenchTable.h"
 #include "SerialLink.h"
-
-#include <QString>
-#include <optional>
 
 namespace velix::bench {
 
@@ -21,11 +17,5 @@ struct DownloadBytes
     qint64 in = 0;
 };
 DownloadBytes downloadBytes(qint32 total);
-
-// Progress on standard error, so a run of a few minutes shows where it is.
-void note(const QString& line);
-
-// A row for a measure that could not be taken, saying why.
-Row failedRow(const QString& measure, const QString& goal, const QString& why);
 
 } // namespace velix::bench

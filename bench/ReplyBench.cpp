@@ -2,7 +2,6 @@
 
 #include "CommandTable.h"
 #include "CpuTime.h"
-#include "LineSetup.h"
 #include "ModuleCore.h"
 #include "Packet.h"
 #include "PtyHost.h"

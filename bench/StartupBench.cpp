@@ -1,7 +1,6 @@
 #include "StartupBench.h"
 
 #include "EmulatorProcess.h"
-#include "LineSetup.h"
 #include "Wait.h"
 
 #include <QElapsedTimer>

@@ -6,7 +6,6 @@
 #include "ConversionBench.h"
 #include "DownloadBench.h"
 #include "ImageFolder.h"
-#include "LineSetup.h"
 #include "ReplyBench.h"
 #include "StallProbe.h"
 #include "StartupBench.h"
