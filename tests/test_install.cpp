@@ -1,0 +1,299 @@
+// What `cmake --install` lays down: both programs, a menu entry, an icon and a manual page
+// for each. The manual pages are checked against the options the programs themselves print,
+// so an option added to a program without a word in its manual fails here.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QString& program, const QStringList& arguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(60'000)) {
+        process.kill();
+        process.waitForFinished();
+        result.err = QStringLiteral("%1 did not finish: %2").arg(program, process.errorString());
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+// The keys of a desktop entry's [Desktop Entry] group, which must be the file's first group.
+QMap<QString, QString> desktopEntry(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = file.errorString();
+        return {};
+    }
+    QMap<QString, QString> keys;
+    bool inEntry = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            if (!inEntry && line != QLatin1String("[Desktop Entry]"))
+                *error = QStringLiteral("the first group is %1").arg(line);
+            if (inEntry)
+                break;
+            inEntry = true;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (!inEntry || equals < 1) {
+            *error = QStringLiteral("a line outside a key: %1").arg(line);
+            return {};
+        }
+        keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+    return keys;
+}
+
+// The option names a program's --help lists: "-h, --help" gives -h and --help. Descriptions
+// that wrap start far to the right, so only lines indented by two blanks name options.
+QStringList helpOptions(const QString& help)
+{
+    static const QRegularExpression optionLine(QStringLiteral("^  (-\\S.*?)(?:\\s{2,}|$)"));
+    QStringList names;
+    for (const QString& line : help.split(u'\n')) {
+        const QRegularExpressionMatch match = optionLine.match(line);
+        if (!match.hasMatch())
+            continue;
+        for (const QString& spelling : match.captured(1).split(QStringLiteral(", ")))
+            names << spelling.section(u' ', 0, 0);
+    }
+    return names;
+}
+
+// A manual page's text as a reader sees it: "\-\-port" is --port, font changes vanish.
+QString manText(const QString& troff)
+{
+    QString text = troff;
+    text.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    text.remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")));
+    return text;
+}
+
+bool namesOption(const QString& text, const QString& option)
+{
+    const QRegularExpression word(
+        QStringLiteral("(?<![\\w-])%1(?![\\w-])").arg(QRegularExpression::escape(option)));
+    return word.match(text).hasMatch();
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void filesInPlace_data();
+    void filesInPlace();
+    void desktopEntry_data();
+    void desktopEntry();
+    void iconIsSvg_data();
+    void iconIsSvg();
+    void manPage_data();
+    void manPage();
+
+private:
+    QString installed(const QString& relative) const { return m_prefix + u'/' + relative; }
+    Run runInstalled(const QString& program, const QStringList& arguments) const;
+
+    QTemporaryDir m_destDir;
+    QString m_prefix;
+};
+
+void TestInstall::initTestCase()
+{
+    QVERIFY(m_destDir.isValid());
+    // The package installs under /usr; DESTDIR puts that tree into the temporary folder.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DESTDIR"), m_destDir.path());
+    const Run install = run(QStringLiteral(VELIX_CMAKE),
+                            {QStringLiteral("--install"), QStringLiteral(VELIX_BUILD_DIR),
+                             QStringLiteral("--prefix"), QStringLiteral("/usr")},
+                            environment);
+    QVERIFY2(install.exitCode == 0, qPrintable(install.out + install.err));
+    m_prefix = m_destDir.path() + QStringLiteral("/usr");
+}
+
+Run TestInstall::runInstalled(const QString& program, const QStringList& arguments) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return run(installed(QStringLiteral("bin/") + program), arguments, environment);
+}
+
+void TestInstall::filesInPlace_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("executable");
+    for (const char* program : {"velix-panel", "velix-emulator"}) {
+        const QString name = QString::fromLatin1(program);
+        QTest::addRow("%s program", program) << QStringLiteral("bin/") + name << true;
+        QTest::addRow("%s entry", program)
+            << QStringLiteral("share/applications/%1.desktop").arg(name) << false;
+        QTest::addRow("%s icon", program)
+            << QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(name) << false;
+        QTest::addRow("%s manual", program)
+            << QStringLiteral("share/man/man1/%1.1").arg(name) << false;
+    }
+}
+
+void TestInstall::filesInPlace()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, executable);
+    const QFileInfo file(installed(path));
+    QVERIFY2(file.isFile(), qPrintable(path));
+    QVERIFY(file.size() > 0);
+    QCOMPARE(file.isExecutable(), executable);
+}
+
+void TestInstall::desktopEntry_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("englishName");
+    QTest::newRow("panel") << QStringLiteral("velix-panel") << QStringLiteral("VELIX 제어판")
+                           << QStringLiteral("VELIX Control Panel");
+    QTest::newRow("emulator") << QStringLiteral("velix-emulator")
+                              << QStringLiteral("VELIX 에뮬레이터")
+                              << QStringLiteral("VELIX Emulator");
+}
+
+void TestInstall::desktopEntry()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, name);
+    QFETCH(QString, englishName);
+    const QString path = installed(QStringLiteral("share/applications/%1.desktop").arg(program));
+    QString error;
+    const QMap<QString, QString> keys = ::desktopEntry(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    QCOMPARE(keys.value(QStringLiteral("Type")), QStringLiteral("Application"));
+    QCOMPARE(keys.value(QStringLiteral("Name")), name);
+    QCOMPARE(keys.value(QStringLiteral("Name[en]")), englishName);
+    QCOMPARE(keys.value(QStringLiteral("Terminal")), QStringLiteral("false"));
+    QVERIFY(keys.value(QStringLiteral("Categories")).split(u';').contains(u"Development"));
+    QVERIFY(keys.value(QStringLiteral("Categories")).endsWith(u';'));
+    // A menu starts the installed program by name, with a window: no --headless.
+    const QStringList exec = keys.value(QStringLiteral("Exec")).split(u' ', Qt::SkipEmptyParts);
+    QCOMPARE(exec.value(0), program);
+    QVERIFY(!exec.contains(QStringLiteral("--headless")));
+    QVERIFY(QFileInfo(installed(QStringLiteral("bin/") + exec.value(0))).isExecutable());
+    const QString icon = keys.value(QStringLiteral("Icon"));
+    QVERIFY(QFileInfo::exists(
+        installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(icon))));
+
+    const QString validate =
+        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validate.isEmpty())
+        QSKIP("desktop-file-validate is not installed; scripts/deps installs it");
+    const Run validation = run(validate, {path});
+    QVERIFY2(validation.exitCode == 0 && (validation.out + validation.err).trimmed().isEmpty(),
+             qPrintable(validation.out + validation.err));
+}
+
+void TestInstall::iconIsSvg_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("panel") << QStringLiteral("velix-panel");
+    QTest::newRow("emulator") << QStringLiteral("velix-emulator");
+}
+
+void TestInstall::iconIsSvg()
+{
+    QFETCH(QString, program);
+    QFile file(installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(program)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QVERIFY(xml.readNextStartElement());
+    QCOMPARE(xml.name(), u"svg");
+    QCOMPARE(xml.namespaceUri(), u"http://www.w3.org/2000/svg");
+    // A scalable icon is drawn at every size, so it needs a square viewBox to scale from.
+    const QStringList box =
+        xml.attributes().value(QLatin1String("viewBox")).toString().split(u' ', Qt::SkipEmptyParts);
+    QCOMPARE(box.size(), 4);
+    QCOMPARE(box[2], box[3]);
+    while (!xml.atEnd())
+        xml.readNext();
+    QVERIFY2(
+        !xml.hasError(),
+        qPrintable(QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString())));
+}
+
+void TestInstall::manPage_data()
+{
+    iconIsSvg_data();
+}
+
+void TestInstall::manPage()
+{
+    QFETCH(QString, program);
+    const QString path = installed(QStringLiteral("share/man/man1/%1.1").arg(program));
+    const QString troff = readText(path);
+    QVERIFY(!troff.isEmpty());
+
+    // The title line carries the version the program reports: "velix-panel 2.1.0".
+    const Run version = runInstalled(program, {QStringLiteral("--version")});
+    QVERIFY2(version.exitCode == 0, qPrintable(version.err));
+    const QRegularExpression title(QStringLiteral("^\\.TH %1 1 .*\"%2\"")
+                                       .arg(QRegularExpression::escape(program.toUpper()),
+                                            QRegularExpression::escape(version.out.trimmed())),
+                                   QRegularExpression::MultilineOption);
+    QVERIFY2(title.match(troff).hasMatch(), qPrintable(version.out));
+    for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS"})
+        QVERIFY2(troff.contains(QStringLiteral("\n.SH %1\n").arg(QLatin1String(section))), section);
+
+    const Run help = runInstalled(program, {QStringLiteral("--help")});
+    QVERIFY2(help.exitCode == 0, qPrintable(help.err));
+    const QStringList options = helpOptions(help.out);
+    QVERIFY2(options.contains(QStringLiteral("--version")), qPrintable(help.out));
+    const QString text = manText(troff);
+    for (const QString& option : options)
+        QVERIFY2(namesOption(text, option),
+                 qPrintable(option + QStringLiteral(" is not in ") + path));
+
+    const QString groff = QStandardPaths::findExecutable(QStringLiteral("groff"));
+    if (groff.isEmpty())
+        QSKIP("groff is not installed to check the page's macros");
+    const Run format =
+        run(groff, {QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z"), path});
+    QVERIFY2(format.exitCode == 0 && format.err.isEmpty(), qPrintable(format.err));
+}
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "test_install.moc"
