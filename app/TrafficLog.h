@@ -45,8 +45,10 @@ public:
     static constexpr int kMaxLines = 100000;
     // One line stands for this many bytes written one at a time after a direct load's head.
     static constexpr int kGroupBytes = 256;
-    // How long traffic gathers before it reaches the model.
-    static constexpr int kBatchMs = 50;
+    // How long traffic gathers before it reaches the model. Each batch repaints the lines in
+    // view, which costs the panel more CPU than the download it shows; five a second still
+    // read as live.
+    static constexpr int kBatchMs = 200;
 
     explicit TrafficLog(QObject* parent = nullptr);
 

@@ -32,6 +32,10 @@ QStringList PortWatcher::systemPorts()
 
 void PortWatcher::poll()
 {
+    // While an exchange runs on an open port the list can wait: reading it takes a few
+    // milliseconds on the UI thread, enough to hold up the answer to a download block.
+    if (m_link.isBusy() && m_link.isOpen())
+        return;
     const QStringList now = systemPorts();
     if (now != m_ports) {
         m_ports = now;
