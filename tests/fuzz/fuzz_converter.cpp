@@ -12,8 +12,8 @@
 #include <QtEndian>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 using velix::bitmap::Conversion;
 

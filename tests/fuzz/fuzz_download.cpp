@@ -72,7 +72,8 @@ void follow(const DownloadMachine& m, const DownloadStep& step, const QByteArray
             return checkEnd(step, DownloadEnd::NoAnswer, model);
         if (answer->isEmpty() || answer->front() != words::kDownloadAccepted)
             return checkEnd(step, DownloadEnd::OldModule, model);
-        check(step.clearInput && step.awaitAnswer && !step.end, "the erase does not clear and wait");
+        check(step.clearInput && step.awaitAnswer && !step.end,
+              "the erase does not clear and wait");
         check(step.writes.size() == 2 && step.writes.at(1) == words::kErase, "the erase is wrong");
         QByteArray count(1, char(last & 0xFF));
         count += char(last >> 8);
@@ -124,7 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int bar = 0;
     for (size_t i = 4; i < size; ++i) {
         const quint8 e = data[i];
-        const QByteArray answer = e == 0xFD ? QByteArray() : e == 0xFC ? "KK" : QByteArray(1, char(e));
+        const QByteArray answer = e == 0xFD   ? QByteArray()
+                                  : e == 0xFC ? "KK"
+                                              : QByteArray(1, char(e));
         const bool silent = e >= 0xFE;
         const Silence why = e == 0xFF ? Silence::PortLost : Silence::TimedOut;
         const DownloadStep step = silent ? m.onSilence(why) : m.onAnswer(answer);

@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         accounts.fed += qint64(chunk.size());
         if (const auto item = decoder.expire(now))
             take(core, decoder, *item, accounts);
-        for (const DecodedItem& item : decoder.feed(QByteArrayView(chunk.data(), chunk.size()), now))
+        for (const DecodedItem& item :
+             decoder.feed(QByteArrayView(chunk.data(), chunk.size()), now))
             take(core, decoder, item, accounts);
         check(accounts.reported + decoder.pendingBytes() == accounts.fed,
               "bytes went missing between the stream and the items");
