@@ -71,8 +71,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char name[] = "fuzz_converter";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    folder = new QTemporaryDir; // lives as long as the process
-    check(folder->isValid(), "no temporary folder");
+    // Removed when the run ends; a crash leaves it behind for a look at its files.
+    static QTemporaryDir dir;
+    check(dir.isValid(), "no temporary folder");
+    folder = &dir;
     return 0;
 }
 
