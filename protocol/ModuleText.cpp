@@ -41,11 +41,25 @@ QString firstUnencodable(const QString& text)
     return {};
 }
 
+// A 0 inside the text of "P" "R" / "D" "R" would end the text there and put the rest on the
+// text layer; an ESC would start a command wherever it stands. Either can come with a pasted
+// text, and neither is a character the module can show, so such a text is refused whole.
+QString firstFramingControl(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == QChar(0) || c == QChar(0x1B))
+            return QString(c);
+    }
+    return {};
+}
+
 } // namespace
 
 ModuleText encodeForModule(const QString& text)
 {
     const QString wire = withCrLf(text);
+    if (const QString control = firstFramingControl(wire); !control.isEmpty())
+        return {{}, control};
     QStringEncoder encoder(kCodePage);
     QByteArray bytes = encoder.encode(wire);
     if (!encoder.hasError())
@@ -65,6 +79,13 @@ QString decodeFromModule(QByteArrayView bytes)
 
 QString refusedTextMessage(const QString& character)
 {
+    // An invisible character is named by its code, which the user can look for.
+    if (character.size() == 1 && character.front().category() == QChar::Other_Control) {
+        const QString code =
+            QString::number(character.front().unicode(), 16).toUpper().rightJustified(4, u'0');
+        return ui("텍스트의 제어 문자 U+%1은(는) 모듈이 글자로 받지 않아 보낼 수 없습니다.")
+            .arg(code);
+    }
     return ui("'%1' 글자는 모듈의 코드 페이지 949에 없어 보낼 수 없습니다.")
         .arg(character);
 }

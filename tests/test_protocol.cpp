@@ -24,7 +24,8 @@ private slots:
     void refusalNamesHeadingAndRange();
     void moduleText_data();
     void moduleText();
-    void unencodableTextIsRefused();
+    void unsendableTextIsRefused_data();
+    void unsendableTextIsRefused();
 };
 
 // Each row: the text of a field, the kind of its parameter, and either the bytes the
@@ -225,13 +226,32 @@ void TestProtocol::moduleText()
     QCOMPARE(decodeFromModule(hex("b0")), QString(QChar::ReplacementCharacter));
 }
 
-void TestProtocol::unencodableTextIsRefused()
+void TestProtocol::unsendableTextIsRefused_data()
 {
-    const ModuleText t = encodeForModule(QStringLiteral("가😀나"));
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("named"); // how the message names the character
+    QTest::newRow("not in code page 949")
+        << QStringLiteral("가😀나") << QStringLiteral("😀") << QStringLiteral("😀");
+    // A pasted 0 would end the text of "P" "R" early and put the rest on the text layer.
+    QTest::newRow("NUL") << QStringLiteral("ab") + QChar(0) + QStringLiteral("x")
+                         << QString(QChar(0)) << QStringLiteral("U+0000");
+    // A pasted ESC would start a command in the middle of the text.
+    QTest::newRow("ESC") << QStringLiteral("가") + QChar(0x1B) + QStringLiteral("CL")
+                         << QString(QChar(0x1B)) << QStringLiteral("U+001B");
+}
+
+void TestProtocol::unsendableTextIsRefused()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, refused);
+    QFETCH(QString, named);
+    const ModuleText t = encodeForModule(text);
     QVERIFY(!t.ok());
-    QCOMPARE(t.refused, QStringLiteral("😀"));
+    QCOMPARE(t.refused, refused);
     QVERIFY(t.bytes.isEmpty());
-    QVERIFY(refusedTextMessage(t.refused).contains(QStringLiteral("😀")));
+    const QString message = refusedTextMessage(t.refused);
+    QVERIFY2(message.contains(named), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestProtocol)

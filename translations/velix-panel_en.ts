@@ -887,5 +887,9 @@
         <source></source>
         <translation>a number from %1 to %2</translation>
     </message>
+    <message id="텍스트의 제어 문자 U+%1은(는) 모듈이 글자로 받지 않아 보낼 수 없습니다.">
+        <source></source>
+        <translation>The control character U+%1 in the text is not a character the module takes, so it cannot be sent.</translation>
+    </message>
 </context>
 </TS>

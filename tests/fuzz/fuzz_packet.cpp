@@ -1,0 +1,78 @@
+// What the panel sends must come back out of the emulator's decoder as the same command: a
+// command of the table chosen by the input, values in its parameters' ranges, and for "P" "R"
+// and "D" "R" the rest of the input as UTF-8 text, encoded for the module as the text panel
+// does (a text it refuses sends nothing). The packet arrives in two reads split anywhere.
+#include "Decoder.h"
+
+#include <ModuleText.h>
+#include <Packet.h>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace protocol = velix::protocol;
+using velix::emulator::DecodedItem;
+using velix::emulator::ItemKind;
+
+namespace {
+
+void check(bool condition, const char* what)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "fuzz_packet: %s\n", what);
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const auto& table = protocol::commandTable();
+    const protocol::CommandSpec& spec =
+        table.at(input.ConsumeIntegralInRange<size_t>(0, table.size() - 1));
+    // A direct load's BMP file is no packet of the panel's fields; the converter target and
+    // the emulator target cover it.
+    if (spec.tail == protocol::Tail::BmpFile)
+        return 0;
+    std::vector<int> values;
+    for (const protocol::ParamSpec& p : spec.params) {
+        const protocol::Range range = protocol::rangeOf(p.kind);
+        values.push_back(input.ConsumeIntegralInRange<int>(range.lo, range.hi));
+    }
+    QByteArray packet = protocol::buildPacket(spec, values);
+    check(protocol::decodeParams(spec, packet) == values, "the values do not read back");
+    QByteArray text;
+    if (spec.tail == protocol::Tail::ZeroTerminatedText) {
+        const std::string rest = input.ConsumeRemainingBytesAsString();
+        const protocol::ModuleText encoded =
+            protocol::encodeForModule(QString::fromUtf8(rest.data(), qsizetype(rest.size())));
+        if (!encoded.ok() || encoded.bytes.size() > velix::emulator::Decoder::kMaxTextBytes)
+            return 0;
+        text = encoded.bytes;
+        packet += text + QByteArray(1, '\0');
+    }
+
+    const qsizetype split = qsizetype(size) % (packet.size() + 1);
+    velix::emulator::Decoder decoder;
+    std::vector<DecodedItem> items = decoder.feed(QByteArrayView(packet).first(split), 0);
+    for (DecodedItem& item : decoder.feed(QByteArrayView(packet).sliced(split), 0))
+        items.push_back(std::move(item));
+    if (items.size() != 1 || items.front().kind != ItemKind::Command) {
+        std::fprintf(stderr, "packet %s came out as %zu items, the first of kind %d\n",
+                     packet.toHex(' ').constData(), items.size(),
+                     items.empty() ? -1 : int(items.front().kind));
+        check(false, "a packet of the panel is not one command to the module");
+    }
+    const DecodedItem& item = items.front();
+    check(item.command == &spec, "the packet decoded as another command");
+    check(item.params == values, "the values changed on the way");
+    check(item.text == text, "the text changed on the way");
+    check(item.raw == packet, "the bytes of the item are not the packet");
+    check(!decoder.hasPending(), "the decoder still waits after a whole packet");
+    return 0;
+}
