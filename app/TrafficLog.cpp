@@ -176,6 +176,11 @@ TrafficLog::TrafficLog(QObject* parent) : QAbstractListModel(parent)
     connect(&m_batchTimer, &QTimer::timeout, this, &TrafficLog::flush);
 }
 
+void TrafficLog::setBusy(bool busy)
+{
+    m_batchTimer.setInterval(busy ? kBusyBatchMs : kBatchMs);
+}
+
 void TrafficLog::record(Direction direction, const QByteArray& bytes)
 {
     recordAt(direction, bytes, m_clock.elapsed());
@@ -419,7 +424,12 @@ QVariant TrafficLog::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole)
         return {};
-    return line(index.row()).text();
+    QString text = line(index.row()).text();
+    if (text.size() > kShownColumns) {
+        text.truncate(kShownColumns - 1);
+        text += u'…';
+    }
+    return text;
 }
 
 } // namespace velix::app

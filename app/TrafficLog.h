@@ -43,14 +43,24 @@ class TrafficLog : public QAbstractListModel
     Q_OBJECT
 public:
     static constexpr int kMaxLines = 100000;
+    // The characters of a line the view shows; a block's line is longer, and laying out
+    // text nobody can see cost the panel more than the download it shows. Copy and save
+    // take every byte.
+    static constexpr int kShownColumns = 220;
     // One line stands for this many bytes written one at a time after a direct load's head.
     static constexpr int kGroupBytes = 256;
     // How long traffic gathers before it reaches the model. Each batch repaints the lines in
-    // view, which costs the panel more CPU than the download it shows; five a second still
-    // read as live.
+    // view; five a second still read as live.
     static constexpr int kBatchMs = 200;
+    // The same while an exchange holds the link. A repaint of the lines in view takes the
+    // panel about as long as a block takes on a fast line, and an answer that comes during
+    // it waits: one batch a second keeps a download at the line's pace.
+    static constexpr int kBusyBatchMs = 1000;
 
     explicit TrafficLog(QObject* parent = nullptr);
+
+    // Gathers traffic for kBusyBatchMs instead of kBatchMs while busy.
+    void setBusy(bool busy);
 
     // The link's traffic, timed by the log's own clock.
     void record(link::Direction direction, const QByteArray& bytes);

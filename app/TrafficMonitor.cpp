@@ -35,12 +35,11 @@ class LineDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    static constexpr int kColumns = 220;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QSize size = QStyledItemDelegate::sizeHint(option, index);
-        return {option.fontMetrics.horizontalAdvance(u'0') * kColumns, size.height()};
+        return {option.fontMetrics.horizontalAdvance(u'0') * TrafficLog::kShownColumns, size.height()};
     }
 };
 
@@ -52,6 +51,7 @@ TrafficMonitor::TrafficMonitor(link::SerialLink& link, QWidget* parent)
     setObjectName(QStringLiteral("frmTrafficMonitor"));
     setWindowTitle(title());
     connect(&link, &link::SerialLink::traffic, m_log, &TrafficLog::record);
+    connect(&link, &link::SerialLink::busyChanged, m_log, &TrafficLog::setBusy);
 
     m_view->setObjectName(QStringLiteral("lstTraffic"));
     m_view->setAccessibleName(title());

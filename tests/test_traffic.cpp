@@ -99,6 +99,7 @@ private slots:
     void lineBound();
     void timeColumns();
     void saveAll();
+    void longLineShownShortSavedWhole();
     void monitorWindow();
 };
 
@@ -278,6 +279,21 @@ void TestTraffic::saveAll()
     const std::optional<QString> error = log.save(dir.filePath(QStringLiteral("no/such/dir.txt")));
     QVERIFY(error);
     QVERIFY2(error->contains(QStringLiteral("저장하지 못했습니다")), qPrintable(*error));
+}
+
+// A 256-byte line is longer than the view shows: the view ends it with "…", save keeps
+// the whole line and copy every byte.
+void TestTraffic::longLineShownShortSavedWhole()
+{
+    TrafficLog log;
+    log.recordAt(Direction::Out, QByteArray(256, '\x55'), 1);
+    log.flush();
+    const QString shown = log.data(log.index(0), Qt::DisplayRole).toString();
+    QCOMPARE(shown.size(), qsizetype(TrafficLog::kShownColumns));
+    QVERIFY(shown.endsWith(u'…'));
+    QVERIFY(log.line(0).text().startsWith(shown.chopped(1)));
+    QVERIFY(log.line(0).text().size() > TrafficLog::kShownColumns);
+    QCOMPARE(log.line(0).hex().count(QStringLiteral("55")), qsizetype(256));
 }
 
 void TestTraffic::monitorWindow()
