@@ -3,6 +3,7 @@
 // conversion that succeeded left exactly its records and the end marker, and that one that
 // failed left the previous image file as it was and no temporary file behind.
 #include "Converter.h"
+#include "FuzzCheck.h"
 #include "ImageFile.h"
 
 #include <QCoreApplication>
@@ -21,18 +22,6 @@ namespace {
 
 const QByteArray kEndMarker("\xFF\xFF\xFF\xFF", 4);
 const QByteArray kPrevious("an image file of an earlier run");
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "fuzz_converter: %s\n", what);
-    std::abort();
-}
-
-void check(bool condition, const char* what)
-{
-    if (!condition)
-        fail(what);
-}
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {

@@ -6,6 +6,7 @@
 // A small model of the handshake says what each step must write, and the machine must never
 // write once it has ended, keep its bar within range and send exactly its blocks.
 #include "DownloadMachine.h"
+#include "FuzzCheck.h"
 
 #include <DownloadWords.h>
 
@@ -21,14 +22,6 @@ using Silence = velix::bitmap::DownloadMachine::Silence;
 namespace words = velix::protocol;
 
 namespace {
-
-void check(bool condition, const char* what)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "fuzz_download: %s\n", what);
-    std::abort();
-}
 
 // Where the model expects the handshake to be.
 struct Model

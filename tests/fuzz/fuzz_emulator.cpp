@@ -8,6 +8,8 @@
 
 #include <QGuiApplication>
 
+#include "FuzzCheck.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -19,14 +21,6 @@ using velix::emulator::Decoder;
 using velix::emulator::ModuleCore;
 
 namespace {
-
-void check(bool condition, const char* what)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "fuzz_emulator: %s\n", what);
-    std::abort();
-}
 
 // Everything the decoder has been fed is either in an item or still held.
 struct Accounts

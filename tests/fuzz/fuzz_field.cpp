@@ -3,6 +3,7 @@
 // chooses how the rest becomes text: odd as UTF-16 (two bytes a unit, low first, lone
 // surrogates and all), even as UTF-8.
 #include "FieldReader.h"
+#include "FuzzCheck.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,14 +15,6 @@ using velix::protocol::FieldValue;
 using velix::protocol::ParamKind;
 
 namespace {
-
-void check(bool condition, const char* what)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "fuzz_field: %s\n", what);
-    std::abort();
-}
 
 bool isDigit(QChar c)
 {

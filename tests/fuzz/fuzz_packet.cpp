@@ -7,6 +7,8 @@
 #include <ModuleText.h>
 #include <Packet.h>
 
+#include "FuzzCheck.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -18,14 +20,6 @@ using velix::emulator::DecodedItem;
 using velix::emulator::ItemKind;
 
 namespace {
-
-void check(bool condition, const char* what)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "fuzz_packet: %s\n", what);
-    std::abort();
-}
 
 } // namespace
 
