@@ -30,6 +30,7 @@ void AnswerLine::detach()
     releaseNotifier(m_writable);
     m_timer.stop();
     m_queue.clear();
+    m_lineFreeAtNs = 0; // a line plugged in again starts idle
     m_fd = -1;
 }
 

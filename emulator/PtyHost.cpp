@@ -140,10 +140,14 @@ void PtyHost::closeLine(bool report)
 void PtyHost::setPacing(bool on)
 {
     m_pacing = on;
-    if (!on && m_paceTimer.isActive()) {
-        m_paceTimer.stop();
-        resumeReading();
-    }
+    if (on || !isRunning())
+        return;
+    // Bytes that were waiting for the line are taken now, and the terminal is watched
+    // again: only pacing ever stops watching it.
+    m_paceTimer.stop();
+    m_pacer = LinePacer();
+    m_readNotifier->setEnabled(true);
+    readMaster();
 }
 
 void PtyHost::readMaster()

@@ -125,6 +125,7 @@ private slots:
     void readsTheRateThePanelSet_data();
     void readsTheRateThePanelSet();
     void takesBytesAtTheLinePace();
+    void pacingOffTakesTheRestAtOnce();
 };
 
 void TestEmulatorPty::answersOverPseudoTerminal()
@@ -322,7 +323,7 @@ void TestEmulatorPty::takesBytesAtTheLinePace()
     clock.start();
     QVERIFY(port.write(QByteArray(240, 'a')));
     QTRY_COMPARE_WITH_TIMEOUT(module.host.bytesTaken() - before, 240, 10000);
-    // Less the few bytes an idle line may hold, the line needs 980 ms for them.
+    // The line needs 1000 ms for them, the first arriving after 4 ms.
     QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(warnings.size(), 0);
 
@@ -334,6 +335,24 @@ void TestEmulatorPty::takesBytesAtTheLinePace()
     QCOMPARE(warnings.size(), 1);
     const QString warning = warnings.at(0).at(0).toString();
     QVERIFY2(warning.contains("9600") && warning.contains("2400"), qPrintable(warning));
+}
+
+// Pacing switched off while bytes are still crossing: the rest is taken at once, and later
+// bytes too, never left waiting for a line that is no longer paced.
+void TestEmulatorPty::pacingOffTakesTheRestAtOnce()
+{
+    Module module;
+    QVERIFY2(module.start(), qPrintable(module.error));
+    Port port;
+    QVERIFY(port.open(module.host.slavePath()));
+    QVERIFY(port.setRate(B2400));
+    QVERIFY(port.write(QByteArray(240, 'a')));
+    QTRY_VERIFY(module.host.bytesTaken() > 0);
+    QVERIFY(module.host.bytesTaken() < 240);
+    module.host.setPacing(false);
+    QTRY_COMPARE(module.host.bytesTaken(), qint64(240));
+    QVERIFY(port.write(QByteArray(10, 'b')));
+    QTRY_COMPARE(module.host.bytesTaken(), qint64(250));
 }
 
 QTEST_GUILESS_MAIN(TestEmulatorPty)
