@@ -12,15 +12,9 @@
 #include <QCommandLineParser>
 #include <QSerialPortInfo>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
-
-void printError(const QString& line)
-{
-    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-}
 
 // Help and version in the usual form, the options described in the chosen language; gives
 // the port asked for, if any.
@@ -49,8 +43,9 @@ int main(int argc, char* argv[])
 {
     const bool textOnly = velix::asksForTextOnly(argc, argv);
     if (!textOnly && !velix::hasDisplay()) {
-        printError(QString::fromUtf8("화면을 찾을 수 없습니다. velix-panel은 창이 있는 "
-                                     "데스크톱에서 실행하십시오."));
+        velix::printLine(stderr,
+                         QString::fromUtf8("화면을 찾을 수 없습니다. velix-panel은 창이 있는 "
+                                           "데스크톱에서 실행하십시오."));
         return 2;
     }
     std::unique_ptr<QCoreApplication> app = textOnly
@@ -62,15 +57,14 @@ int main(int argc, char* argv[])
     QString error;
     if (!velix::app::Language::install(
             velix::app::Language::fromArguments(QCoreApplication::arguments()), &error)) {
-        printError(error);
+        velix::printLine(stderr, error);
         return 2;
     }
     const QString port = parseOptions(*app);
 
     QApplication::setFont(velix::app::koreanFont(9));
     velix::link::SerialLink link(new velix::link::QtSerialDevice);
-    const QStringList ports =
-        velix::link::startCandidates(port, QSerialPortInfo::availablePorts());
+    const QStringList ports = velix::link::startCandidates(port, QSerialPortInfo::availablePorts());
     velix::demos::RandomSequence random;
     velix::app::MainWindow window(link, random, ports);
     window.show();

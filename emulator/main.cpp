@@ -20,18 +20,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
 
-// stdout is read by scripts line by line, so every line goes out at once, in UTF-8.
-void printLine(FILE* stream, const QString& line)
-{
-    const QByteArray bytes = line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
+using velix::printLine;
 
 struct Options
 {
@@ -148,8 +141,8 @@ int main(int argc, char* argv[])
     // A reader of --log that goes away must not kill the emulator before it cleans up.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const bool headless =
-        velix::asksForTextOnly(argc, argv) || velix::hasOption(argc, argv, {"--headless", "-headless"});
+    const bool headless = velix::asksForTextOnly(argc, argv) ||
+                          velix::hasOption(argc, argv, {"--headless", "-headless"});
     if (!headless && !velix::hasDisplay()) {
         printLine(stderr, QString::fromUtf8("화면을 찾을 수 없습니다. 창 없이 쓰려면 "
                                             "--headless 를 붙이십시오."));
