@@ -91,8 +91,7 @@ QString paramText(const protocol::CommandSpec& spec, const std::vector<int>& val
     QStringList shown;
     for (size_t i = 0; i < values.size() && i < spec.params.size(); ++i) {
         const bool flag = spec.params[i].kind == protocol::ParamKind::Flag;
-        shown << (flag ? (values[i] ? ui("켬") : ui("끔"))
-                       : QString::number(values[i]));
+        shown << (flag ? (values[i] ? ui("켬") : ui("끔")) : QString::number(values[i]));
     }
     const char* format = formatOf(spec.key());
     if (!format) {
@@ -108,7 +107,7 @@ QString paramText(const protocol::CommandSpec& spec, const std::vector<int>& val
 
 QString commandMeaning(const protocol::CommandSpec& spec, const std::vector<int>& values)
 {
-    const QString head = QString::fromLatin1(spec.letters.data(), 2) + u' ' + ui(spec.title.toUtf8().constData());
+    const QString head = QString::fromLatin1(spec.letters.data(), 2) + u' ' + ui(spec.title);
     return spec.params.empty() ? head : head + u' ' + paramText(spec, values);
 }
 
@@ -150,8 +149,7 @@ bool startsDirectLoad(const QByteArray& bytes)
 
 QString TrafficLine::body() const
 {
-    const QString way =
-        direction == Direction::Out ? ui("보냄") : ui("받음");
+    const QString way = direction == Direction::Out ? ui("보냄") : ui("받음");
     return QStringLiteral("%1  %2  %3").arg(way, shortHex(bytes), meaning);
 }
 
@@ -349,9 +347,8 @@ void TrafficLog::closeGroup()
 {
     if (m_group.isEmpty())
         return;
-    QStringList parts{ui("BD BMP 파일 바이트 %1~%2")
-                          .arg(m_fileBytes + 1)
-                          .arg(m_fileBytes + m_group.size())};
+    QStringList parts{
+        ui("BD BMP 파일 바이트 %1~%2").arg(m_fileBytes + 1).arg(m_fileBytes + m_group.size())};
     parts << m_groupNotes;
     m_fileBytes += m_group.size();
     push(Direction::Out, std::exchange(m_group, {}), parts.join(QStringLiteral(" · ")), m_groupMs);

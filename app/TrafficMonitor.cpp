@@ -39,7 +39,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QSize size = QStyledItemDelegate::sizeHint(option, index);
-        return {option.fontMetrics.horizontalAdvance(u'0') * TrafficLog::kShownColumns, size.height()};
+        return {option.fontMetrics.horizontalAdvance(u'0') * TrafficLog::kShownColumns,
+                size.height()};
     }
 };
 
@@ -131,9 +132,8 @@ void TrafficMonitor::save()
         protocol::showNotice(this, title(), *error);
         return;
     }
-    m_note->setText(ui("%1줄을 %2에 저장했습니다.")
-                        .arg(m_log->rowCount())
-                        .arg(QDir::toNativeSeparators(path)));
+    m_note->setText(
+        ui("%1줄을 %2에 저장했습니다.").arg(m_log->rowCount()).arg(QDir::toNativeSeparators(path)));
 }
 
 void TrafficMonitor::showEvent(QShowEvent* event)

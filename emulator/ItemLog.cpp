@@ -58,7 +58,7 @@ QString letters(const protocol::CommandSpec& spec)
 
 QString commandLine(const DecodedItem& item)
 {
-    QStringList parts{letters(*item.command), item.command->title};
+    QStringList parts{letters(*item.command), QString::fromUtf8(item.command->title)};
     for (int value : item.params)
         parts << QString::number(value);
     if (item.command->tail == protocol::Tail::ZeroTerminatedText)

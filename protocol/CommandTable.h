@@ -27,7 +27,9 @@ struct ParamSpec
 struct CommandSpec
 {
     std::array<char, 2> letters;
-    QString title; // what the command does, in the panel's words
+    // What the command does, in the panel's words (Korean, UTF-8); also the key of its
+    // translation.
+    const char* title;
     std::vector<ParamSpec> params;
     Tail tail = Tail::None;
     int replyBytes = 0; // bytes the module answers, 0 for none

@@ -212,7 +212,7 @@ void TestTraffic::everyParameterShown()
         log.flush();
         QCOMPARE(log.rowCount(), 1);
         const QString meaning = log.line(0).meaning;
-        const QString head = QString::fromLatin1(spec.letters.data(), 2) + u' ' + spec.title;
+        const QString head = QString::fromLatin1(spec.letters.data(), 2) + u' ' + QString::fromUtf8(spec.title);
         QVERIFY2(meaning.startsWith(head), qPrintable(meaning));
         QVERIFY2(!meaning.contains(u'%') && !meaning.contains(u'='), qPrintable(meaning));
         for (int v : values) {
