@@ -18,11 +18,6 @@ struct FaultPlan
     std::optional<int> wrongAnswer;   // this answer (1 = the first) goes out with every bit flipped
     double corruptFraction = 0;       // of the answer bytes, replaced by another value at random
     std::optional<int> hangUpAtBlock; // a download's block (1 = the first) at which the line dies
-
-    bool any() const
-    {
-        return delayMs > 0 || silentAfter || wrongAnswer || corruptFraction > 0 || hangUpAtBlock;
-    }
 };
 
 // Applies a plan to the module's answers, counting them as they go. The random choices of

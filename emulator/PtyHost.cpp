@@ -54,6 +54,12 @@ bool configure(int master, int slave)
            setCloseOnExec(slave);
 }
 
+// What the fault plan did to an item, after what the module made of it.
+void addNote(QString& note, const QString& more)
+{
+    note = note.isEmpty() ? more : note + QStringLiteral(", ") + more;
+}
+
 // The bytes the panel has written that wait unread in the terminal; 0 when unknown.
 qsizetype bytesWaiting(int master)
 {
@@ -156,9 +162,7 @@ void PtyHost::readMaster()
     int rate = m_core.baudRate();
     for (int round = 0; round < kReadsPerWakeUp && isRunning(); ++round) {
         const std::optional<int> lineRate = terminalRate(m_slave);
-        // Without a rate of its own (the settings unreadable, or B0) the line is taken to
-        // run at the module's rate, the only other rate there is.
-        rate = lineRate.value_or(m_core.baudRate());
+        rate = effectiveRate(lineRate);
         const qsizetype room = lineRoom(rate, sizeof buffer);
         if (room == 0)
             break;
@@ -189,6 +193,13 @@ void PtyHost::readMaster()
     if (m_pacing)
         waitForLine(rate);
     scheduleExpiry();
+}
+
+// Without a rate of its own (the settings unreadable, or B0) the line is taken to run at the
+// module's rate, the only other rate there is.
+int PtyHost::effectiveRate(const std::optional<int>& terminal) const
+{
+    return terminal.value_or(m_core.baudRate());
 }
 
 // How many bytes to read now: with pacing, those that have crossed the line by now.
@@ -257,15 +268,14 @@ void PtyHost::queueAnswer(const QByteArray& bytes, QString* note)
     QString fault;
     const std::optional<QByteArray> sent = m_faults.answer(bytes, &fault);
     if (!fault.isEmpty())
-        *note = note->isEmpty() ? fault : *note + QStringLiteral(", ") + fault;
+        addNote(*note, fault);
     if (!sent)
         return;
     // The answer crosses the line at the rate the panel listens at.
-    const std::optional<int> lineRate = terminalRate(m_slave);
     const qint64 lineNs =
-        m_pacing ? qint64(double(sent->size()) *
-                          LinePacer::byteNs(lineRate.value_or(m_core.baudRate())))
-                 : 0;
+        m_pacing
+            ? qint64(double(sent->size()) * LinePacer::byteNs(effectiveRate(terminalRate(m_slave))))
+            : 0;
     if (!m_answers.send(*sent, lineNs, qint64(m_faults.plan().delayMs) * 1'000'000))
         emit problem(
             QStringLiteral("패널이 답을 읽지 않아 %1바이트의 답을 버렸습니다.").arg(sent->size()));
@@ -274,8 +284,7 @@ void PtyHost::queueAnswer(const QByteArray& bytes, QString* note)
 // The line dies where a real module's cable would be pulled: the block came, no answer goes.
 void PtyHost::hangUp(DecodedItem item)
 {
-    const QString note = QStringLiteral("고장 흉내: 선을 끊음");
-    item.note = item.note.isEmpty() ? note : item.note + QStringLiteral(", ") + note;
+    addNote(item.note, QStringLiteral("고장 흉내: 선을 끊음"));
     emit itemDecoded(item);
     stop();
     emit hungUp();

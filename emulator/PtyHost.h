@@ -77,6 +77,7 @@ signals:
 private:
     void closeLine(bool report);
     void readMaster();
+    int effectiveRate(const std::optional<int>& terminal) const;
     qsizetype lineRoom(int rate, qsizetype wanted);
     void waitForLine(int rate);
     void resumeReading();
