@@ -12,8 +12,7 @@ QString Language::fromArguments(const QStringList& arguments)
     QString code = QStringLiteral("ko");
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments.at(i);
-        if ((a == QLatin1String("--lang") || a == QLatin1String("-lang")) &&
-            i + 1 < arguments.size())
+        if (a == QLatin1String("--lang") && i + 1 < arguments.size())
             code = arguments.at(++i);
         else if (a.startsWith(QLatin1String("--lang=")))
             code = a.mid(7);
