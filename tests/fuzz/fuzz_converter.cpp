@@ -2,13 +2,13 @@
 // listed; the bytes before it are written as one .bmp file and converted. Checks that a
 // conversion that succeeded left exactly its records and the end marker, and that one that
 // failed left the previous image file as it was and no temporary file behind.
+#include "BmpFixture.h"
 #include "Converter.h"
 #include "FuzzCheck.h"
 #include "ImageFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -22,18 +22,6 @@ namespace {
 
 const QByteArray kEndMarker("\xFF\xFF\xFF\xFF", 4);
 const QByteArray kPrevious("an image file of an earlier run");
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // What a converter must make of the file, worked out apart from it: a BMP is a file that
 // starts with "BM" and whose pixel offset lies between the 26 header bytes and its end.
