@@ -3,6 +3,7 @@
 // time, with the image file closed, nothing more on the wire, and the port usable again.
 #include "BmpFixture.h"
 #include "BmpPanel.h"
+#include "CpuTime.h"
 #include "DownloadNotices.h"
 #include "FolderLists.h"
 #include "ModuleCore.h"
@@ -17,7 +18,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
 
 using velix::emulator::FaultPlan;
 using velix::emulator::PtyHost;
@@ -40,15 +40,6 @@ QStringList openFiles()
     for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System))
         paths << fd.symLinkTarget();
     return paths;
-}
-
-// User and system time this process has used, in milliseconds.
-qint64 cpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
 }
 
 FaultPlan plan(void (*set)(FaultPlan&))
@@ -238,10 +229,10 @@ void TestFaults::pulledCableMidDownload()
     QVERIFY(!openFiles().contains(b.imageFile()));
 
     // Two seconds without the port: a look once a second, not a loop.
-    const qint64 cpuBefore = cpuMs();
+    const double cpuBefore = cpuSeconds();
     QTest::qWait(2000);
-    const qint64 cpuUsed = cpuMs() - cpuBefore;
-    QVERIFY2(cpuUsed < 1000, qPrintable(QString::number(cpuUsed)));
+    const double cpuUsedMs = (cpuSeconds() - cpuBefore) * 1000;
+    QVERIFY2(cpuUsedMs < 1000, qPrintable(QString::number(cpuUsedMs)));
     QCOMPARE(lost.count(), 1);
     QVERIFY2(openFailed.count() <= 3, qPrintable(QString::number(openFailed.count())));
 

@@ -2,8 +2,6 @@
 
 #include <sys/resource.h>
 
-namespace velix::bench {
-
 // The CPU time this process has used so far, user and system, in seconds.
 inline double cpuSeconds()
 {
@@ -12,5 +10,3 @@ inline double cpuSeconds()
     auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
-
-} // namespace velix::bench
