@@ -1,6 +1,7 @@
 #include "AnswerLine.h"
 
 #include "NotifierRelease.h"
+#include "SystemError.h"
 
 #include <QSocketNotifier>
 
@@ -69,7 +70,7 @@ void AnswerLine::writeDue()
         if (n < 0) {
             const int error = errno;
             m_queue.removeFirst();
-            emit problem(QStringLiteral("답을 보낼 수 없습니다: %1").arg(qt_error_string(error)));
+            emit problem(systemError(QStringLiteral("답을 보낼 수 없습니다"), error));
             continue;
         }
         answer.sent += n;

@@ -3,6 +3,7 @@
 #include "LineRate.h"
 #include "ModuleCore.h"
 #include "NotifierRelease.h"
+#include "SystemError.h"
 
 #include <QFile>
 #include <QSocketNotifier>
@@ -21,11 +22,6 @@ namespace {
 
 // Bytes taken from the pseudo-terminal per wake-up before the event loop gets its turn.
 constexpr int kReadsPerWakeUp = 16;
-
-QString systemError(const QString& what, int error)
-{
-    return QStringLiteral("%1: %2").arg(what, qt_error_string(error));
-}
 
 void closeFd(int& fd)
 {

@@ -1,6 +1,7 @@
 // The --link symbolic link: a fixed name for the panel to open, whichever pseudo-terminal
 // the emulator got this time.
 #include "PtyHost.h"
+#include "SystemError.h"
 
 #include <QFile>
 
@@ -11,11 +12,6 @@
 namespace velix::emulator {
 
 namespace {
-
-QString systemError(const QString& what, int error)
-{
-    return QStringLiteral("%1: %2").arg(what, qt_error_string(error));
-}
 
 QString linkTarget(const QByteArray& link)
 {
