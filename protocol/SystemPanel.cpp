@@ -29,11 +29,11 @@ Preview baudPreview(const link::BaudOption& option, int inForce)
     if (!option.selectable)
         return Preview::refused(ui("이 속도는 고를 수 없습니다."));
     if (option.index == inForce)
-        return Preview::refused(ui("지금 쓰는 속도입니다. 누르면 아무것도 보내지 "
-                                               "않습니다."));
+        return Preview::refused(ui("지금 쓰는 속도입니다. 누르면 아무것도 보내지 않습니다."));
     return {buildPacket(command("RS"), {option.index}),
-            ui("%1, 그 뒤 포트를 ") + QString::number(option.rate) +
-                ui(" bps로 바꿉니다"),
+            // One sentence for the translator; %1 stays for the bytes, shown later.
+            ui("%1, 그 뒤 포트를 %2 bps로 바꿉니다")
+                .arg(QStringLiteral("%1"), QString::number(option.rate)),
             {}};
 }
 

@@ -715,14 +715,6 @@
         <source></source>
         <translation>This is the speed in use. Choosing it sends nothing.</translation>
     </message>
-    <message id="%1, 그 뒤 포트를 ">
-        <source></source>
-        <translation>%1, then the port to </translation>
-    </message>
-    <message id=" bps로 바꿉니다">
-        <source></source>
-        <translation> bps</translation>
-    </message>
     <message id="0: OFF,  1: ON,  2: 흐리게표시, 3: 깜박임">
         <source></source>
         <translation>0: OFF,  1: ON,  2: dim, 3: blink</translation>
@@ -890,6 +882,10 @@
     <message id="텍스트의 제어 문자 U+%1은(는) 모듈이 글자로 받지 않아 보낼 수 없습니다.">
         <source></source>
         <translation>The control character U+%1 in the text is not a character the module takes, so it cannot be sent.</translation>
+    </message>
+    <message id="%1, 그 뒤 포트를 %2 bps로 바꿉니다">
+        <source></source>
+        <translation>%1, then the port to %2 bps</translation>
     </message>
 </context>
 </TS>
