@@ -30,7 +30,7 @@ DownloadStep DownloadMachine::start()
 {
     m_stage = Stage::Requested;
     // What the module said before the request must not pass for its acknowledge.
-    return {true, {kDownloadRequest.toByteArray()}, true, {}};
+    return {ClearInput::BeforeWrites, {kDownloadRequest.toByteArray()}, true, {}};
 }
 
 DownloadStep DownloadMachine::onAnswer(QByteArrayView answer)
@@ -44,8 +44,9 @@ DownloadStep DownloadMachine::onAnswer(QByteArrayView answer)
         QByteArray count(2, '\0');
         count[0] = char(m_blockCount & 0xFF);
         count[1] = char(m_blockCount >> 8);
-        // The module's answer to the erase is awaited with nothing stale in the way.
-        return {true, {count, kErase.toByteArray()}, true, {}};
+        // A byte that arrives while the count and the erase are still queued cannot be the
+        // module's answer to the erase, so it is thrown away once they are written.
+        return {ClearInput::AfterWrites, {count, kErase.toByteArray()}, true, {}};
     }
     case Stage::Erasing:
     case Stage::Blocks:

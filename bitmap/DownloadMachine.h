@@ -15,11 +15,19 @@ enum class DownloadEnd {
     LineError, // an answer went missing during the transfer, or the port was lost
 };
 
-// What the link does next, in this order: clear what has arrived, write each unit in a write
-// of its own, then wait for the module's one-byte answer; or the download has ended.
+// When a step throws away what has arrived and not been read.
+enum class ClearInput {
+    No,
+    BeforeWrites, // what came before the writes must not pass for their answer
+    AfterWrites,  // nor what comes while they are queued: they have not left yet, so the answer
+                  // to them cannot be among it
+};
+
+// What the link does next, in this order: clear what has arrived when asked, write each unit in
+// a write of its own, then wait for the module's one-byte answer; or the download has ended.
 struct DownloadStep
 {
-    bool clearInput = false;
+    ClearInput clear = ClearInput::No;
     QList<QByteArray> writes;
     bool awaitAnswer = false;
     std::optional<DownloadEnd> end;

@@ -20,10 +20,12 @@ void DownloadRun::start()
 
 void DownloadRun::perform(const DownloadStep& step)
 {
-    if (step.clearInput)
+    if (step.clear == ClearInput::BeforeWrites)
         m_link.clearInput();
     for (const QByteArray& unit : step.writes)
         m_link.write(unit);
+    if (step.clear == ClearInput::AfterWrites)
+        m_link.clearInput();
     if (m_machine.transferStarted())
         emit progress(m_machine.barValue(), m_machine.barMaximum());
     if (step.end) {

@@ -68,7 +68,7 @@ private slots:
     void blockCounts();
     void endings_data();
     void endings();
-    void clearsBeforeRequestAndErase();
+    void clearsBeforeRequestAndAfterErase();
 };
 
 // One 128 x 64 picture: 1032 bytes of records, an image file of 1036.
@@ -169,16 +169,18 @@ void TestDownloadMachine::endings()
     QVERIFY(m.onAnswer(hex("00")).writes.isEmpty());
 }
 
-void TestDownloadMachine::clearsBeforeRequestAndErase()
+// Before the request, what came earlier goes; after the erase, what came while the count and
+// the erase were queued goes too, so a stray byte cannot pass for the erase's answer.
+void TestDownloadMachine::clearsBeforeRequestAndAfterErase()
 {
     DownloadMachine m(imageFile(1032), 1032);
     const DownloadStep request = m.start();
-    QVERIFY(request.clearInput);
+    QCOMPARE(request.clear, ClearInput::BeforeWrites);
     const DownloadStep erase = m.onAnswer("K");
-    QVERIFY(erase.clearInput);
+    QCOMPARE(erase.clear, ClearInput::AfterWrites);
     QCOMPARE(erase.writes, (QList<QByteArray>{hex("0500"), "ErasE"}));
     const DownloadStep block = m.onAnswer(hex("00"));
-    QVERIFY(!block.clearInput);
+    QCOMPARE(block.clear, ClearInput::No);
     QVERIFY(block.awaitAnswer);
 }
 

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+using velix::bitmap::ClearInput;
 using velix::bitmap::DownloadEnd;
 using velix::bitmap::DownloadMachine;
 using velix::bitmap::DownloadStep;
@@ -41,7 +42,8 @@ void checkBlock(const DownloadStep& step, const QByteArray& file, int block)
         check(unit.size() == 1 && unit.front() == expected, "a block byte is wrong");
     }
     check(step.writes.back() == words::kWrite, "a block does not end with its word");
-    check(step.awaitAnswer && !step.end && !step.clearInput, "a block does not await its answer");
+    check(step.awaitAnswer && !step.end && step.clear == ClearInput::No,
+          "a block does not await its answer");
 }
 
 void checkEnd(const DownloadStep& step, DownloadEnd how, Model& model)
@@ -65,8 +67,8 @@ void follow(const DownloadMachine& m, const DownloadStep& step, const QByteArray
             return checkEnd(step, DownloadEnd::NoAnswer, model);
         if (answer->isEmpty() || answer->front() != words::kDownloadAccepted)
             return checkEnd(step, DownloadEnd::OldModule, model);
-        check(step.clearInput && step.awaitAnswer && !step.end,
-              "the erase does not clear and wait");
+        check(step.clear == ClearInput::AfterWrites && step.awaitAnswer && !step.end,
+              "the erase does not clear after its writes and wait");
         check(step.writes.size() == 2 && step.writes.at(1) == words::kErase, "the erase is wrong");
         QByteArray count(1, char(last & 0xFF));
         count += char(last >> 8);
@@ -111,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check((blocks - 1) * words::kBlockBytes < total + 4, "a block more than the file needs");
 
     const DownloadStep request = m.start();
-    check(request.clearInput && request.awaitAnswer && request.writes.size() == 1 &&
-              request.writes.front() == words::kDownloadRequest,
+    check(request.clear == ClearInput::BeforeWrites && request.awaitAnswer &&
+              request.writes.size() == 1 && request.writes.front() == words::kDownloadRequest,
           "the request is wrong");
     Model model;
     int bar = 0;

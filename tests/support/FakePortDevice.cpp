@@ -30,6 +30,8 @@ bool FakePortDevice::setBaudRate(qint32 rate, QString* reason)
 bool FakePortDevice::write(const QByteArray& bytes)
 {
     writes << bytes;
+    if (onWrite)
+        onWrite(bytes);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QSet>
 
+#include <functional>
+
 // A port that records every write, answers what the test feeds it, refuses the rates the
 // test names and can be unplugged.
 class FakePortDevice : public velix::link::PortDevice
@@ -26,6 +28,11 @@ public:
     // What the module sends; readyRead follows from the event loop.
     void feed(const QByteArray& bytes);
     void unplug();
+
+    // The module's side, told of each write as the panel makes it, before the panel goes on:
+    // what it feeds from here is there for the panel's next read even while its writes are
+    // still queued.
+    std::function<void(const QByteArray&)> onWrite;
 
     QList<QByteArray> writes;  // each write as it came
     QList<qint32> rateChanges; // each rate set on the open port
