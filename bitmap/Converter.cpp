@@ -21,6 +21,7 @@ constexpr qint64 kRecordHeadBytes = 8; // link word, width, height
 constexpr int kLinesPerLabel = 12;
 constexpr qint64 kCopyChunk = 64 * 1024;
 const QByteArray kEndMarker("\xFF\xFF\xFF\xFF", 4);
+constexpr char kFiller = char(0xFF); // evens out a record with an odd number of bytes
 
 // Message box texts; the path follows the text directly.
 const char* const kOpenError = "File Open Error :";
@@ -38,8 +39,9 @@ struct BmpHeader
 };
 
 // Reads the header of an open file; nullopt when the file is not a BMP that can be converted:
-// no "BM", too short for the fields, or a pixel offset that points into the header or past the
-// last byte.
+// no "BM", too short for the fields, or a pixel offset that points into the header or beyond
+// the end. An offset at the very end is a picture without pixel bytes (0 x 0): its record is
+// the head alone.
 std::optional<BmpHeader> readHeader(QFile& file)
 {
     const QByteArray head = file.read(kBitCountAt + 2);
@@ -47,7 +49,7 @@ std::optional<BmpHeader> readHeader(QFile& file)
         return std::nullopt;
     BmpHeader header;
     header.pixelOffset = qFromLittleEndian<quint32>(head.constData() + 10);
-    if (header.pixelOffset < kMinPixelOffset || header.pixelOffset >= file.size())
+    if (header.pixelOffset < kMinPixelOffset || header.pixelOffset > file.size())
         return std::nullopt;
     header.width = head.mid(18, 2);
     header.height = head.mid(22, 2);
@@ -133,11 +135,14 @@ std::optional<QString> FolderConverter::convertEntry(const QString& name)
         return std::nullopt;
 
     // A record is credited with the bytes written for it, so the link words stay true even
-    // when the header's size field disagrees with the file.
+    // when the header's size field disagrees with the file. A link word counts 16-bit words,
+    // so a record with an odd number of pixel bytes gets one filler byte: the next record then
+    // starts where its link word says.
     const qint64 pixelBytes = bmp.size() - header->pixelOffset;
-    if (m_total + kRecordHeadBytes + pixelBytes > std::numeric_limits<qint32>::max())
+    const qint64 recordBytes = kRecordHeadBytes + pixelBytes + pixelBytes % 2;
+    if (m_total + recordBytes > std::numeric_limits<qint32>::max())
         return fileError(kTooLarge, path);
-    m_total += kRecordHeadBytes + pixelBytes;
+    m_total += recordBytes;
     if (auto error = writeRecord(bmp, *header, pixelBytes))
         return error;
 
@@ -169,6 +174,8 @@ std::optional<QString> FolderConverter::writeRecord(QFile& bmp, const BmpHeader&
             return fileError(kOpenError, m_imagePath);
         left -= chunk.size();
     }
+    if (pixelBytes % 2 != 0 && !writeImage(QByteArray(1, kFiller)))
+        return fileError(kOpenError, m_imagePath);
     return std::nullopt;
 }
 

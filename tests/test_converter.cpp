@@ -102,6 +102,17 @@ void TestConverter::convertsFolder_data()
                                          logo + end
                                   << 2064 << "a.bmp Add..\r\nb.bmp Add..\r\nTotal Size : 810h"
                                   << QStringList{"a.bmp", "b.bmp"};
+    QTest::newRow("a picture without pixel bytes is its head alone")
+        << QStringList{"empty.bmp"} << QByteArrayList{bmp(0, 0)} << hex("0400000000000000") + end
+        << 8 << "empty.bmp Add..\r\nTotal Size : 8h" << QStringList{"empty.bmp"};
+    // One byte of junk after the pixels: the record is evened out with FF, so the next record
+    // starts where the link word says.
+    QTest::newRow("a record of an odd length gets one filler byte")
+        << QStringList{"a.bmp", "b.bmp"} << QByteArrayList{bmp(8, 1) + "\x5a", bmp(128, 64)}
+        << hex("0700000008000100") + pixelsOf(8, 1) + hex("5aff") + hex("0b02000080004000") + logo +
+               end
+        << 1046 << "a.bmp Add..\r\nb.bmp Add..\r\nTotal Size : 416h"
+        << QStringList{"a.bmp", "b.bmp"};
     QTest::newRow("known by its bytes, not its name")
         << QStringList{"photo.bmp", "picture.dat"}
         << QByteArrayList{"GIF89a not a bitmap at all, only named like one", bmp(128, 64)}

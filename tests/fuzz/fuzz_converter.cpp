@@ -24,15 +24,18 @@ const QByteArray kEndMarker("\xFF\xFF\xFF\xFF", 4);
 const QByteArray kPrevious("an image file of an earlier run");
 
 // What a converter must make of the file, worked out apart from it: a BMP is a file that
-// starts with "BM" and whose pixel offset lies between the 26 header bytes and its end.
+// starts with "BM" and whose pixel offset lies between the 26 header bytes and its end (at the
+// end itself: a picture without pixel bytes). A record of an odd length gets one FF byte.
 QByteArray expectedRecord(const QByteArray& file)
 {
     if (file.size() < 26 || !file.startsWith("BM"))
         return {};
     const quint32 offset = qFromLittleEndian<quint32>(file.constData() + 10);
-    if (offset < 26 || offset >= quint32(file.size()))
+    if (offset < 26 || offset > quint32(file.size()))
         return {};
-    const QByteArray pixels = file.mid(offset);
+    QByteArray pixels = file.mid(offset);
+    if (pixels.size() % 2 != 0)
+        pixels += char(0xFF);
     QByteArray link(4, '\0');
     qToLittleEndian<qint32>(qint32((8 + pixels.size()) / 2), link.data());
     return link + file.mid(18, 2) + file.mid(22, 2) + pixels;
