@@ -6,8 +6,10 @@
 #include "DownloadNotices.h"
 #include "FolderLists.h"
 #include "Hex.h"
+#include "Layer.h"
 #include "ModuleCore.h"
 #include "PanelFixture.h"
+#include "Pictures.h"
 #include "PtyHost.h"
 #include "PtyPair.h"
 #include "PtyWindow.h"
@@ -116,6 +118,7 @@ private slots:
     void moduleEndings_data();
     void moduleEndings();
     void pulledCableEndsAtOnce();
+    void strayByteIsNoEraseAnswer();
     void refusedBeforeAnythingIsSent_data();
     void refusedBeforeAnythingIsSent();
     void directLoad();
@@ -145,26 +148,32 @@ void TestBmpPanel::onePicture()
 
 void TestBmpPanel::downloadsIntoEmulator_data()
 {
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
+    QTest::addColumn<QByteArrayList>("pictures");
+    QTest::addColumn<QList<QSize>>("sizes");
     QTest::addColumn<int>("blocks");
-    QTest::newRow("128 x 64, total 1032") << 128 << 64 << 5;
-    QTest::newRow("32 x 254, total 1024") << 32 << 254 << 5;
+    QTest::newRow("128 x 64, total 1032")
+        << QByteArrayList{bmp(128, 64)} << QList<QSize>{{128, 64}} << 5;
+    QTest::newRow("32 x 254, total 1024")
+        << QByteArrayList{bmp(32, 254)} << QList<QSize>{{32, 254}} << 5;
+    // A picture with a byte of junk after its pixels: the one after it is still found whole.
+    QTest::newRow("an odd record, then 128 x 64, total 1046")
+        << QByteArrayList{bmp(8, 1) + "\x5a", bmp(128, 64)} << QList<QSize>{{8, 1}, {128, 64}} << 5;
 }
 
 // The whole chain at the line's own pace: the emulator keeps what it received, answers
-// once after the erase and once after every block, and stores the picture.
+// once after the erase and once after every block, and stores every picture as it was.
 void TestBmpPanel::downloadsIntoEmulator()
 {
-    QFETCH(int, width);
-    QFETCH(int, height);
+    QFETCH(QByteArrayList, pictures);
+    QFETCH(QList<QSize>, sizes);
     QFETCH(int, blocks);
     velix::emulator::ModuleCore core;
     velix::emulator::PtyHost host(core);
     QString error;
     QVERIFY2(host.start(&error), qPrintable(error));
     QTemporaryDir folder;
-    QVERIFY(writeFile(folder.filePath(QStringLiteral("picture.bmp")), bmp(width, height)));
+    for (qsizetype i = 0; i < pictures.size(); ++i)
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("p%1.bmp").arg(i)), pictures[i]));
     PtyWindow w(host.slavePath());
     w.find<velix::bitmap::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
     w.click("Command38", kBmpTab);
@@ -174,8 +183,22 @@ void TestBmpPanel::downloadsIntoEmulator()
     QCOMPARE(core.downloadedFile().size(), blocks * 256);
     QVERIFY(core.downloadedFile().startsWith(file));
     QCOMPARE(core.downloadProgress().readyAnswers, blocks + 1);
-    QCOMPARE(int(core.images().size()), 1);
-    QCOMPARE(core.images().front().width, width);
+    QCOMPARE(int(core.images().size()), int(sizes.size()));
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        const auto& image = core.images().at(size_t(i));
+        QCOMPARE(QSize(image.width, image.height), sizes[i]);
+        QVERIFY(image.pixels.startsWith(pixelsOf(sizes[i].width(), sizes[i].height())));
+    }
+
+    // "BMP 표시" of the last one draws its own dots, as a clean record of it would.
+    const int last = int(sizes.size()) - 1;
+    w.find<QLineEdit>("Text74")->setText(QString::number(last));
+    w.click("Command39", kBmpTab);
+    velix::emulator::StoredImage clean{sizes[last].width(), sizes[last].height(),
+                                       pixelsOf(sizes[last].width(), sizes[last].height())};
+    velix::emulator::Layer expected;
+    velix::emulator::drawStoredImage(expected, 50, 50, clean, false);
+    QTRY_VERIFY(core.display().layer(2) == expected);
 }
 
 void TestBmpPanel::twoPicturesTotal2064()
@@ -237,6 +260,34 @@ void TestBmpPanel::pulledCableEndsAtOnce()
     QVERIFY(!d.w.link.isOpen());
     QVERIFY(!d.w.link.isBusy());
     QVERIFY(d.w.status().contains(QStringLiteral("끊")));
+}
+
+// A byte that arrives while the block count and the erase are still queued cannot be the
+// module's answer to the erase: block 1 waits for the real answer, 300 ms later.
+void TestBmpPanel::strayByteIsNoEraseAnswer()
+{
+    PanelFixture f;
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("moon.bmp")), bmp(128, 64)));
+    qsizetype writesBeforeEraseAnswer = -1;
+    f.fake->onWrite = [&](const QByteArray& bytes) {
+        if (bytes == hex("1b5645777476676c756d"))
+            f.fake->feed("K");
+        else if (bytes == hex("0500"))
+            f.fake->feed(hex("5a"));
+        else if (bytes == "ErasE")
+            QTimer::singleShot(300ms, f.fake, [&] {
+                writesBeforeEraseAnswer = f.fake->writes.size();
+                f.fake->feed(hex("00"));
+            });
+        else if (bytes == "WritE")
+            f.fake->feed(hex("00"));
+    };
+    f.find<velix::bitmap::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
+    f.click("Command38");
+    QTRY_VERIFY(f.find<QLabel>("lblStatus")->text().endsWith(QStringLiteral("Download Done !")));
+    QCOMPARE(writesBeforeEraseAnswer, 3); // the request, the count and the erase, no block
+    QCOMPARE(f.fake->writes.size(), 3 + 5 * 257);
 }
 
 void TestBmpPanel::refusedBeforeAnythingIsSent_data()
