@@ -1,12 +1,17 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QMouseEvent>
 #include <QSlider>
+#include <QWheelEvent>
 
 namespace velix::app {
 
-// A slider that reports its position when the mouse lets go of it: after a click on its
-// groove as well as after a drag of its thumb. Moving it by keyboard reports nothing.
+// A slider that reports its position when the mouse lets go of it: after a click with any
+// button (the middle one jumps the thumb to the pointer) as well as after a drag of its thumb.
+// Moving it by keyboard reports nothing. The wheel does not move it: a wheel turned while the
+// pointer crosses the column would otherwise leave it showing a level the module never got,
+// and a level sent later on a timer could land in the middle of another exchange.
 class ReleaseSlider : public QSlider
 {
     Q_OBJECT
@@ -20,9 +25,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         QSlider::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton)
-            emit released(value());
+        emit released(value());
     }
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 };
 
 } // namespace velix::app

@@ -4,9 +4,11 @@
 #include "Hex.h"
 #include "PanelFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QSlider>
 #include <QStatusBar>
+#include <QWheelEvent>
 
 using Edits = QList<QPair<QString, QString>>;
 
@@ -231,21 +233,33 @@ void TestPanels::slider()
                       QPoint(slider->width() - 2, slider->height() / 2));
     QCOMPARE(f.fake->written(), hex("1b5645f401"));
 
-    // A click anywhere sends, once, the position the slider then shows.
+    // A click anywhere, with any button, sends once the position the slider then shows: the
+    // left button pages towards the pointer, the middle one jumps the thumb there.
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton}) {
+        f.fake->writes.clear();
+        slider->setValue(300);
+        QTest::mouseClick(slider, button, {},
+                          QPoint(slider->width() * 3 / 4, slider->height() / 2));
+        const int v = slider->value();
+        const QByteArray level = QByteArray(1, char(v % 256)) + char(v / 256);
+        QCOMPARE(f.fake->writes, QList<QByteArray>{hex("1b5645") + level});
+        if (button == Qt::MiddleButton)
+            QVERIFY(v > 400);
+    }
+
+    // Keys move it without sending; the wheel does not move it.
     f.fake->writes.clear();
     slider->setValue(300);
-    QTest::mouseClick(slider, Qt::LeftButton, {},
-                      QPoint(slider->width() / 4, slider->height() / 2));
-    const int v = slider->value();
-    const QByteArray level = QByteArray(1, char(v % 256)) + char(v / 256);
-    QCOMPARE(f.fake->writes, QList<QByteArray>{hex("1b5645") + level});
-
-    // Keys move it without sending.
-    f.fake->writes.clear();
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_Left);
     QTest::keyClick(slider, Qt::Key_PageUp);
-    QVERIFY(slider->value() != v);
+    QVERIFY(slider->value() != 300);
+    slider->setValue(300);
+    const QPointF at(slider->width() / 2, slider->height() / 2);
+    QWheelEvent wheel(at, slider->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(slider, &wheel);
+    QCOMPARE(slider->value(), 300);
     QVERIFY(f.fake->writes.isEmpty());
 }
 
