@@ -156,8 +156,9 @@ void FontPanel::buildCursorRows()
 {
     auto* check5 = addCheck(this, "Check5", ui("커서 표시"),
                             {kButtonLeft, 5400, 1800, kFieldHeight});
-    // The box sends the state that the click has just set.
-    connect(check5, &QCheckBox::clicked, this,
+    // The box sends every change of its state, whoever makes it: the mouse, the keyboard or
+    // a screen reader's toggle action, which changes the state without a click.
+    connect(check5, &QCheckBox::toggled, this,
             [this](bool on) { m_sender.send(command("CS"), {on ? 1 : 0}); });
     // A click turns the box over, so it previews the other state.
     setPreview(check5, [check5] {

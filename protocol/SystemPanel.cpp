@@ -153,12 +153,15 @@ void SystemPanel::buildBaudFrame()
         setPreview(option, [this, o] { return baudPreview(o, m_baudInForce); });
     }
     m_optBaud.button(m_baudInForce)->setChecked(true);
-    connect(&m_optBaud, &QButtonGroup::idClicked, this, &SystemPanel::onBaudClicked);
+    // An option acts when it becomes checked, whoever checks it: the mouse, the keyboard or
+    // a screen reader's toggle action. The panel's own return to the rate in force after a
+    // refusal checks that rate's option, which sends nothing.
+    connect(&m_optBaud, &QButtonGroup::idToggled, this, &SystemPanel::onBaudToggled);
 }
 
-void SystemPanel::onBaudClicked(int index)
+void SystemPanel::onBaudToggled(int index, bool checked)
 {
-    if (index == m_baudInForce)
+    if (!checked || index == m_baudInForce)
         return;
     m_sender.link().chooseBaudRate(index, buildPacket(command("RS"), {index}));
 }

@@ -27,7 +27,7 @@ private:
     void buildBufferQuery();
     void buildBaudFrame();
     void readBufferFree();
-    void onBaudClicked(int index);
+    void onBaudToggled(int index, bool checked);
     void onBaudChosen(int index);
     void onBaudRefused(int index);
 

@@ -1,5 +1,6 @@
 // The real main window on a recording port: panels, the left column, the baud-rate
-// options, the exit button, refused fields and the input held back during an exchange.
+// options, check boxes and options changed by any means, the exit button, refused fields and
+// the input held back during an exchange.
 #include "FakePortDevice.h"
 #include "InputBlocker.h"
 #include "MainWindow.h"
@@ -9,7 +10,10 @@
 #include "StatusBar.h"
 #include "TrafficMonitor.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +81,8 @@ private slots:
     void baudOptions();
     void baudChoiceChangesRate();
     void refusedBaudKeepsOption();
+    void stateChangesFromAnySource_data();
+    void stateChangesFromAnySource();
     void inputHeldDuringExchange();
     void refusedFieldSendsNothing();
     void exitClosesWithoutSending();
@@ -201,6 +207,76 @@ void TestWindow::refusedBaudKeepsOption()
     QTest::mouseClick(f.baud(9), Qt::LeftButton);
     QVERIFY(f.baud(3)->isChecked());
     QCOMPARE(f.fake->writes.size(), 1);
+}
+
+enum class Change { Click, SpaceKey, ToggleAction };
+
+void TestWindow::stateChangesFromAnySource_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("option"); // the baud option's index; -1 for a check box
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QList<QByteArray>>("writes");
+
+    const QList<QByteArray> cursor{QByteArray::fromHex("1b435301"),
+                                   QByteArray::fromHex("1b435300")};
+    const QList<QByteArray> backlight{QByteArray::fromHex("1b424c01"),
+                                      QByteArray::fromHex("1b424c00")};
+    const QList<QByteArray> rate9600{QByteArray::fromHex("1b525302")};
+    const std::pair<const char*, Change> changes[] = {{"click", Change::Click},
+                                                      {"space key", Change::SpaceKey},
+                                                      {"toggle action", Change::ToggleAction}};
+    for (const auto& [how, change] : changes) {
+        const int c = int(change);
+        QTest::addRow("Check5, %s", how) << c << QStringLiteral("Check5") << -1 << 0 << cursor;
+        QTest::addRow("Check1, %s", how) << c << QStringLiteral("Check1") << -1 << 0 << backlight;
+        // A checked option stays checked however often it is chosen: one write in all.
+        QTest::addRow("9600, %s", how) << c << QStringLiteral("optBaud") << 2 << 1 << rate9600;
+        // A greyed option takes no change at all.
+        QTest::addRow("76800, %s", how)
+            << c << QStringLiteral("optBaud") << 7 << 1 << QList<QByteArray>();
+    }
+}
+
+// A check box or an option acts on every change of its state, exactly once, whether the mouse,
+// the keyboard or a screen reader's toggle action (which changes it without a click) makes it.
+// Each row changes the control twice.
+void TestWindow::stateChangesFromAnySource()
+{
+    QFETCH(int, change);
+    QFETCH(QString, control);
+    QFETCH(int, option);
+    QFETCH(int, tab);
+    QFETCH(QList<QByteArray>, writes);
+    Fixture f;
+    f.window.tabMain()->setCurrentIndex(tab);
+    QAbstractButton* button = option < 0 ? f.window.findChild<QAbstractButton*>(control)
+                                         : static_cast<QAbstractButton*>(f.baud(option));
+    QVERIFY(button);
+    for (int i = 0; i < 2; ++i) {
+        switch (Change(change)) {
+        case Change::Click:
+            QTest::mouseClick(button, Qt::LeftButton);
+            break;
+        case Change::SpaceKey:
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+            break;
+        case Change::ToggleAction: {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(face && face->actionInterface());
+            face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            break;
+        }
+        }
+        QTRY_VERIFY(!f.link.isBusy());
+    }
+    QCOMPARE(f.fake->writes, writes);
+    if (option >= 0 && !writes.isEmpty()) {
+        QCOMPARE(f.fake->rateChanges, QList<qint32>{9600});
+        QVERIFY(button->isChecked());
+    }
 }
 
 void TestWindow::inputHeldDuringExchange()
