@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <limits>
+
 namespace velix::bench {
 
 namespace {
@@ -37,7 +39,10 @@ double convertSeconds(const QString& folder, const QStringList& names)
 {
     QElapsedTimer clock;
     clock.start();
-    const bitmap::Conversion conversion = bitmap::convertFolder(folder, names);
+    // 2.15 MB of pictures: far more than the module holds, so the converter is let past its
+    // image memory to measure the copying.
+    const bitmap::Conversion conversion =
+        bitmap::convertFolder(folder, names, std::numeric_limits<qint32>::max());
     const double seconds = double(clock.nsecsElapsed()) * 1e-9;
     return conversion.ok && conversion.converted.size() == names.size() ? seconds : -1;
 }

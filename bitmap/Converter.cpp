@@ -1,14 +1,17 @@
 #include "Converter.h"
 
 #include "ImageFile.h"
+#include "RegularFile.h"
+#include "ReplacingFile.h"
 #include "UiText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
+#include <dirent.h>
 #include <limits>
 #include <optional>
 
@@ -26,7 +29,8 @@ constexpr char kFiller = char(0xFF); // evens out a record with an odd number of
 // Message box texts; the path follows the text directly.
 const char* const kOpenError = "File Open Error :";
 const char* const kReadError = QT_TRID_NOOP("파일을 끝까지 읽지 못했습니다 :");
-const char* const kTooLarge = QT_TRID_NOOP("BMP 파일이 너무 커서 이미지 파일에 넣을 수 없습니다 :");
+const char* const kOverLimit = QT_TRID_NOOP(
+    "다운로드할 수 있는 파일 사이즈를 초과하였습니다. 최대 102400 byte 까지 가능합니다. : ");
 
 // The header fields a record needs. Width and height are the low halves of the BMP's fields,
 // copied byte for byte as the module expects them.
@@ -65,13 +69,30 @@ QString fileError(const char* text, const QString& path)
     return ui(text) + QDir::toNativeSeparators(path);
 }
 
-// One run over a folder. The image file is a QSaveFile: its bytes go to a temporary file beside
-// BmpImage.Rom, which is replaced only by the commit at the very end.
+// Qt leaves a file whose name is not valid UTF-8 out of every listing, so the pictures after it
+// would silently take other numbers; such names are counted here to be told about.
+int countUnlistedNames(const QString& folder)
+{
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return 0;
+    int count = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_type != DT_DIR && !QByteArrayView(entry->d_name).isValidUtf8())
+            ++count;
+    }
+    ::closedir(dir);
+    return count;
+}
+
+// One run over a folder. The image file's bytes go to a temporary file beside BmpImage.Rom,
+// which is replaced only by the commit at the very end.
 class FolderConverter
 {
 public:
-    explicit FolderConverter(const QString& folder)
-        : m_folder(folder), m_imagePath(imageFilePath(folder)), m_image(m_imagePath)
+    FolderConverter(const QString& folder, qint64 limit)
+        : m_folder(folder), m_imagePath(imageFilePath(folder)), m_image(m_imagePath),
+          m_limit(std::min<qint64>(limit, std::numeric_limits<qint32>::max()))
     {
     }
 
@@ -79,13 +100,16 @@ public:
 
 private:
     std::optional<QString> convertEntry(const QString& name);
-    std::optional<QString> writeRecord(QFile& bmp, const BmpHeader& header, qint64 pixelBytes);
+    std::optional<QString> writeRecord(QFile& bmp, const BmpHeader& header, qint64 pixelBytes,
+                                       const QString& path);
     bool writeImage(const QByteArray& bytes);
     void addLine(const QString& line);
+    void addNotes(bool imageWasLink);
 
     QString m_folder;
     QString m_imagePath;
-    QSaveFile m_image;
+    ReplacingFile m_image;
+    qint64 m_limit;
     qint64 m_total = 0;
     int m_lines = 0;
     Conversion m_result;
@@ -93,15 +117,16 @@ private:
 
 Conversion FolderConverter::run(const QStringList& entries)
 {
+    // A symbolic link at the image file's name is replaced by the new file, never followed.
+    const bool imageWasLink = QFileInfo(m_imagePath).isSymLink();
     std::optional<QString> error;
-    if (!m_image.open(QIODevice::WriteOnly))
+    if (!m_image.open())
         error = fileError(kOpenError, m_imagePath);
     for (qsizetype i = 0; !error && i < entries.size(); ++i)
         error = convertEntry(entries.at(i));
-    // The explicit flush matters: Qt's commit() renames the file into place even when the
-    // last buffered bytes could not be written (a full disk), so that failure must be caught here.
-    if (!error && !(writeImage(kEndMarker) && m_image.flush() && m_image.commit()))
+    if (!error && !(writeImage(kEndMarker) && m_image.commit()))
         error = fileError(kOpenError, m_imagePath);
+    addNotes(imageWasLink && !error);
     if (error) { // the uncommitted temporary file is discarded, BmpImage.Rom stays as it was
         m_result.errorText = *error;
         return m_result;
@@ -121,13 +146,18 @@ std::optional<QString> FolderConverter::convertEntry(const QString& name)
     if (name.compare(QLatin1String(kImageFileName), Qt::CaseInsensitive) == 0)
         return std::nullopt;
     const QString path = QDir(m_folder).filePath(name);
-    // A pipe or device would keep the open waiting for a writer that never comes.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir())
+    // A link, a pipe or a device is no picture: passed over, and never waited on. The check is
+    // made on what was opened, so a name swapped in the meantime changes nothing.
+    QFile bmp;
+    switch (openRegularFile(bmp, path).as) {
+    case OpenedAs::Regular:
+        break;
+    case OpenedAs::NotRegular:
         return std::nullopt;
-    QFile bmp(path);
-    if (!bmp.open(QIODevice::ReadOnly))
+    case OpenedAs::Missing:
+    case OpenedAs::Failed:
         return fileError(kOpenError, path);
+    }
     const std::optional<BmpHeader> header = readHeader(bmp);
     if (bmp.error() != QFileDevice::NoError)
         return fileError(kReadError, path);
@@ -140,10 +170,12 @@ std::optional<QString> FolderConverter::convertEntry(const QString& name)
     // starts where its link word says.
     const qint64 pixelBytes = bmp.size() - header->pixelOffset;
     const qint64 recordBytes = kRecordHeadBytes + pixelBytes + pixelBytes % 2;
-    if (m_total + recordBytes > std::numeric_limits<qint32>::max())
-        return fileError(kTooLarge, path);
+    // Past the module's image memory the conversion stops before copying, however large the
+    // file: nothing could be downloaded, and the previous image file stays.
+    if (m_total + recordBytes > m_limit)
+        return ui(kOverLimit);
     m_total += recordBytes;
-    if (auto error = writeRecord(bmp, *header, pixelBytes))
+    if (auto error = writeRecord(bmp, *header, pixelBytes, path))
         return error;
 
     QString line = name + QStringLiteral(" Add..");
@@ -157,7 +189,7 @@ std::optional<QString> FolderConverter::convertEntry(const QString& name)
 // Writes the record head and copies the pixel bytes; on failure returns the message naming the
 // file that failed.
 std::optional<QString> FolderConverter::writeRecord(QFile& bmp, const BmpHeader& header,
-                                                    qint64 pixelBytes)
+                                                    qint64 pixelBytes, const QString& path)
 {
     // The link word is the running total in 16-bit words: where the next record starts.
     QByteArray head(4, Qt::Uninitialized);
@@ -165,11 +197,11 @@ std::optional<QString> FolderConverter::writeRecord(QFile& bmp, const BmpHeader&
     if (!writeImage(head + header.width + header.height))
         return fileError(kOpenError, m_imagePath);
     if (!bmp.seek(header.pixelOffset))
-        return fileError(kReadError, bmp.fileName());
+        return fileError(kReadError, path);
     for (qint64 left = pixelBytes; left > 0;) {
         const QByteArray chunk = bmp.read(qMin(left, kCopyChunk));
         if (chunk.isEmpty()) // the file shrank under us or could not be read
-            return fileError(kReadError, bmp.fileName());
+            return fileError(kReadError, path);
         if (!writeImage(chunk))
             return fileError(kOpenError, m_imagePath);
         left -= chunk.size();
@@ -181,7 +213,7 @@ std::optional<QString> FolderConverter::writeRecord(QFile& bmp, const BmpHeader&
 
 bool FolderConverter::writeImage(const QByteArray& bytes)
 {
-    return m_image.write(bytes) == bytes.size();
+    return m_image.write(bytes);
 }
 
 // The label starts over once it holds twelve file lines; the line that empties it is the first
@@ -195,11 +227,25 @@ void FolderConverter::addLine(const QString& line)
     m_result.status += line + QStringLiteral("\r\n");
 }
 
+// What the user must know beyond the pictures, after their lines and outside their count.
+void FolderConverter::addNotes(bool imageWasLink)
+{
+    if (imageWasLink)
+        m_result.status += ui("BmpImage.Rom 자리의 심볼릭 링크는 따라가지 않고 새 파일로 "
+                              "바꿨습니다.") +
+                           QStringLiteral("\r\n");
+    if (const int unlisted = countUnlistedNames(m_folder))
+        m_result.status += ui("이름이 UTF-8이 아닌 파일 %1개는 목록에 없어 건너뛰었습니다. 뒤 "
+                              "그림의 번호가 달라질 수 있습니다.")
+                               .arg(unlisted) +
+                           QStringLiteral("\r\n");
+}
+
 } // namespace
 
-Conversion convertFolder(const QString& folder, const QStringList& entries)
+Conversion convertFolder(const QString& folder, const QStringList& entries, qint64 limit)
 {
-    return FolderConverter(folder).run(entries);
+    return FolderConverter(folder, limit).run(entries);
 }
 
 } // namespace velix::bitmap

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DownloadWords.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,9 +18,12 @@ struct Conversion
 };
 
 // Converts the listed entries of folder (file names, in the list's order) into the image file
-// kImageFileName in that folder. Entries that are not BMP files are passed over. The image file
-// is replaced only when every record and the end marker were written; on failure the previous
-// image file stays as it was.
-Conversion convertFolder(const QString& folder, const QStringList& entries);
+// kImageFileName in that folder. Entries that are not BMP files, and links, pipes and devices,
+// are passed over. The image file is replaced only when every record and the end marker were
+// written; on failure the previous image file stays as it was. Records of more than limit
+// bytes in all (the module's image memory; other limits are for measurements) stop the
+// conversion with the download's size message before the record that would pass it is copied.
+Conversion convertFolder(const QString& folder, const QStringList& entries,
+                         qint64 limit = protocol::kDownloadLimit);
 
 } // namespace velix::bitmap

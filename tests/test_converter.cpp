@@ -9,9 +9,11 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace velix::bitmap;
 
@@ -64,7 +66,11 @@ private slots:
     void convertsFolder();
     void statusRollsOver_data();
     void statusRollsOver();
-    void pipeIsPassedOver();
+    void oddEntriesArePassedOver_data();
+    void oddEntriesArePassedOver();
+    void imageFileLinkIsReplacedNotFollowed();
+    void stopsPastImageMemory_data();
+    void stopsPastImageMemory();
     void failureKeepsPreviousImage_data();
     void failureKeepsPreviousImage();
 };
@@ -197,18 +203,125 @@ void TestConverter::statusRollsOver()
     QCOMPARE(c.status, expected + totalLine);
 }
 
-// A named pipe in the folder is no picture; opening it would wait for a writer forever.
-void TestConverter::pipeIsPassedOver()
-{
-    QTemporaryDir dir;
-    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe.bmp")).constData(), 0600), 0);
-    QVERIFY(writeFile(dir.filePath("a.bmp"), bmp(128, 64)));
+enum class Oddity { Pipe, DanglingLink, LinkToPicture, NameNotUtf8 };
 
-    const Conversion c = convertFolder(dir.path(), {"pipe.bmp", "a.bmp"});
+// Each row: an entry beside a.bmp that is no picture to convert, and the note it leaves in the
+// status label (empty: none). A pipe would keep the open waiting for a writer forever; a link
+// is never followed; a name Qt cannot list is told about, as the numbers after it shift.
+void TestConverter::oddEntriesArePassedOver_data()
+{
+    QTest::addColumn<int>("oddity");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("named pipe") << int(Oddity::Pipe) << QString();
+    QTest::newRow("dangling symbolic link") << int(Oddity::DanglingLink) << QString();
+    QTest::newRow("symbolic link to a picture") << int(Oddity::LinkToPicture) << QString();
+    QTest::newRow("name that is not UTF-8")
+        << int(Oddity::NameNotUtf8)
+        << QStringLiteral("이름이 UTF-8이 아닌 파일 1개는 목록에 없어 건너뛰었습니다. 뒤 그림의 "
+                          "번호가 달라질 수 있습니다.\r\n");
+}
+
+void TestConverter::oddEntriesArePassedOver()
+{
+    QFETCH(int, oddity);
+    QFETCH(QString, note);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("a.bmp"), bmp(128, 64)));
+    const QByteArray odd = QFile::encodeName(dir.filePath("odd.bmp"));
+    switch (Oddity(oddity)) {
+    case Oddity::Pipe:
+        QCOMPARE(mkfifo(odd.constData(), 0600), 0);
+        break;
+    case Oddity::DanglingLink:
+        QCOMPARE(symlink("gone.bmp", odd.constData()), 0);
+        break;
+    case Oddity::LinkToPicture:
+        QCOMPARE(symlink("a.bmp", odd.constData()), 0);
+        break;
+    case Oddity::NameNotUtf8: {
+        const QByteArray raw = QFile::encodeName(dir.path()) + "/\xff\xfe.bmp";
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        const QByteArray picture = bmp(8, 8);
+        QCOMPARE(::write(fd, picture.constData(), size_t(picture.size())), picture.size());
+        ::close(fd);
+        break;
+    }
+    }
+    const QStringList listed = QDir(dir.path()).entryList(QDir::Files | QDir::System, QDir::Name);
+
+    const Conversion c = convertFolder(dir.path(), listed);
 
     QVERIFY2(c.ok, qPrintable(c.errorText));
     QCOMPARE(c.converted, QStringList{"a.bmp"});
     QCOMPARE(c.total, 1032);
+    QCOMPARE(c.status, "a.bmp Add..\r\n" + note + "Total Size : 408h");
+}
+
+// A link planted at the image file's name, pointing at a file of the user's elsewhere: the
+// conversion replaces the link with the new image file and leaves that file alone.
+void TestConverter::imageFileLinkIsReplacedNotFollowed()
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString precious = elsewhere.filePath("precious.txt");
+    QVERIFY(writeFile(precious, "the user's own words"));
+    QVERIFY(QFile::link(precious, imageFilePath(dir.path())));
+    QVERIFY(writeFile(dir.filePath("a.bmp"), bmp(128, 64)));
+
+    const Conversion c = convertFolder(dir.path(), {"a.bmp"});
+
+    QVERIFY2(c.ok, qPrintable(c.errorText));
+    QCOMPARE(readFile(precious), QByteArray("the user's own words"));
+    const QFileInfo image(imageFilePath(dir.path()));
+    QVERIFY(!image.isSymLink());
+    QCOMPARE(readFile(image.filePath()),
+             hex("0402000080004000") + pixelsOf(128, 64) + hex("ffffffff"));
+    QVERIFY(c.status.contains(QStringLiteral("심볼릭 링크는 따라가지 않고")));
+}
+
+// Each row: the pictures, and whether their records fit the module's image memory. A
+// conversion that would pass it stops before the record that passes it is copied, however
+// large that file is, and keeps the previous image file.
+void TestConverter::stopsPastImageMemory_data()
+{
+    QTest::addColumn<QList<qint64>>("sparseSizes"); // 0: a 32 x 25598 picture, 102400 in all
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("exactly the image memory") << QList<qint64>{0} << true;
+    QTest::newRow("a record more") << QList<qint64>{0, 0} << false;
+    QTest::newRow("1 GB that starts like a BMP") << QList<qint64>{qint64(1) << 30} << false;
+}
+
+void TestConverter::stopsPastImageMemory()
+{
+    QFETCH(QList<qint64>, sparseSizes);
+    QFETCH(bool, fits);
+    QTemporaryDir dir;
+    const QByteArray previous = hex("0600000008000100aabbccddffffffff");
+    QVERIFY(writeFile(imageFilePath(dir.path()), previous));
+    QStringList names;
+    for (qsizetype i = 0; i < sparseSizes.size(); ++i) {
+        names << QStringLiteral("p%1.bmp").arg(i);
+        const QString path = dir.filePath(names.back());
+        if (sparseSizes[i] == 0) {
+            QVERIFY(writeFile(path, bmp(32, 25598)));
+            continue;
+        }
+        // Only the header is written; the rest of the file is a hole that takes no disk.
+        QVERIFY(writeFile(path, bmp(8, 1).left(62)));
+        QVERIFY(QFile::resize(path, sparseSizes[i]));
+    }
+
+    const Conversion c = convertFolder(dir.path(), names);
+
+    QCOMPARE(c.ok, fits);
+    if (fits) {
+        QCOMPARE(c.total, 102400);
+        return;
+    }
+    QCOMPARE(c.errorText, QStringLiteral("다운로드할 수 있는 파일 사이즈를 초과하였습니다. 최대 "
+                                         "102400 byte 까지 가능합니다. : "));
+    QCOMPARE(readFile(imageFilePath(dir.path())), previous);
 }
 
 // Each row: what stands in the way, the file the message names (empty: the image file) and

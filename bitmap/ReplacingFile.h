@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+namespace velix::bitmap {
+
+// A file written whole under a temporary name beside its final one and renamed onto that name
+// only when complete. The rename replaces the name itself: a symbolic link planted there is
+// replaced, never followed, so it cannot point our bytes at a file elsewhere. Until the commit
+// whatever stands at the name stays as it was; the temporary file goes with the object.
+class ReplacingFile
+{
+public:
+    explicit ReplacingFile(QString path) : m_path(std::move(path)) {}
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    bool open();
+    bool write(const QByteArray& bytes);
+    // Writes out what is buffered, makes it durable and renames it onto the name.
+    bool commit();
+
+private:
+    void discard();
+
+    QString m_path;
+    QString m_temporary;
+    QFile m_file;
+};
+
+} // namespace velix::bitmap
