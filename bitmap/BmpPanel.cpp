@@ -2,12 +2,15 @@
 
 #include "CommandTable.h"
 #include "Converter.h"
+#include "DirectLoadFile.h"
+#include "DirectLoadRun.h"
 #include "DownloadRun.h"
 #include "DownloadWords.h"
 #include "FolderLists.h"
 #include "HeadedRows.h"
 #include "PacketSender.h"
 #include "PanelWidgets.h"
+#include "RegularFile.h"
 #include "SerialLink.h"
 #include "Twips.h"
 #include "UiText.h"
@@ -60,8 +63,7 @@ BmpPanel::~BmpPanel() = default;
 
 void BmpPanel::buildDownloadFrame()
 {
-    QGroupBox* frame =
-        addGroup(this, "Frame6", ui("BMP 파일 다운로드"), {240, 120, 10095, 5400});
+    QGroupBox* frame = addGroup(this, "Frame6", ui("BMP 파일 다운로드"), {240, 120, 10095, 5400});
     m_lists = new FolderLists(frame);
     placeTwips(m_lists->drive1(), 240, 360, 3000, 345);
     placeTwips(m_lists->dir1(), 240, 780, 3000, 4380);
@@ -72,9 +74,8 @@ void BmpPanel::buildDownloadFrame()
     connect(download, &QPushButton::clicked, this, &BmpPanel::download);
     // What follows the request depends on the module's answers and on the converted folder.
     setPreview(download, [] {
-        return Preview{kDownloadRequest.toByteArray(),
-                       ui("폴더의 BMP 파일을 변환한 뒤 다운로드: %1 …"),
-                       {}};
+        return Preview{
+            kDownloadRequest.toByteArray(), ui("폴더의 BMP 파일을 변환한 뒤 다운로드: %1 …"), {}};
     });
     addLabel(frame, "Label54", ui("메모리사용량"), {6480, 960, 3375, kLabelHeight});
     m_gagUsage = addBar(frame, "gagUsage", kUsageMaximum, {6480, 1230, 3375, 255});
@@ -87,8 +88,8 @@ void BmpPanel::buildDownloadFrame()
 void BmpPanel::buildShowImageRow()
 {
     const int top = 6000;
-    auto* show = addButton(this, "Command39", ui("BMP 표시"),
-                           {240, top, kButtonWidth, kButtonHeight});
+    auto* show =
+        addButton(this, "Command39", ui("BMP 표시"), {240, top, kButtonWidth, kButtonHeight});
     const std::vector<int> col =
         addHeading(this, "Label53", QStringLiteral("X           Y               Number    Layer"),
                    2040, top - 300);
@@ -103,8 +104,8 @@ void BmpPanel::buildShowImageRow()
 void BmpPanel::buildDirectLoadRow()
 {
     const int top = 6900;
-    auto* load = addButton(this, "Command37", ui("BMP 직접 로드"),
-                           {240, top, kButtonWidth, kButtonHeight});
+    auto* load =
+        addButton(this, "Command37", ui("BMP 직접 로드"), {240, top, kButtonWidth, kButtonHeight});
     connect(load, &QPushButton::clicked, this, &BmpPanel::directLoad);
     const std::vector<int> col =
         addHeading(this, "Label50", QStringLiteral("X          Y         Layer"), 2040, top - 300);
@@ -126,9 +127,9 @@ void BmpPanel::buildDirectLoadRow()
     m_text69 = addField(this, "Text69", QString(), ui("BMP 파일 경로"),
                         {4440, top + 30, 3000, kFieldHeight});
     m_text69->setReadOnly(true);
-    auto* notice = addLabel(
-        this, "Label51", ui("BMP 파일은 반드시 흑백  비트맵 파일로 저장되어야 합니다."),
-        {4440, top + 420, 6000, kLabelHeight});
+    auto* notice =
+        addLabel(this, "Label51", ui("BMP 파일은 반드시 흑백  비트맵 파일로 저장되어야 합니다."),
+                 {4440, top + 420, 6000, kLabelHeight});
     notice->setWordWrap(true);
 }
 
@@ -158,13 +159,9 @@ void BmpPanel::download()
         notice(kTitle, ui("BMP파일이 없습니다."));
         return;
     }
-    if (conversion.total > kDownloadLimit) {
-        notice(kTitle, ui("다운로드할 수 있는 파일 사이즈를 초과하였습니다. 최대 "
-                                      "102400 byte 까지 가능합니다. : "));
-        return;
-    }
+    // The converter stops past the module's image memory, so the total fits here.
     QByteArray image;
-    if (!readImageFile(imageFilePath(folder), &image))
+    if (!readImageFile(imageFilePath(folder), conversion.total, &image))
         return;
     m_run = new DownloadRun(m_sender.link(), image, conversion.total, this);
     connect(m_run, &DownloadRun::progress, this, [this](int value, int maximum) {
@@ -175,19 +172,28 @@ void BmpPanel::download()
     m_run->start();
 }
 
-bool BmpPanel::readImageFile(const QString& path, QByteArray* bytes)
+// The image file is read as the regular file the conversion left, never through a link planted
+// at its name since, and no further than its records and end marker.
+bool BmpPanel::readImageFile(const QString& path, qint32 total, QByteArray* bytes)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    QFile file;
+    const FileOpen open = openRegularFile(file, path);
+    switch (open.as) {
+    case OpenedAs::Regular:
+        *bytes = file.read(qint64(total) + 4);
+        return true;
+    case OpenedAs::Missing:
         notice(kTitle, ui("파일을 찾을 수 없습니다. : ") + path);
         return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        notice(kTitle, ui("파일 오픈 에러 :") + path);
+    case OpenedAs::NotRegular:
+        notice(kTitle, ui("파일 오픈 에러 :") + path + u'\n' +
+                           ui("일반 파일이 아닙니다. 링크, 파이프, 장치는 보내지 않습니다."));
         return false;
+    case OpenedAs::Failed:
+        break;
     }
-    *bytes = file.readAll();
-    return true;
+    notice(kTitle, ui("파일 오픈 에러 :") + path + u'\n' + open.reason);
+    return false;
 }
 
 void BmpPanel::onDownloadEnd(DownloadEnd how)
@@ -200,18 +206,18 @@ void BmpPanel::onDownloadEnd(DownloadEnd how)
         break;
     case DownloadEnd::NoAnswer:
         notice(kTitle, ui("RS232C 접속이 안되있거나, 전원연결이 안되있거나, "
-                                      "이전버젼의 VELIX모듈입니다. 이전 버젼의 업그레이드는 "
-                                      "본사에 문의하시기 바랍니다."));
+                          "이전버젼의 VELIX모듈입니다. 이전 버젼의 업그레이드는 "
+                          "본사에 문의하시기 바랍니다."));
         break;
     case DownloadEnd::OldModule:
         notice(kTitle, ui("이전버젼의 VELIX모듈입니다. 이전 버젼의 업그레이드는 "
-                                      "본사에 문의하시기 바랍니다."));
+                          "본사에 문의하시기 바랍니다."));
         break;
     case DownloadEnd::LineError:
         m_gagStatus->setValue(0);
         notice(QStringLiteral("ERROR !"),
                ui("RS232C 통신 에러입니다. 케이블 상태나 전원상태, PC의 통신설정 "
-                              "상태를 점검해 보십시요. "));
+                  "상태를 점검해 보십시요. "));
         break;
     }
 }
@@ -222,33 +228,29 @@ QString BmpPanel::chooseWithDialog()
                                         QStringLiteral(" BMP (*.BMP *.bmp);; All files (*)"));
 }
 
-// The file is read before anything is written: a file that cannot be read sends nothing,
-// rather than a head that leaves the module waiting for a picture that never comes.
+// The file is read and checked before anything is written: a file that cannot be sent sends
+// nothing, rather than a head that leaves the module waiting for a picture that never comes.
 void BmpPanel::directLoad()
 {
+    if (m_directRun)
+        return;
     const QString path = m_chooseFile();
     if (path.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(path);
     m_text69->setText(shown);
-    const std::optional<QByteArray> head =
+    std::optional<QByteArray> head =
         m_sender.build(command("BD"), {fieldRef(m_text70), fieldRef(m_text71), fieldRef(m_text75)});
     if (!head)
         return;
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        notice(kTitle, QStringLiteral("File Open Error :") + shown);
+    DirectLoadFile file = readDirectLoadFile(path);
+    if (!file.problem.isEmpty()) {
+        notice(kTitle, QStringLiteral("File Open Error :") + shown + u'\n' + file.problem);
         return;
     }
-    link::SerialLink& serial = m_sender.link();
-    if (!serial.write(head->left(3)))
-        return;
-    serial.write(head->mid(3));
-    for (char byte : std::as_const(bytes))
-        serial.write(QByteArray(1, byte));
+    m_directRun = new DirectLoadRun(m_sender.link(), std::move(*head), std::move(file.bytes), this);
+    connect(m_directRun, &DirectLoadRun::finished, m_directRun, &QObject::deleteLater);
+    m_directRun->start();
 }
 
 } // namespace velix::bitmap

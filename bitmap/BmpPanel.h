@@ -17,6 +17,7 @@ class PacketSender;
 
 namespace velix::bitmap {
 
+class DirectLoadRun;
 class DownloadRun;
 class FolderLists;
 
@@ -39,7 +40,7 @@ private:
     void buildShowImageRow();
     void buildDirectLoadRow();
     void download();
-    bool readImageFile(const QString& path, QByteArray* bytes);
+    bool readImageFile(const QString& path, qint32 total, QByteArray* bytes);
     void onDownloadEnd(DownloadEnd how);
     void directLoad();
     QString chooseWithDialog();
@@ -56,6 +57,7 @@ private:
     QLineEdit* m_text71 = nullptr;
     QLineEdit* m_text75 = nullptr;
     QPointer<DownloadRun> m_run;
+    QPointer<DirectLoadRun> m_directRun;
     std::function<QString()> m_chooseFile;
 };
 

@@ -19,6 +19,8 @@
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -121,8 +123,11 @@ private slots:
     void strayByteIsNoEraseAnswer();
     void refusedBeforeAnythingIsSent_data();
     void refusedBeforeAnythingIsSent();
+    void directLoad_data();
     void directLoad();
+    void directLoadRefusals_data();
     void directLoadRefusals();
+    void directLoadCancelAndFields();
 };
 
 void TestBmpPanel::onePicture()
@@ -317,61 +322,150 @@ void TestBmpPanel::refusedBeforeAnythingIsSent()
     QVERIFY(f.fake->writes.isEmpty());
 }
 
+// The head in a write of three and one of five, then every byte of the file in a write of its
+// own, sent from the event loop: the click returns before a large file is out, and the link
+// holds the user's input until it is.
+void TestBmpPanel::directLoad_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QByteArray>("head");
+    QTest::newRow("128 x 64 with the fields as they start")
+        << 128 << 64 << "0" << hex("1b4244 0000 0000 02");
+    QTest::newRow("64 KiB of pixels at X 300")
+        << 1024 << 512 << "300" << hex("1b4244 2c01 0000 02");
+}
+
 void TestBmpPanel::directLoad()
 {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QString, x);
+    QFETCH(QByteArray, head);
     PanelFixture f;
     QTemporaryDir folder;
     const QString picture = folder.filePath(QStringLiteral("moon.bmp"));
-    const QString empty = folder.filePath(QStringLiteral("empty.bmp"));
-    writeFile(picture, bmp(128, 64));
-    writeFile(empty, QByteArray());
+    const QByteArray file = bmp(width, height);
+    QVERIFY(writeFile(picture, file));
     auto* panel = f.find<velix::bitmap::BmpPanel>("fraBMP");
-
     panel->setFileChooser([&] { return picture; });
-    const QByteArray sent = f.click("Command37");
-    QCOMPARE(sent.size(), 1094);
-    QCOMPARE(sent.left(8), hex("1b4244"
-                               "0000"
-                               "0000"
-                               "02"));
-    QCOMPARE(sent.mid(8), bmp(128, 64));
-    // The head in a write of three and one of five, then every byte in a write of its own.
-    QCOMPARE(f.fake->writes.size(), 2 + 1086);
+    f.setText("Text70", x);
+
+    f.click("Command37");
+    if (file.size() > 4096) {
+        QVERIFY(f.link.isBusy());
+        QVERIFY(f.fake->written().size() < 8 + file.size());
+    }
+    QTRY_VERIFY(!f.link.isBusy());
+    QCOMPARE(f.fake->written(), head + file);
+    QCOMPARE(f.fake->writes.size(), 2 + file.size());
     QCOMPARE(f.fake->writes[1].size(), 5);
     QCOMPARE(f.find<QLineEdit>("Text69")->text(), QDir::toNativeSeparators(picture));
+    QVERIFY(takeNotice().isEmpty());
+}
 
-    panel->setFileChooser([&] { return empty; });
-    f.setText("Text70", "300");
-    QCOMPARE(f.click("Command37"), hex("1b4244"
-                                       "2c01"
-                                       "0000"
-                                       "02"));
+enum class Refusal {
+    Missing,
+    Empty,
+    NotBmp,
+    SizeFieldShort,
+    SizeFieldLong,
+    OverOneMiB,
+    Pipe,
+    Link,
+    Device
+};
+
+// Each row: a file the module must not get, and the reason told on its own line. Nothing is
+// sent, not even the head; a pipe or device is refused at once rather than read for ever.
+void TestBmpPanel::directLoadRefusals_data()
+{
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<QString>("reason");
+    const auto row = [](const char* name, Refusal r, const char* reason) {
+        QTest::newRow(name) << int(r) << QString::fromUtf8(reason);
+    };
+    row("missing", Refusal::Missing, "파일이 없습니다.");
+    row("empty", Refusal::Empty, "크기가 0바이트입니다.");
+    row("not a BMP", Refusal::NotBmp, "BMP 파일이 아닙니다");
+    // The module would take the bytes after 1086 for commands: here its rate command.
+    row("commands after the picture", Refusal::SizeFieldShort,
+        "BMP 머리의 크기 1086바이트가 "
+        "파일 크기 1090바이트와 다릅니다.");
+    row("size field beyond the end", Refusal::SizeFieldLong, "BMP 머리의 크기 40000바이트가");
+    row("over 1 MiB", Refusal::OverOneMiB, "크기가 1075262바이트입니다.");
+    row("named pipe", Refusal::Pipe, "일반 파일이 아닙니다.");
+    row("symbolic link to a picture", Refusal::Link, "일반 파일이 아닙니다.");
+    row("device", Refusal::Device, "일반 파일이 아닙니다.");
 }
 
 void TestBmpPanel::directLoadRefusals()
 {
+    QFETCH(int, refusal);
+    QFETCH(QString, reason);
+    PanelFixture f;
+    QTemporaryDir folder;
+    const QString moon = folder.filePath(QStringLiteral("moon.bmp"));
+    QVERIFY(writeFile(moon, bmp(128, 64)));
+    QString path = folder.filePath(QStringLiteral("chosen.bmp"));
+    switch (Refusal(refusal)) {
+    case Refusal::Missing:
+        path = QStringLiteral("/nonexistent/moon.bmp");
+        break;
+    case Refusal::Empty:
+        QVERIFY(writeFile(path, QByteArray()));
+        break;
+    case Refusal::NotBmp:
+        QVERIFY(writeFile(path, "GIF89a, only named like a bitmap"));
+        break;
+    case Refusal::SizeFieldShort:
+        QVERIFY(writeFile(path, bmp(128, 64) + hex("1b525300")));
+        break;
+    case Refusal::SizeFieldLong:
+        QVERIFY(writeFile(path, bmp(128, 64, 1, 40000)));
+        break;
+    case Refusal::OverOneMiB:
+        QVERIFY(writeFile(path, bmp(4096, 2100)));
+        break;
+    case Refusal::Pipe:
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case Refusal::Link:
+        QVERIFY(QFile::link(moon, path));
+        break;
+    case Refusal::Device:
+        path = QStringLiteral("/dev/zero");
+        break;
+    }
+    auto* panel = f.find<velix::bitmap::BmpPanel>("fraBMP");
+    panel->setFileChooser([&] { return path; });
+    QCOMPARE(f.click("Command37"), QByteArray());
+    const QString notice = takeNotice();
+    QVERIFY2(notice.startsWith("Error !|File Open Error :" + QDir::toNativeSeparators(path) + '\n'),
+             qPrintable(notice));
+    QVERIFY2(notice.contains(reason), qPrintable(notice));
+    QVERIFY(!f.link.isBusy());
+    QVERIFY(f.fake->writes.isEmpty());
+}
+
+// Cancel sends nothing and keeps the path; a refused field sends nothing either.
+void TestBmpPanel::directLoadCancelAndFields()
+{
     PanelFixture f;
     auto* panel = f.find<velix::bitmap::BmpPanel>("fraBMP");
     f.find<QLineEdit>("Text69")->setText(QStringLiteral("/earlier/choice.bmp"));
-
-    // Cancel: nothing sent, the path stays.
     panel->setFileChooser([] { return QString(); });
     QCOMPARE(f.click("Command37"), QByteArray());
     QCOMPARE(f.find<QLineEdit>("Text69")->text(), QStringLiteral("/earlier/choice.bmp"));
 
-    // A file that cannot be read: the message, and not even the head.
-    const QString missing = QStringLiteral("/nonexistent/moon.bmp");
-    panel->setFileChooser([&] { return missing; });
-    QCOMPARE(f.click("Command37"), QByteArray());
-    QCOMPARE(takeNotice(), QStringLiteral("Error !|File Open Error :") + missing);
-
-    // A refused field: nothing either.
     QTemporaryDir folder;
     const QString picture = folder.filePath(QStringLiteral("moon.bmp"));
-    writeFile(picture, bmp(8, 8));
+    QVERIFY(writeFile(picture, bmp(8, 8)));
     panel->setFileChooser([&] { return picture; });
     f.setText("Text75", "256");
     QCOMPARE(f.click("Command37"), QByteArray());
+    QVERIFY(f.fake->writes.isEmpty());
 }
 
 QTEST_MAIN(TestBmpPanel)
