@@ -827,10 +827,6 @@
         <source></source>
         <translation>Could not read the file to its end :</translation>
     </message>
-    <message id="BMP 파일이 너무 커서 이미지 파일에 넣을 수 없습니다 :">
-        <source></source>
-        <translation>The BMP file is too large for the image file :</translation>
-    </message>
     <message id=" (흑백 1비트가 아니어서 모듈에 제대로 보이지 않습니다)">
         <source></source>
         <translation> (not 1-bit monochrome: the module will not show it right)</translation>
@@ -886,6 +882,42 @@
     <message id="%1, 그 뒤 포트를 %2 bps로 바꿉니다">
         <source></source>
         <translation>%1, then the port to %2 bps</translation>
+    </message>
+    <message id="일반 파일이 아닙니다. 링크, 파이프, 장치는 보내지 않습니다.">
+        <source></source>
+        <translation>Not a regular file. Links, pipes and devices are not sent.</translation>
+    </message>
+    <message id="BmpImage.Rom 자리의 심볼릭 링크는 따라가지 않고 새 파일로 바꿨습니다.">
+        <source></source>
+        <translation>The symbolic link at BmpImage.Rom was not followed; it was replaced by a new file.</translation>
+    </message>
+    <message id="이름이 UTF-8이 아닌 파일 %1개는 목록에 없어 건너뛰었습니다. 뒤 그림의 번호가 달라질 수 있습니다.">
+        <source></source>
+        <translation>%1 file(s) whose names are not UTF-8 are not listed and were passed over. The pictures after them may have other numbers.</translation>
+    </message>
+    <message id="파일을 끝까지 읽지 못했습니다.">
+        <source></source>
+        <translation>The file could not be read to its end.</translation>
+    </message>
+    <message id="BMP 파일이 아닙니다 (BM으로 시작하지 않습니다).">
+        <source></source>
+        <translation>Not a BMP file (it does not start with BM).</translation>
+    </message>
+    <message id="BMP 머리의 크기 %1바이트가 파일 크기 %2바이트와 다릅니다. 모듈은 머리의 크기만큼 그림으로 읽고 나머지를 명령으로 받습니다.">
+        <source></source>
+        <translation>The BMP header says %1 bytes, but the file has %2 bytes. The module reads as many bytes as the header says as the picture and takes the rest for commands.</translation>
+    </message>
+    <message id="파일이 없습니다.">
+        <source></source>
+        <translation>There is no such file.</translation>
+    </message>
+    <message id="열 수 없습니다: %1">
+        <source></source>
+        <translation>Cannot be opened: %1</translation>
+    </message>
+    <message id="크기가 %1바이트입니다. 모듈은 %2바이트부터 %3바이트(1 MiB)까지의 BMP 하나를 받습니다.">
+        <source></source>
+        <translation>Its size is %1 bytes. The module takes one BMP of %2 to %3 bytes (1 MiB).</translation>
     </message>
 </context>
 </TS>
