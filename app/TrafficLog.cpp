@@ -363,6 +363,10 @@ void TrafficLog::endDirectLoad()
 
 void TrafficLog::push(Direction direction, QByteArray bytes, QString meaning, qint64 ms)
 {
+    // A line holds its bytes at their own size: an answer still in the buffer its read
+    // allocated (64 KB for one byte), or a group grown a byte at a time, would otherwise keep
+    // the whole buffer for as long as the line lives.
+    bytes.squeeze();
     m_batch.push_back({ms, ms - m_lastLineMs, direction, std::move(bytes), std::move(meaning)});
     m_lastLineMs = ms;
 }

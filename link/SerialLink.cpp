@@ -123,6 +123,7 @@ void SerialLink::serveWaits()
         if (!w || w->isFinished() || m_device->bytesAvailable() < w->expected())
             continue;
         m_reply = m_device->readAll();
+        m_reply.squeeze(); // a read's buffer is far larger than an answer
         emit traffic(Direction::In, m_reply);
         finishWait(w, ReplyWait::Outcome::Received);
         return;

@@ -21,6 +21,8 @@
 using velix::app::TrafficLog;
 using velix::link::Direction;
 
+Q_DECLARE_METATYPE(velix::link::Direction)
+
 namespace {
 
 // A script of units: ">hex" is one write, ">1 hex" a write per byte, "<hex" an answer. A
@@ -96,6 +98,8 @@ private slots:
     void decodedLines_data();
     void decodedLines();
     void everyParameterShown();
+    void linesHoldTheirOwnBytes_data();
+    void linesHoldTheirOwnBytes();
     void lineBound();
     void timeColumns();
     void saveAll();
@@ -222,6 +226,58 @@ void TestTraffic::everyParameterShown()
                          qPrintable(meaning));
         }
     }
+}
+
+void TestTraffic::linesHoldTheirOwnBytes_data()
+{
+    QTest::addColumn<Direction>("direction");
+    QTest::addColumn<int>("unitBytes");
+    QTest::addColumn<bool>("oneByOne");
+
+    QTest::newRow("one-byte answers") << Direction::In << 1 << false;
+    QTest::newRow("two-byte answers") << Direction::In << 2 << false;
+    QTest::newRow("text written whole") << Direction::Out << 300 << false;
+    QTest::newRow("direct load, a byte a write") << Direction::Out << 0 << true;
+}
+
+// A read hands over its bytes in the buffer it allocated, 64 KB however few came; each line
+// keeps only its own bytes, or 1,000 one-byte answers would hold 64 MB.
+void TestTraffic::linesHoldTheirOwnBytes()
+{
+    QFETCH(Direction, direction);
+    QFETCH(int, unitBytes);
+    QFETCH(bool, oneByOne);
+    const auto readBuffer = [](QByteArrayView bytes) {
+        QByteArray buffer;
+        buffer.reserve(64 * 1024);
+        buffer.append(bytes);
+        return buffer;
+    };
+    TrafficLog log;
+    if (oneByOne) {
+        // The head, then the file: all in one batch, as the panel writes them.
+        log.recordAt(Direction::Out, hex("1b4244"), 98);
+        log.recordAt(Direction::Out, hex("3200320000"), 99);
+        for (char c : bmpFile())
+            log.recordAt(Direction::Out, readBuffer({&c, 1}), 100);
+    } else {
+        for (int i = 0; i < 1000; ++i) {
+            // Plain text for the module, or answers to nothing: one line each.
+            log.recordAt(direction, readBuffer(QByteArray(unitBytes, 'A')), 10 * i);
+        }
+    }
+    log.flush();
+    qsizetype bytes = 0, held = 0;
+    for (int row = 0; row < log.rowCount(); ++row) {
+        bytes += log.line(row).bytes.size();
+        held += log.line(row).bytes.capacity();
+    }
+    QVERIFY(log.rowCount() >= 5);
+    QVERIFY2(held <= bytes + bytes / 8,
+             qPrintable(QStringLiteral("%1 bytes held for %2 on %3 lines")
+                            .arg(held)
+                            .arg(bytes)
+                            .arg(log.rowCount())));
 }
 
 // The bound holds whether the lines come in many batches or in one: the newest stay.
