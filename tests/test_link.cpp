@@ -65,6 +65,7 @@ private slots:
     void waitWithNothingGivesUpAtItsBound();
     void waitBoundCountsLineTime();
     void oldestWaitTakesTheAnswer();
+    void unaskedBytesKeptUpToTheLimit();
     void blockingWaitMakesLinkBusy();
     void hangUpEndsWaitAndClosesPort();
     void baudChoiceSendsCommandThenChangesRate();
@@ -222,6 +223,42 @@ void TestLink::oldestWaitTakesTheAnswer()
     QCOMPARE(link.reply(), QByteArray::fromHex("41424344"));
     QVERIFY(secondDone.wait());
     QCOMPARE(secondDone.at(0).at(0).value<Outcome>(), Outcome::TimedOut);
+}
+
+// A device that streams while nothing asks: the port is read empty every time, the first
+// kUnreadLimit bytes wait for the next question and the rest is dropped, and said so.
+void TestLink::unaskedBytesKeptUpToTheLimit()
+{
+    auto* fake = new FakePortDevice;
+    SerialLink link(fake);
+    link.open(QStringLiteral("fake"));
+    QSignalSpy dropped(&link, &SerialLink::inputDropped);
+    QSignalSpy traffic(&link, &SerialLink::traffic);
+    QByteArray stream;
+    for (int i = 0; i < 300 * 1024; ++i)
+        stream.append(char(i * 7));
+    QSignalSpy read(fake, &PortDevice::readyRead);
+    for (qsizetype at = 0; at < stream.size(); at += 4096) {
+        fake->feed(stream.mid(at, 4096));
+        QVERIFY(read.wait());
+        QCOMPARE(fake->bytesAvailable(), qint64(0));
+    }
+    qsizetype droppedBytes = 0;
+    for (const QList<QVariant>& signal : std::as_const(dropped))
+        droppedBytes += signal.at(0).value<qsizetype>();
+    QCOMPARE(droppedBytes, stream.size() - SerialLink::kUnreadLimit);
+    QVERIFY(traffic.isEmpty());
+
+    QCOMPARE(waitOutcome(link.waitForReply(3)), Outcome::Received);
+    QCOMPARE(link.reply(), stream.first(SerialLink::kUnreadLimit));
+    QCOMPARE(traffic.size(), 1);
+
+    // A clear forgets what was kept.
+    fake->feed(QByteArray::fromHex("4142"));
+    QVERIFY(read.wait());
+    link.clearInput();
+    link.setReplyTimeout(100ms);
+    QCOMPARE(waitOutcome(link.waitForReply(1)), Outcome::TimedOut);
 }
 
 void TestLink::blockingWaitMakesLinkBusy()

@@ -25,8 +25,9 @@ Q_DECLARE_METATYPE(velix::link::Direction)
 
 namespace {
 
-// A script of units: ">hex" is one write, ">1 hex" a write per byte, "<hex" an answer. A
-// leading "@ms" sets the time; otherwise each unit comes 1 ms after the one before.
+// A script of units: ">hex" is one write, ">1 hex" a write per byte, "<hex" an answer, "!n"
+// n bytes the link dropped unasked, "|" a batch reaching the model. A leading "@ms" sets the
+// time; otherwise each unit comes 1 ms after the one before.
 void play(TrafficLog& log, const QStringList& units)
 {
     qint64 ms = 0;
@@ -36,6 +37,14 @@ void play(TrafficLog& log, const QStringList& units)
             const qsizetype blank = unit.indexOf(u' ');
             ms = unit.mid(1, blank - 1).toLongLong();
             unit = unit.mid(blank + 1);
+        }
+        if (unit == u'|') {
+            log.flush();
+            continue;
+        }
+        if (unit.startsWith(u'!')) {
+            log.recordDroppedAt(unit.mid(1).toLongLong(), ms);
+            continue;
         }
         const bool oneByOne = unit.startsWith(QStringLiteral(">1 "));
         const QByteArray bytes = QByteArray::fromHex(unit.mid(oneByOne ? 3 : 1).toLatin1());
@@ -184,6 +193,14 @@ void TestTraffic::decodedLines_data()
                        "\"BM\"으로 시작하지 않음): 1B 42 44 32 00 32 00 00",
                        "보냄  78 78 78 78 78 78 78 78 … 78 78 78 78 78 78 78 78 (44바이트)  "
                        "BD BMP 파일 바이트 257~300"};
+    // A device that streams unasked: a line for all its reads, whether or not a batch
+    // reached the view meanwhile, until something else comes.
+    QTest::newRow("unasked bytes dropped")
+        << QStringList{"!3072", "|", "!4096", "!5", "<41", "!7"}
+        << QStringList{
+               "받음  -  묻지 않은 응답 7173바이트 버림 (읽지 않은 바이트는 1024바이트까지 둠)",
+               "받음  41  묻지 않은 응답",
+               "받음  -  묻지 않은 응답 7바이트 버림 (읽지 않은 바이트는 1024바이트까지 둠)"};
     // A command the panel left unfinished does not swallow the next one as its parameters.
     QTest::newRow("unfinished command given up after a silence")
         << QStringList{">1b4c491e00", "@2000 >1b424c01"}
@@ -216,7 +233,8 @@ void TestTraffic::everyParameterShown()
         log.flush();
         QCOMPARE(log.rowCount(), 1);
         const QString meaning = log.line(0).meaning;
-        const QString head = QString::fromLatin1(spec.letters.data(), 2) + u' ' + QString::fromUtf8(spec.title);
+        const QString head =
+            QString::fromLatin1(spec.letters.data(), 2) + u' ' + QString::fromUtf8(spec.title);
         QVERIFY2(meaning.startsWith(head), qPrintable(meaning));
         QVERIFY2(!meaning.contains(u'%') && !meaning.contains(u'='), qPrintable(meaning));
         for (int v : values) {

@@ -887,5 +887,9 @@
         <source></source>
         <translation>%1, then the port to %2 bps</translation>
     </message>
+    <message id="묻지 않은 응답 %1바이트 버림 (읽지 않은 바이트는 %2바이트까지 둠)">
+        <source></source>
+        <translation>unasked answer, %1 bytes dropped (up to %2 unread bytes are kept)</translation>
+    </message>
 </context>
 </TS>
