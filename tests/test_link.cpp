@@ -10,7 +10,9 @@
 #include "SerialLink.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velix::link;
@@ -71,6 +73,8 @@ private slots:
     void baudChoiceSendsCommandThenChangesRate();
     void refusedRateKeepsPreviousRate();
     void startCandidates();
+    void secondPanelOnOneDevice_data();
+    void secondPanelOnOneDevice();
 };
 
 void TestLink::writesEachUnitWhole()
@@ -337,6 +341,46 @@ void TestLink::startCandidates()
     QCOMPARE(velix::link::startCandidates(QStringLiteral("/dev/pts/7"), {}),
              QStringList{QStringLiteral("/dev/pts/7")});
     QCOMPARE(velix::link::startCandidates(QString(), {}), QStringList{firstSerialPort()});
+}
+
+void TestLink::secondPanelOnOneDevice_data()
+{
+    QTest::addColumn<QString>("secondName");
+    QTest::newRow("the same name") << QString();
+    QTest::newRow("a symbolic link to it") << QStringLiteral("velix");
+    QTest::newRow("a path through ..") << QStringLiteral("..");
+}
+
+// Two panels on one device would each take the other's answers. The second is refused by
+// whichever name it uses, as held by another program, until the first lets go.
+void TestLink::secondPanelOnOneDevice()
+{
+    QFETCH(QString, secondName);
+    PtyLink first;
+    QVERIFY(first.link.isOpen());
+    const QString device = first.pty.slavePath();
+    QTemporaryDir dir;
+    QString name = device;
+    if (secondName == QStringLiteral("velix")) {
+        name = dir.filePath(secondName);
+        QVERIFY(QFile::link(device, name));
+    } else if (secondName == QStringLiteral("..")) {
+        const QFileInfo info(device);
+        name = info.path() + QStringLiteral("/../") + info.dir().dirName() + u'/' + info.fileName();
+    }
+
+    SerialLink second(new QtSerialDevice);
+    QSignalSpy failed(&second, &SerialLink::openFailed);
+    QVERIFY(!second.open(name));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(1).value<PortError>().kind, PortError::Kind::InUse);
+    // The refused open left the first panel's line as it was.
+    first.pty.send(QByteArray::fromHex("4142"));
+    QCOMPARE(waitOutcome(first.link.waitForReply(2)), Outcome::Received);
+    QCOMPARE(first.link.reply(), QByteArray::fromHex("4142"));
+
+    first.link.close();
+    QVERIFY(second.open(name));
 }
 
 QTEST_GUILESS_MAIN(TestLink)
