@@ -35,6 +35,30 @@ using velix::emulator::PtyHost;
 
 namespace {
 
+// Something that moves a file onto a path the moment after the emulator has looked at it:
+// the test's stand-in for another program acting between a check and what follows it.
+struct MoveAfterLook
+{
+    QByteArray path;   // the path looked at
+    QByteArray source; // what is moved onto it then, once
+} moveAfterLook;
+
+} // namespace
+
+// Every lstat of the process comes here; armed, it lets the look see what was there and then
+// moves the file in.
+extern "C" int lstat(const char* __restrict path, struct stat* __restrict status) noexcept
+{
+    const int result = ::fstatat(AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW);
+    if (!moveAfterLook.path.isEmpty() && moveAfterLook.path == path) {
+        ::rename(moveAfterLook.source.constData(), path);
+        moveAfterLook = {};
+    }
+    return result;
+}
+
+namespace {
+
 // The panel's end of the line: raw, at the module's start rate of 19200 unless the test
 // changes it, not our controlling terminal, closed however the test ends.
 class Port
@@ -120,6 +144,7 @@ private slots:
     void survivesPanelClosingItsSide();
     void stopHangsUpThePeer();
     void makeLinkReplacesOnlySymbolicLinks();
+    void makeLinkKeepsAFileMovedInAfterTheLook();
     void downloadOverPseudoTerminal();
     void closingMidDownloadIsReported();
     void readsTheRateThePanelSet_data();
@@ -223,6 +248,36 @@ void TestEmulatorPty::makeLinkReplacesOnlySymbolicLinks()
     QFile file(regular);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep me"));
+}
+
+// A file that takes the place of the old link between the emulator's look at it and the
+// new link going in comes out again unharmed, and the emulator says it left it alone.
+void TestEmulatorPty::makeLinkKeepsAFileMovedInAfterTheLook()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("velix"));
+    const QString waiting = dir.filePath(QStringLiteral("notes"));
+    {
+        QFile file(waiting);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), link)); // a link left behind
+    Module module;
+    QVERIFY2(module.start(), qPrintable(module.error));
+    moveAfterLook = {QFile::encodeName(link), QFile::encodeName(waiting)};
+    const bool made = module.host.makeLink(link, &module.error);
+    QVERIFY(moveAfterLook.path.isEmpty()); // the file did move in
+    QVERIFY(!made);
+    QVERIFY2(module.error.contains(QStringLiteral("심볼릭 링크가 아닌")), qPrintable(module.error));
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QFile file(link);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    // Nothing of the attempt is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("velix")});
 }
 
 // The panel's side of a whole download, byte for byte: each step waits for its answer.
