@@ -26,6 +26,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "BmpFixture.h"
 #include "ItemSummary.h"
 
 using velix::emulator::DecodedItem;
@@ -120,6 +121,19 @@ public:
 
 private:
     int m_fd = -1;
+};
+
+// A folder with a file to keep and, beside it, a link an earlier run left behind.
+struct LeftLink
+{
+    QTemporaryDir dir;
+    QString kept = dir.filePath(QStringLiteral("regular"));
+    QString link = dir.filePath(QStringLiteral("velix"));
+
+    bool make(const QString& target)
+    {
+        return dir.isValid() && writeFile(kept, "keep me") && QFile::link(target, link);
+    }
 };
 
 // A started emulator.
@@ -219,16 +233,10 @@ void TestEmulatorPty::stopHangsUpThePeer()
 
 void TestEmulatorPty::makeLinkReplacesOnlySymbolicLinks()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString regular = dir.filePath(QStringLiteral("regular"));
-    const QString link = dir.filePath(QStringLiteral("velix"));
-    {
-        QFile file(regular);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("keep me");
-    }
-    QVERIFY(QFile::link(regular, link)); // a link left behind by an earlier run
+    LeftLink folder;
+    QVERIFY(folder.make(folder.kept));
+    const QString& regular = folder.kept;
+    const QString& link = folder.link;
 
     {
         Module module;
@@ -245,39 +253,29 @@ void TestEmulatorPty::makeLinkReplacesOnlySymbolicLinks()
     }
     struct stat status = {};
     QCOMPARE(::lstat(QFile::encodeName(link).constData(), &status), -1); // removed on exit
-    QFile file(regular);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    QCOMPARE(readFile(regular), QByteArray("keep me"));
 }
 
 // A file that takes the place of the old link between the emulator's look at it and the
 // new link going in comes out again unharmed, and the emulator says it left it alone.
 void TestEmulatorPty::makeLinkKeepsAFileMovedInAfterTheLook()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString link = dir.filePath(QStringLiteral("velix"));
-    const QString waiting = dir.filePath(QStringLiteral("notes"));
-    {
-        QFile file(waiting);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("keep me");
-    }
-    QVERIFY(QFile::link(QStringLiteral("/dev/null"), link)); // a link left behind
+    LeftLink folder;
+    QVERIFY(folder.make(QStringLiteral("/dev/null")));
+    const QString& link = folder.link;
     Module module;
     QVERIFY2(module.start(), qPrintable(module.error));
-    moveAfterLook = {QFile::encodeName(link), QFile::encodeName(waiting)};
+    moveAfterLook = {QFile::encodeName(link), QFile::encodeName(folder.kept)};
     const bool made = module.host.makeLink(link, &module.error);
     QVERIFY(moveAfterLook.path.isEmpty()); // the file did move in
     QVERIFY(!made);
     QVERIFY2(module.error.contains(QStringLiteral("심볼릭 링크가 아닌")), qPrintable(module.error));
     QVERIFY(!QFileInfo(link).isSymLink());
-    QFile file(link);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    QCOMPARE(readFile(link), QByteArray("keep me"));
     // Nothing of the attempt is left beside it.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("velix")});
+    QCOMPARE(
+        QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("velix")});
 }
 
 // The panel's side of a whole download, byte for byte: each step waits for its answer.
