@@ -132,6 +132,13 @@ QString answerByte(const QByteArray& bytes)
                : ui("%1 (K 아님)").arg(protocol::hexText(bytes.first(1)));
 }
 
+QString droppedMeaning(qsizetype count)
+{
+    return ui("묻지 않은 응답 %1바이트 버림 (읽지 않은 바이트는 %2바이트까지 둠)")
+        .arg(count)
+        .arg(link::SerialLink::kUnreadLimit);
+}
+
 const protocol::CommandSpec& directLoad()
 {
     static const protocol::CommandSpec& spec = protocol::command("BD");
@@ -195,6 +202,41 @@ void TrafficLog::recordAt(Direction direction, const QByteArray& bytes, qint64 m
     m_lastTrafficMs = ms;
     if (!m_batchTimer.isActive())
         m_batchTimer.start();
+}
+
+void TrafficLog::recordDropped(qsizetype count)
+{
+    recordDroppedAt(count, m_clock.elapsed());
+}
+
+void TrafficLog::recordDroppedAt(qsizetype count, qint64 ms)
+{
+    if (count <= 0)
+        return;
+    endDirectLoad();
+    if (!addToDroppedLine(count)) {
+        push(Direction::In, {}, droppedMeaning(count), ms);
+        m_batch.back().dropped = count;
+    }
+    m_lastTrafficMs = ms;
+    if (!m_batchTimer.isActive())
+        m_batchTimer.start();
+}
+
+// A device that streams unasked would otherwise fill the log with a line a read.
+bool TrafficLog::addToDroppedLine(qsizetype count)
+{
+    const bool inBatch = !m_batch.empty();
+    TrafficLine* last = inBatch ? &m_batch.back() : m_lines.empty() ? nullptr : &m_lines.back();
+    if (!last || last->dropped == 0)
+        return false;
+    last->dropped += count;
+    last->meaning = droppedMeaning(last->dropped);
+    if (!inBatch) {
+        const QModelIndex row = index(rowCount() - 1);
+        emit dataChanged(row, row);
+    }
+    return true;
 }
 
 void TrafficLog::recordOut(const QByteArray& bytes, qint64 ms)
@@ -363,6 +405,10 @@ void TrafficLog::endDirectLoad()
 
 void TrafficLog::push(Direction direction, QByteArray bytes, QString meaning, qint64 ms)
 {
+    // A line holds its bytes at their own size: an answer still in the buffer its read
+    // allocated (64 KB for one byte), or a group grown a byte at a time, would otherwise keep
+    // the whole buffer for as long as the line lives.
+    bytes.squeeze();
     m_batch.push_back({ms, ms - m_lastLineMs, direction, std::move(bytes), std::move(meaning)});
     m_lastLineMs = ms;
 }

@@ -22,8 +22,9 @@ struct TrafficLine
     qint64 timeMs = 0;  // since the log started
     qint64 deltaMs = 0; // since the line before
     link::Direction direction = link::Direction::Out;
-    QByteArray bytes; // every byte of the line; the shown hex is cut short when long
-    QString meaning;  // what the bytes are: a command with its parameters, what an answer said
+    QByteArray bytes;      // every byte of the line; the shown hex is cut short when long
+    QString meaning;       // what the bytes are: a command with its parameters, what an answer said
+    qsizetype dropped = 0; // bytes read and dropped unasked, which the line counts but keeps not
 
     // Direction, hex and meaning, without the time columns.
     QString body() const;
@@ -66,6 +67,10 @@ public:
     void record(link::Direction direction, const QByteArray& bytes);
     // The same at a time given in ms since the log started (the tests drive the clock).
     void recordAt(link::Direction direction, const QByteArray& bytes, qint64 ms);
+    // Bytes the link read and dropped because nothing asked for them: one line counts them all
+    // until another line comes, however many reads brought them.
+    void recordDropped(qsizetype count);
+    void recordDroppedAt(qsizetype count, qint64 ms);
     // Moves what was recorded since the last batch into the model now.
     void flush();
     // Empties the model; a command or download under way goes on being decoded.
@@ -96,6 +101,7 @@ private:
     void closeGroup();
     void endDirectLoad();
     void push(link::Direction direction, QByteArray bytes, QString meaning, qint64 ms);
+    bool addToDroppedLine(qsizetype count);
 
     QElapsedTimer m_clock;
     QTimer m_batchTimer;

@@ -52,6 +52,7 @@ TrafficMonitor::TrafficMonitor(link::SerialLink& link, QWidget* parent)
     setObjectName(QStringLiteral("frmTrafficMonitor"));
     setWindowTitle(title());
     connect(&link, &link::SerialLink::traffic, m_log, &TrafficLog::record);
+    connect(&link, &link::SerialLink::inputDropped, m_log, &TrafficLog::recordDropped);
     connect(&link, &link::SerialLink::busyChanged, m_log, &TrafficLog::setBusy);
 
     m_view->setObjectName(QStringLiteral("lstTraffic"));

@@ -2,6 +2,7 @@
 
 #include "DecodedItem.h"
 #include "DownloadReceiver.h"
+#include "ModuleText.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -24,7 +25,7 @@ public:
     // byte costs one command and not the rest of the session.
     static constexpr qint64 kUnfinishedTimeoutMs = 1000;
     // The longest text of "P" "R" / "D" "R" that is kept; a longer one is dropped whole.
-    static constexpr qsizetype kMaxTextBytes = 4096;
+    static constexpr qsizetype kMaxTextBytes = protocol::kMaxCommandTextBytes;
 
     // Decodes the next bytes of the stream; nowMs is a monotonic clock in milliseconds.
     std::vector<DecodedItem> feed(QByteArrayView bytes, qint64 nowMs);

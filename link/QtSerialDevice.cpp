@@ -10,8 +10,9 @@ QtSerialDevice::QtSerialDevice(QObject* parent) : PortDevice(parent)
 
 bool QtSerialDevice::open(const QString& name, qint32 baudRate, PortError* error)
 {
-    if (m_port.isOpen())
-        m_port.close();
+    close();
+    if (!m_lock.take(name, error))
+        return false;
     m_port.setPortName(name);
     m_port.setBaudRate(baudRate);
     m_port.setDataBits(QSerialPort::Data8);
@@ -37,6 +38,7 @@ bool QtSerialDevice::open(const QString& name, qint32 baudRate, PortError* error
         error->detail = m_port.errorString();
     }
     m_port.clearError();
+    m_lock.release();
     return false;
 }
 
@@ -44,6 +46,7 @@ void QtSerialDevice::close()
 {
     if (m_port.isOpen())
         m_port.close();
+    m_lock.release();
 }
 
 bool QtSerialDevice::isOpen() const
@@ -95,7 +98,7 @@ void QtSerialDevice::onError(QSerialPort::SerialPortError error)
     if (!m_port.isOpen())
         return;
     const QString detail = m_port.errorString();
-    m_port.close();
+    close();
     m_port.clearError();
     emit lost({PortError::Kind::Lost, detail});
 }

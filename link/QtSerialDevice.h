@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceLock.h"
 #include "PortDevice.h"
 
 #include <QSerialPort>
@@ -29,6 +30,7 @@ private:
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;
+    DeviceLock m_lock;
 };
 
 } // namespace velix::link

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace velix::link {
 
@@ -14,7 +15,7 @@ SerialLink::SerialLink(PortDevice* device, QObject* parent)
 {
     m_device->setParent(this);
     m_clock.start();
-    connect(m_device, &PortDevice::readyRead, this, &SerialLink::serveWaits);
+    connect(m_device, &PortDevice::readyRead, this, &SerialLink::takeInput);
     connect(m_device, &PortDevice::lost, this, &SerialLink::onLost);
 }
 
@@ -31,6 +32,7 @@ bool SerialLink::open(const QString& name)
 {
     PortError error;
     m_portName = name;
+    m_unread.clear();
     if (!m_device->open(name, m_baudRate, &error)) {
         emit openFailed(name, error);
         emit stateChanged();
@@ -50,6 +52,7 @@ bool SerialLink::openFirst(const QStringList& candidates)
 void SerialLink::close()
 {
     m_device->close();
+    m_unread.clear();
     for (const QPointer<ReplyWait>& w : QList(m_waits))
         finishWait(w, ReplyWait::Outcome::NoPort);
     emit stateChanged();
@@ -80,6 +83,7 @@ bool SerialLink::write(const QByteArray& bytes)
 
 void SerialLink::clearInput()
 {
+    m_unread.clear();
     if (m_device->isOpen())
         m_device->clearInput();
 }
@@ -111,18 +115,33 @@ ReplyWait* SerialLink::waitForReply(int count, InputDuringWait input)
         if (!m_device->isOpen())
             finishWait(wait, ReplyWait::Outcome::NoPort);
         else
-            serveWaits();
+            takeInput();
     });
     return wait;
+}
+
+// Everything the port has is read at once, so the port's own buffer never grows; what no wait
+// takes is kept up to kUnreadLimit.
+void SerialLink::takeInput()
+{
+    if (m_device->isOpen() && m_device->bytesAvailable() > 0)
+        m_unread += m_device->readAll();
+    serveWaits();
+    if (m_unread.size() > kUnreadLimit) {
+        const qsizetype dropped = m_unread.size() - kUnreadLimit;
+        m_unread.truncate(kUnreadLimit);
+        emit inputDropped(dropped);
+    }
 }
 
 void SerialLink::serveWaits()
 {
     // The oldest wait that has enough bytes takes all of them; the others see none left.
     for (const QPointer<ReplyWait>& w : QList(m_waits)) {
-        if (!w || w->isFinished() || m_device->bytesAvailable() < w->expected())
+        if (!w || w->isFinished() || m_unread.size() < w->expected())
             continue;
-        m_reply = m_device->readAll();
+        m_reply = std::exchange(m_unread, {});
+        m_reply.squeeze(); // a read's buffer is far larger than an answer
         emit traffic(Direction::In, m_reply);
         finishWait(w, ReplyWait::Outcome::Received);
         return;
@@ -184,6 +203,7 @@ void SerialLink::applyBaudRate(int index)
 
 void SerialLink::onLost(const PortError& error)
 {
+    m_unread.clear();
     for (const QPointer<ReplyWait>& w : QList(m_waits))
         finishWait(w, ReplyWait::Outcome::NoPort);
     emit lost(m_portName, error);

@@ -26,6 +26,11 @@ public:
     static constexpr std::chrono::milliseconds kReplyTimeout{1000};
     // The module's own pause between taking a rate command and listening at the new rate.
     static constexpr std::chrono::milliseconds kBaudPause{40};
+    // The most bytes kept while no wait takes them: the receive buffer of the serial control
+    // the panel was born with. The identification query does not clear the input, so it still
+    // sees what came before it; a device that streams unasked (the wrong device on the port, a
+    // noisy line) costs no more than this, and what comes beyond it is read and dropped.
+    static constexpr qsizetype kUnreadLimit = 1024;
 
     enum class InputDuringWait { Blocked, Open };
 
@@ -78,10 +83,13 @@ signals:
     void baudRateRefused(int index, const QString& reason);
     void busyChanged(bool busy);
     void traffic(velix::link::Direction direction, const QByteArray& bytes);
+    // Bytes that came beyond kUnreadLimit while nothing asked for them, read and dropped.
+    void inputDropped(qsizetype count);
 
 private:
     friend class ReplyWait;
     void finishWait(ReplyWait* wait, ReplyWait::Outcome outcome);
+    void takeInput();
     void serveWaits();
     void applyBaudRate(int index);
     void onLost(const PortError& error);
@@ -90,6 +98,7 @@ private:
     QString m_portName;
     qint32 m_baudRate;
     QByteArray m_reply;
+    QByteArray m_unread; // read from the port, not yet taken by a wait
     QList<QPointer<ReplyWait>> m_waits;
     int m_busy = 0;
     std::chrono::milliseconds m_replyTimeout = kReplyTimeout;

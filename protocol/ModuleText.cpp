@@ -26,19 +26,19 @@ QString withCrLf(const QString& text)
     return out;
 }
 
-QString firstUnencodable(const QString& text)
+// The encoder wrote a 0 for each character it could not hold, and the text has no 0 of its
+// own (refused before), so the characters before the first 0 are the bytes before it.
+QString refusedCharacter(const QString& wire, const QByteArray& bytes)
 {
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype len = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString ch = text.mid(i, len);
-        QStringEncoder encoder(kCodePage);
-        // encode() converts lazily: the bytes must be taken for the error to show.
-        const QByteArray bytes = encoder.encode(ch);
-        if (encoder.hasError())
-            return ch;
-        i += len;
-    }
-    return {};
+    const qsizetype zero = bytes.indexOf('\0');
+    QStringDecoder decoder(kCodePage);
+    const QString before = decoder.decode(zero < 0 ? bytes : bytes.first(zero));
+    const qsizetype at = before.size();
+    if (at >= wire.size())
+        return wire; // never report a failure as success
+    const bool pair =
+        wire[at].isHighSurrogate() && at + 1 < wire.size() && wire[at + 1].isLowSurrogate();
+    return wire.mid(at, pair ? 2 : 1);
 }
 
 // A 0 inside the text of "P" "R" / "D" "R" would end the text there and put the rest on the
@@ -60,12 +60,35 @@ ModuleText encodeForModule(const QString& text)
     const QString wire = withCrLf(text);
     if (const QString control = firstFramingControl(wire); !control.isEmpty())
         return {{}, control};
-    QStringEncoder encoder(kCodePage);
+    // Stateless: a lone high surrogate at the end is an error, not held back for a next call
+    // that never comes.
+    QStringEncoder encoder(kCodePage, QStringConverter::Flag::ConvertInvalidToNull |
+                                          QStringConverter::Flag::Stateless);
+    // encode() converts lazily: the bytes must be taken for the error to show.
     QByteArray bytes = encoder.encode(wire);
     if (!encoder.hasError())
         return {bytes, {}};
-    const QString refused = firstUnencodable(wire);
-    return {{}, refused.isEmpty() ? wire : refused}; // never report a failure as success
+    return {{}, refusedCharacter(wire, bytes)};
+}
+
+ModuleText encodeCommandText(const QString& text)
+{
+    ModuleText encoded = encodeForModule(text);
+    if (encoded.ok() && encoded.bytes.size() > kMaxCommandTextBytes)
+        return {{}, {}, encoded.bytes.size()};
+    return encoded;
+}
+
+QString ModuleText::reason() const
+{
+    if (!refused.isEmpty())
+        return refusedTextMessage(refused);
+    if (tooLong > 0)
+        return ui("텍스트가 코드 페이지 949로 %1바이트여서 보내지 않습니다: 모듈은 %2바이트보다 긴 "
+                  "텍스트를 통째로 버립니다.")
+            .arg(tooLong)
+            .arg(kMaxCommandTextBytes);
+    return {};
 }
 
 QString decodeFromModule(QByteArrayView bytes)
@@ -86,8 +109,7 @@ QString refusedTextMessage(const QString& character)
         return ui("텍스트의 제어 문자 U+%1은(는) 모듈이 글자로 받지 않아 보낼 수 없습니다.")
             .arg(code);
     }
-    return ui("'%1' 글자는 모듈의 코드 페이지 949에 없어 보낼 수 없습니다.")
-        .arg(character);
+    return ui("'%1' 글자는 모듈의 코드 페이지 949에 없어 보낼 수 없습니다.").arg(character);
 }
 
 } // namespace velix::protocol

@@ -26,12 +26,37 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "BmpFixture.h"
 #include "ItemSummary.h"
 
 using velix::emulator::DecodedItem;
 using velix::emulator::DownloadState;
 using velix::emulator::ModuleCore;
 using velix::emulator::PtyHost;
+
+namespace {
+
+// Something that moves a file onto a path the moment after the emulator has looked at it:
+// the test's stand-in for another program acting between a check and what follows it.
+struct MoveAfterLook
+{
+    QByteArray path;   // the path looked at
+    QByteArray source; // what is moved onto it then, once
+} moveAfterLook;
+
+} // namespace
+
+// Every lstat of the process comes here; armed, it lets the look see what was there and then
+// moves the file in.
+extern "C" int lstat(const char* __restrict path, struct stat* __restrict status) noexcept
+{
+    const int result = ::fstatat(AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW);
+    if (!moveAfterLook.path.isEmpty() && moveAfterLook.path == path) {
+        ::rename(moveAfterLook.source.constData(), path);
+        moveAfterLook = {};
+    }
+    return result;
+}
 
 namespace {
 
@@ -98,6 +123,19 @@ private:
     int m_fd = -1;
 };
 
+// A folder with a file to keep and, beside it, a link an earlier run left behind.
+struct LeftLink
+{
+    QTemporaryDir dir;
+    QString kept = dir.filePath(QStringLiteral("regular"));
+    QString link = dir.filePath(QStringLiteral("velix"));
+
+    bool make(const QString& target)
+    {
+        return dir.isValid() && writeFile(kept, "keep me") && QFile::link(target, link);
+    }
+};
+
 // A started emulator.
 struct Module
 {
@@ -120,6 +158,7 @@ private slots:
     void survivesPanelClosingItsSide();
     void stopHangsUpThePeer();
     void makeLinkReplacesOnlySymbolicLinks();
+    void makeLinkKeepsAFileMovedInAfterTheLook();
     void downloadOverPseudoTerminal();
     void closingMidDownloadIsReported();
     void readsTheRateThePanelSet_data();
@@ -194,16 +233,10 @@ void TestEmulatorPty::stopHangsUpThePeer()
 
 void TestEmulatorPty::makeLinkReplacesOnlySymbolicLinks()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString regular = dir.filePath(QStringLiteral("regular"));
-    const QString link = dir.filePath(QStringLiteral("velix"));
-    {
-        QFile file(regular);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("keep me");
-    }
-    QVERIFY(QFile::link(regular, link)); // a link left behind by an earlier run
+    LeftLink folder;
+    QVERIFY(folder.make(folder.kept));
+    const QString& regular = folder.kept;
+    const QString& link = folder.link;
 
     {
         Module module;
@@ -220,9 +253,29 @@ void TestEmulatorPty::makeLinkReplacesOnlySymbolicLinks()
     }
     struct stat status = {};
     QCOMPARE(::lstat(QFile::encodeName(link).constData(), &status), -1); // removed on exit
-    QFile file(regular);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    QCOMPARE(readFile(regular), QByteArray("keep me"));
+}
+
+// A file that takes the place of the old link between the emulator's look at it and the
+// new link going in comes out again unharmed, and the emulator says it left it alone.
+void TestEmulatorPty::makeLinkKeepsAFileMovedInAfterTheLook()
+{
+    LeftLink folder;
+    QVERIFY(folder.make(QStringLiteral("/dev/null")));
+    const QString& link = folder.link;
+    Module module;
+    QVERIFY2(module.start(), qPrintable(module.error));
+    moveAfterLook = {QFile::encodeName(link), QFile::encodeName(folder.kept)};
+    const bool made = module.host.makeLink(link, &module.error);
+    QVERIFY(moveAfterLook.path.isEmpty()); // the file did move in
+    QVERIFY(!made);
+    QVERIFY2(module.error.contains(QStringLiteral("심볼릭 링크가 아닌")), qPrintable(module.error));
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(readFile(link), QByteArray("keep me"));
+    // Nothing of the attempt is left beside it.
+    QCOMPARE(
+        QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("velix")});
 }
 
 // The panel's side of a whole download, byte for byte: each step waits for its answer.

@@ -10,7 +10,9 @@
 #include "SerialLink.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velix::link;
@@ -65,11 +67,14 @@ private slots:
     void waitWithNothingGivesUpAtItsBound();
     void waitBoundCountsLineTime();
     void oldestWaitTakesTheAnswer();
+    void unaskedBytesKeptUpToTheLimit();
     void blockingWaitMakesLinkBusy();
     void hangUpEndsWaitAndClosesPort();
     void baudChoiceSendsCommandThenChangesRate();
     void refusedRateKeepsPreviousRate();
     void startCandidates();
+    void secondPanelOnOneDevice_data();
+    void secondPanelOnOneDevice();
 };
 
 void TestLink::writesEachUnitWhole()
@@ -224,6 +229,42 @@ void TestLink::oldestWaitTakesTheAnswer()
     QCOMPARE(secondDone.at(0).at(0).value<Outcome>(), Outcome::TimedOut);
 }
 
+// A device that streams while nothing asks: the port is read empty every time, the first
+// kUnreadLimit bytes wait for the next question and the rest is dropped, and said so.
+void TestLink::unaskedBytesKeptUpToTheLimit()
+{
+    auto* fake = new FakePortDevice;
+    SerialLink link(fake);
+    link.open(QStringLiteral("fake"));
+    QSignalSpy dropped(&link, &SerialLink::inputDropped);
+    QSignalSpy traffic(&link, &SerialLink::traffic);
+    QByteArray stream;
+    for (int i = 0; i < 300 * 1024; ++i)
+        stream.append(char(i * 7));
+    QSignalSpy read(fake, &PortDevice::readyRead);
+    for (qsizetype at = 0; at < stream.size(); at += 4096) {
+        fake->feed(stream.mid(at, 4096));
+        QVERIFY(read.wait());
+        QCOMPARE(fake->bytesAvailable(), qint64(0));
+    }
+    qsizetype droppedBytes = 0;
+    for (const QList<QVariant>& signal : std::as_const(dropped))
+        droppedBytes += signal.at(0).value<qsizetype>();
+    QCOMPARE(droppedBytes, stream.size() - SerialLink::kUnreadLimit);
+    QVERIFY(traffic.isEmpty());
+
+    QCOMPARE(waitOutcome(link.waitForReply(3)), Outcome::Received);
+    QCOMPARE(link.reply(), stream.first(SerialLink::kUnreadLimit));
+    QCOMPARE(traffic.size(), 1);
+
+    // A clear forgets what was kept.
+    fake->feed(QByteArray::fromHex("4142"));
+    QVERIFY(read.wait());
+    link.clearInput();
+    link.setReplyTimeout(100ms);
+    QCOMPARE(waitOutcome(link.waitForReply(1)), Outcome::TimedOut);
+}
+
 void TestLink::blockingWaitMakesLinkBusy()
 {
     auto* fake = new FakePortDevice;
@@ -300,6 +341,46 @@ void TestLink::startCandidates()
     QCOMPARE(velix::link::startCandidates(QStringLiteral("/dev/pts/7"), {}),
              QStringList{QStringLiteral("/dev/pts/7")});
     QCOMPARE(velix::link::startCandidates(QString(), {}), QStringList{firstSerialPort()});
+}
+
+void TestLink::secondPanelOnOneDevice_data()
+{
+    QTest::addColumn<QString>("secondName");
+    QTest::newRow("the same name") << QString();
+    QTest::newRow("a symbolic link to it") << QStringLiteral("velix");
+    QTest::newRow("a path through ..") << QStringLiteral("..");
+}
+
+// Two panels on one device would each take the other's answers. The second is refused by
+// whichever name it uses, as held by another program, until the first lets go.
+void TestLink::secondPanelOnOneDevice()
+{
+    QFETCH(QString, secondName);
+    PtyLink first;
+    QVERIFY(first.link.isOpen());
+    const QString device = first.pty.slavePath();
+    QTemporaryDir dir;
+    QString name = device;
+    if (secondName == QStringLiteral("velix")) {
+        name = dir.filePath(secondName);
+        QVERIFY(QFile::link(device, name));
+    } else if (secondName == QStringLiteral("..")) {
+        const QFileInfo info(device);
+        name = info.path() + QStringLiteral("/../") + info.dir().dirName() + u'/' + info.fileName();
+    }
+
+    SerialLink second(new QtSerialDevice);
+    QSignalSpy failed(&second, &SerialLink::openFailed);
+    QVERIFY(!second.open(name));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(1).value<PortError>().kind, PortError::Kind::InUse);
+    // The refused open left the first panel's line as it was.
+    first.pty.send(QByteArray::fromHex("4142"));
+    QCOMPARE(waitOutcome(first.link.waitForReply(2)), Outcome::Received);
+    QCOMPARE(first.link.reply(), QByteArray::fromHex("4142"));
+
+    first.link.close();
+    QVERIFY(second.open(name));
 }
 
 QTEST_GUILESS_MAIN(TestLink)

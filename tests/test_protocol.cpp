@@ -26,6 +26,8 @@ private slots:
     void moduleText();
     void unsendableTextIsRefused_data();
     void unsendableTextIsRefused();
+    void commandTextBound_data();
+    void commandTextBound();
 };
 
 // Each row: the text of a field, the kind of its parameter, and either the bytes the
@@ -239,6 +241,20 @@ void TestProtocol::unsendableTextIsRefused_data()
     // A pasted ESC would start a command in the middle of the text.
     QTest::newRow("ESC") << QStringLiteral("가") + QChar(0x1B) + QStringLiteral("CL")
                          << QString(QChar(0x1B)) << QStringLiteral("U+001B");
+    // The refused character is found from where the encoded bytes stop making sense: after
+    // two-byte characters, after a line break that became two, the first of several.
+    QTest::newRow("after two-byte characters")
+        << QStringLiteral("가나다é라") << QStringLiteral("é") << QStringLiteral("é");
+    QTest::newRow("after a line break")
+        << QStringLiteral("a\nb\n\nĀ") << QStringLiteral("Ā") << QStringLiteral("Ā");
+    QTest::newRow("first of several")
+        << QStringLiteral("가😀é") << QStringLiteral("😀") << QStringLiteral("😀");
+    QTest::newRow("after 100,000 characters")
+        << QString(100000, QChar(0xAC00)) + QStringLiteral("é") << QStringLiteral("é")
+        << QStringLiteral("é");
+    // Half a character, pasted at the end: the encoder would keep it back and say nothing.
+    QTest::newRow("lone surrogate at the end")
+        << QStringLiteral("가") + QChar(0xD83D) << QString(QChar(0xD83D)) << QString(QChar(0xD83D));
 }
 
 void TestProtocol::unsendableTextIsRefused()
@@ -250,8 +266,44 @@ void TestProtocol::unsendableTextIsRefused()
     QVERIFY(!t.ok());
     QCOMPARE(t.refused, refused);
     QVERIFY(t.bytes.isEmpty());
-    const QString message = refusedTextMessage(t.refused);
+    const QString message = t.reason();
     QVERIFY2(message.contains(named), qPrintable(message));
+    QCOMPARE(message, refusedTextMessage(t.refused));
+}
+
+void TestProtocol::commandTextBound_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("bytes"); // as the module would get them
+
+    QTest::newRow("4096 bytes") << QString(4096, u'a') << qsizetype(4096);
+    QTest::newRow("4097 bytes") << QString(4097, u'a') << qsizetype(4097);
+    QTest::newRow("2048 two-byte characters") << QString(2048, QChar(0xAC00)) << qsizetype(4096);
+    QTest::newRow("one byte more") << QString(2048, QChar(0xAC00)) + u'a' << qsizetype(4097);
+    // A line break goes out as two bytes.
+    QTest::newRow("line break makes it longer") << QString(4095, u'a') + u'\n' << qsizetype(4097);
+}
+
+// The module drops a text of "P" "R" / "D" "R" longer than 4096 bytes whole: such a text is
+// refused before anything goes out, with its length. The text layer takes any length.
+void TestProtocol::commandTextBound()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, bytes);
+    const ModuleText command = encodeCommandText(text);
+    QCOMPARE(encodeForModule(text).bytes.size(), bytes);
+    if (bytes <= kMaxCommandTextBytes) {
+        QVERIFY(command.ok());
+        QCOMPARE(command.bytes.size(), bytes);
+        QVERIFY(command.reason().isEmpty());
+        return;
+    }
+    QVERIFY(!command.ok());
+    QVERIFY(command.bytes.isEmpty());
+    QCOMPARE(command.tooLong, bytes);
+    const QString reason = command.reason();
+    QVERIFY2(reason.contains(QString::number(bytes)) && reason.contains(QStringLiteral("4096")),
+             qPrintable(reason));
 }
 
 QTEST_GUILESS_MAIN(TestProtocol)

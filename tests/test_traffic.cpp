@@ -21,10 +21,13 @@
 using velix::app::TrafficLog;
 using velix::link::Direction;
 
+Q_DECLARE_METATYPE(velix::link::Direction)
+
 namespace {
 
-// A script of units: ">hex" is one write, ">1 hex" a write per byte, "<hex" an answer. A
-// leading "@ms" sets the time; otherwise each unit comes 1 ms after the one before.
+// A script of units: ">hex" is one write, ">1 hex" a write per byte, "<hex" an answer, "!n"
+// n bytes the link dropped unasked, "|" a batch reaching the model. A leading "@ms" sets the
+// time; otherwise each unit comes 1 ms after the one before.
 void play(TrafficLog& log, const QStringList& units)
 {
     qint64 ms = 0;
@@ -34,6 +37,14 @@ void play(TrafficLog& log, const QStringList& units)
             const qsizetype blank = unit.indexOf(u' ');
             ms = unit.mid(1, blank - 1).toLongLong();
             unit = unit.mid(blank + 1);
+        }
+        if (unit == u'|') {
+            log.flush();
+            continue;
+        }
+        if (unit.startsWith(u'!')) {
+            log.recordDroppedAt(unit.mid(1).toLongLong(), ms);
+            continue;
         }
         const bool oneByOne = unit.startsWith(QStringLiteral(">1 "));
         const QByteArray bytes = QByteArray::fromHex(unit.mid(oneByOne ? 3 : 1).toLatin1());
@@ -96,6 +107,8 @@ private slots:
     void decodedLines_data();
     void decodedLines();
     void everyParameterShown();
+    void linesHoldTheirOwnBytes_data();
+    void linesHoldTheirOwnBytes();
     void lineBound();
     void timeColumns();
     void saveAll();
@@ -180,6 +193,14 @@ void TestTraffic::decodedLines_data()
                        "\"BM\"으로 시작하지 않음): 1B 42 44 32 00 32 00 00",
                        "보냄  78 78 78 78 78 78 78 78 … 78 78 78 78 78 78 78 78 (44바이트)  "
                        "BD BMP 파일 바이트 257~300"};
+    // A device that streams unasked: a line for all its reads, whether or not a batch
+    // reached the view meanwhile, until something else comes.
+    QTest::newRow("unasked bytes dropped")
+        << QStringList{"!3072", "|", "!4096", "!5", "<41", "!7"}
+        << QStringList{
+               "받음  -  묻지 않은 응답 7173바이트 버림 (읽지 않은 바이트는 1024바이트까지 둠)",
+               "받음  41  묻지 않은 응답",
+               "받음  -  묻지 않은 응답 7바이트 버림 (읽지 않은 바이트는 1024바이트까지 둠)"};
     // A command the panel left unfinished does not swallow the next one as its parameters.
     QTest::newRow("unfinished command given up after a silence")
         << QStringList{">1b4c491e00", "@2000 >1b424c01"}
@@ -212,7 +233,8 @@ void TestTraffic::everyParameterShown()
         log.flush();
         QCOMPARE(log.rowCount(), 1);
         const QString meaning = log.line(0).meaning;
-        const QString head = QString::fromLatin1(spec.letters.data(), 2) + u' ' + QString::fromUtf8(spec.title);
+        const QString head =
+            QString::fromLatin1(spec.letters.data(), 2) + u' ' + QString::fromUtf8(spec.title);
         QVERIFY2(meaning.startsWith(head), qPrintable(meaning));
         QVERIFY2(!meaning.contains(u'%') && !meaning.contains(u'='), qPrintable(meaning));
         for (int v : values) {
@@ -222,6 +244,58 @@ void TestTraffic::everyParameterShown()
                          qPrintable(meaning));
         }
     }
+}
+
+void TestTraffic::linesHoldTheirOwnBytes_data()
+{
+    QTest::addColumn<Direction>("direction");
+    QTest::addColumn<int>("unitBytes");
+    QTest::addColumn<bool>("oneByOne");
+
+    QTest::newRow("one-byte answers") << Direction::In << 1 << false;
+    QTest::newRow("two-byte answers") << Direction::In << 2 << false;
+    QTest::newRow("text written whole") << Direction::Out << 300 << false;
+    QTest::newRow("direct load, a byte a write") << Direction::Out << 0 << true;
+}
+
+// A read hands over its bytes in the buffer it allocated, 64 KB however few came; each line
+// keeps only its own bytes, or 1,000 one-byte answers would hold 64 MB.
+void TestTraffic::linesHoldTheirOwnBytes()
+{
+    QFETCH(Direction, direction);
+    QFETCH(int, unitBytes);
+    QFETCH(bool, oneByOne);
+    const auto readBuffer = [](QByteArrayView bytes) {
+        QByteArray buffer;
+        buffer.reserve(64 * 1024);
+        buffer.append(bytes);
+        return buffer;
+    };
+    TrafficLog log;
+    if (oneByOne) {
+        // The head, then the file: all in one batch, as the panel writes them.
+        log.recordAt(Direction::Out, hex("1b4244"), 98);
+        log.recordAt(Direction::Out, hex("3200320000"), 99);
+        for (char c : bmpFile())
+            log.recordAt(Direction::Out, readBuffer({&c, 1}), 100);
+    } else {
+        for (int i = 0; i < 1000; ++i) {
+            // Plain text for the module, or answers to nothing: one line each.
+            log.recordAt(direction, readBuffer(QByteArray(unitBytes, 'A')), 10 * i);
+        }
+    }
+    log.flush();
+    qsizetype bytes = 0, held = 0;
+    for (int row = 0; row < log.rowCount(); ++row) {
+        bytes += log.line(row).bytes.size();
+        held += log.line(row).bytes.capacity();
+    }
+    QVERIFY(log.rowCount() >= 5);
+    QVERIFY2(held <= bytes + bytes / 8,
+             qPrintable(QStringLiteral("%1 bytes held for %2 on %3 lines")
+                            .arg(held)
+                            .arg(bytes)
+                            .arg(log.rowCount())));
 }
 
 // The bound holds whether the lines come in many batches or in one: the newest stay.

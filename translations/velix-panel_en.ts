@@ -919,5 +919,13 @@
         <source></source>
         <translation>Its size is %1 bytes. The module takes one BMP of %2 to %3 bytes (1 MiB).</translation>
     </message>
+    <message id="묻지 않은 응답 %1바이트 버림 (읽지 않은 바이트는 %2바이트까지 둠)">
+        <source></source>
+        <translation>unasked answer, %1 bytes dropped (up to %2 unread bytes are kept)</translation>
+    </message>
+    <message id="텍스트가 코드 페이지 949로 %1바이트여서 보내지 않습니다: 모듈은 %2바이트보다 긴 텍스트를 통째로 버립니다.">
+        <source></source>
+        <translation>The text is %1 bytes in code page 949 and was not sent: the module drops a text longer than %2 bytes whole.</translation>
+    </message>
 </context>
 </TS>

@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (spec.tail == protocol::Tail::ZeroTerminatedText) {
         const std::string rest = input.ConsumeRemainingBytesAsString();
         const protocol::ModuleText encoded =
-            protocol::encodeForModule(QString::fromUtf8(rest.data(), qsizetype(rest.size())));
-        if (!encoded.ok() || encoded.bytes.size() > velix::emulator::Decoder::kMaxTextBytes)
+            protocol::encodeCommandText(QString::fromUtf8(rest.data(), qsizetype(rest.size())));
+        if (!encoded.ok())
             return 0;
         text = encoded.bytes;
         packet += text + QByteArray(1, '\0');
