@@ -29,12 +29,14 @@ QLineEdit* headedField(QWidget* parent, const char* name, const char* text, cons
                     {left, top + 90, 495, kFieldHeight});
 }
 
-// The text of Text6 as a button would send it, between its head and its closing bytes.
+// The text of Text6 as a button would send it, between its head and its closing bytes. A text
+// with a head is one of "P" "R" / "D" "R", whose length the module bounds.
 Preview textPreview(const QPlainTextEdit* edit, const QByteArray& head, const QByteArray& tail)
 {
-    const ModuleText text = encodeForModule(edit->toPlainText());
+    const ModuleText text = head.isEmpty() ? encodeForModule(edit->toPlainText())
+                                           : encodeCommandText(edit->toPlainText());
     if (!text.ok())
-        return Preview::refused(refusedTextMessage(text.refused));
+        return Preview::refused(text.reason());
     if (head.isEmpty() && text.bytes.isEmpty())
         return Preview::refused(ui("보낼 텍스트가 없어 아무것도 보내지 않습니다."));
     return {head + text.bytes + tail, {}, {}};
@@ -57,22 +59,16 @@ void FontPanel::buildFontRows()
 {
     auto* setFont = addButton(this, "Command1", ui("글꼴 설정"),
                               {kButtonLeft, 480, kButtonWidth, kButtonHeight});
-    auto* text1 =
-        headedField(this, "Text1", "4", ui("글꼴"), ui("글꼴"), 2040, 480);
-    auto* text2 = headedField(this, "Text2", "1", ui("영문글꼴"),
-                              ui("영문글꼴"), 2760, 480);
+    auto* text1 = headedField(this, "Text1", "4", ui("글꼴"), ui("글꼴"), 2040, 480);
+    auto* text2 = headedField(this, "Text2", "1", ui("영문글꼴"), ui("영문글꼴"), 2760, 480);
     sendOnClick(m_sender, setFont, "FO", text1, text2);
 
     auto* attributes = addButton(this, "Command4", ui("글꼴 속성"),
                                  {kButtonLeft, 1920, kButtonWidth, kButtonHeight});
-    auto* check3 =
-        addCheck(this, "Check3", ui("반전"), {2040, 2010, 780, kFieldHeight});
-    auto* check4 =
-        addCheck(this, "Check4", ui("밑줄"), {2880, 2010, 780, kFieldHeight});
-    auto* text10 = headedField(this, "Text10", "1", ui("굵게"), ui("굵게"),
-                               3720, 1920);
-    addLabel(this, nullptr,
-             ui("굵게 --> 0: OFF, 1:한글만 굵게, 2:영문만 굵게, 3: 둘다 굵게"),
+    auto* check3 = addCheck(this, "Check3", ui("반전"), {2040, 2010, 780, kFieldHeight});
+    auto* check4 = addCheck(this, "Check4", ui("밑줄"), {2880, 2010, 780, kFieldHeight});
+    auto* text10 = headedField(this, "Text10", "1", ui("굵게"), ui("굵게"), 3720, 1920);
+    addLabel(this, nullptr, ui("굵게 --> 0: OFF, 1:한글만 굵게, 2:영문만 굵게, 3: 둘다 굵게"),
              {4380, 2040, 6200, kLabelHeight});
     connect(attributes, &QPushButton::clicked, this, [this, text10, check3, check4] {
         m_sender.send(command("FS"), {fieldRef(text10), check3, check4});
@@ -104,10 +100,8 @@ void FontPanel::buildSpacingRow()
     constexpr int top = 2880;
     auto* spacing = addButton(this, "Command5", ui("글자간격"),
                               {kButtonLeft, top, kButtonWidth, kButtonHeight});
-    auto* text4 = headedField(this, "Text4", "1", ui("X축 간격"),
-                              ui("X축 간격"), 2040, top);
-    auto* text5 = headedField(this, "Text5", "4", ui("Y축 간격"),
-                              ui("Y축 간격"), 2880, top);
+    auto* text4 = headedField(this, "Text4", "1", ui("X축 간격"), ui("X축 간격"), 2040, top);
+    auto* text5 = headedField(this, "Text5", "4", ui("Y축 간격"), ui("Y축 간격"), 2880, top);
     sendOnClick(m_sender, spacing, "OF", text4, text5);
 
     auto* position = addButton(this, "Command24", ui("그래픽상의 텍스트 위치 지정"),
@@ -133,8 +127,8 @@ void FontPanel::buildTextRows()
                                 {kButtonLeft, top, 5460, kButtonHeight});
     auto* overlaid = addButton(this, "Command7", ui("그래픽 레이어에 겹쳐서 표시"),
                                {kButtonLeft, top + 600, 2700, 735});
-    auto* direct = addButton(this, "Command46", ui("그래픽레이어에 직접표시"),
-                             {3000, top + 600, 2700, 735});
+    auto* direct =
+        addButton(this, "Command46", ui("그래픽레이어에 직접표시"), {3000, top + 600, 2700, 735});
     m_text6 = new QPlainTextEdit(QStringLiteral("잔트릭 ZANTRIX\n"), this);
     m_text6->setObjectName(QStringLiteral("Text6"));
     m_text6->setAccessibleName(ui("보낼 텍스트"));
@@ -154,8 +148,8 @@ void FontPanel::buildTextRows()
 
 void FontPanel::buildCursorRows()
 {
-    auto* check5 = addCheck(this, "Check5", ui("커서 표시"),
-                            {kButtonLeft, 5400, 1800, kFieldHeight});
+    auto* check5 =
+        addCheck(this, "Check5", ui("커서 표시"), {kButtonLeft, 5400, 1800, kFieldHeight});
     // The box sends every change of its state, whoever makes it: the mouse, the keyboard or
     // a screen reader's toggle action, which changes the state without a click.
     connect(check5, &QCheckBox::toggled, this,
@@ -168,16 +162,12 @@ void FontPanel::buildCursorRows()
     constexpr int top = 6120;
     auto* position = addButton(this, "Command8", ui("커서위치지정"),
                                {kButtonLeft, top, kButtonWidth, kButtonHeight});
-    auto* text7 =
-        headedField(this, "Text7", "5", ui("커서 X"), QStringLiteral("X"), 2040, top);
-    auto* text8 =
-        headedField(this, "Text8", "5", ui("커서 Y"), QStringLiteral("Y"), 2640, top);
+    auto* text7 = headedField(this, "Text7", "5", ui("커서 X"), QStringLiteral("X"), 2040, top);
+    auto* text8 = headedField(this, "Text8", "5", ui("커서 Y"), QStringLiteral("Y"), 2640, top);
     sendOnClick(m_sender, position, "LO", text7, text8);
 
-    auto* mode =
-        addButton(this, "Command9", ui("커서 모드"), {3360, top, 1455, kButtonHeight});
-    addLabel(this, nullptr, ui("0=박스형, 1=밑줄형"),
-             {4920, top - 270, 1800, kLabelHeight});
+    auto* mode = addButton(this, "Command9", ui("커서 모드"), {3360, top, 1455, kButtonHeight});
+    addLabel(this, nullptr, ui("0=박스형, 1=밑줄형"), {4920, top - 270, 1800, kLabelHeight});
     auto* text9 = addField(this, "Text9", QStringLiteral("0"), ui("커서 모드"),
                            {4920, top + 90, 495, kFieldHeight});
     sendOnClick(m_sender, mode, "CM", text9);
@@ -193,7 +183,7 @@ void FontPanel::sendTextLayer()
 {
     const ModuleText text = encodeForModule(m_text6->toPlainText());
     if (!text.ok()) {
-        m_sender.refuse(refusedTextMessage(text.refused));
+        m_sender.refuse(text.reason());
         m_text6->setFocus();
         return;
     }
@@ -204,9 +194,10 @@ void FontPanel::sendTextLayer()
 // queued has been dropped.
 void FontPanel::sendGraphicText(const CommandSpec& spec)
 {
-    const ModuleText text = encodeForModule(m_text6->toPlainText());
+    // The module drops a text longer than it keeps whole: such a text is refused here.
+    const ModuleText text = encodeCommandText(m_text6->toPlainText());
     if (!text.ok()) {
-        m_sender.refuse(refusedTextMessage(text.refused));
+        m_sender.refuse(text.reason());
         m_text6->setFocus();
         return;
     }
@@ -250,7 +241,7 @@ void FontPanel::onIdentification(link::ReplyWait* wait, link::ReplyWait::Outcome
     } else if (outcome == Outcome::TimedOut) {
         m_label55->clear();
         m_sender.say(ui("모듈의 ID가 오지 않았습니다. 연결과 전원, 통신 속도를 "
-                                    "확인하십시오."));
+                        "확인하십시오."));
     }
 }
 

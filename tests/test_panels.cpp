@@ -23,6 +23,8 @@ private slots:
     void checkBoxes();
     void slider();
     void textOutsideCodePageIsRefused();
+    void longGraphicTextIsRefused_data();
+    void longGraphicTextIsRefused();
     void emptyText();
 };
 
@@ -273,6 +275,40 @@ void TestPanels::textOutsideCodePageIsRefused()
         QVERIFY(f.window.statusBar()->currentMessage().contains(QStringLiteral("😀")));
     }
     QCOMPARE(f.fake->clearOutputCount, 0);
+}
+
+// Each row: the button and how long a text (in bytes of code page 949) it sends, or 0 when it
+// refuses it. The module keeps at most 4096 bytes of a "P" "R" / "D" "R" text and drops a
+// longer one whole; the text layer has no such bound.
+void TestPanels::longGraphicTextIsRefused_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("sent");
+    const QString longest = QString(2047, u'가') + QStringLiteral("ab");
+    const QString tooLong = longest + u'c';
+    QTest::newRow("PR, 4096 bytes") << "Command7" << longest << 4096;
+    QTest::newRow("PR, 4097 bytes") << "Command7" << tooLong << 0;
+    QTest::newRow("DR, 4097 bytes") << "Command46" << tooLong << 0;
+    QTest::newRow("text layer, 4097 bytes") << "Command6" << tooLong << 4097;
+}
+
+void TestPanels::longGraphicTextIsRefused()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    QFETCH(int, sent);
+    PanelFixture f;
+    f.setText("Text6", text);
+    const QByteArray written = f.click(button);
+    if (sent == 0) {
+        QCOMPARE(written, QByteArray());
+        QVERIFY2(f.window.statusBar()->currentMessage().contains(QStringLiteral("4097")),
+                 qPrintable(f.window.statusBar()->currentMessage()));
+        return;
+    }
+    const qsizetype frame = button == u"Command6" ? 0 : 4; // ESC, two letters, the closing 0
+    QCOMPARE(written.size(), sent + frame);
 }
 
 // An empty text: the text layer gets nothing; the graphic layer commands still send their
