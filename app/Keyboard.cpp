@@ -1,6 +1,6 @@
-#include "Keyboard.h"
+#include "app/Keyboard.h"
 
-#include "ReadingOrder.h"
+#include "app/ReadingOrder.h"
 
 #include <QKeySequence>
 #include <QShortcut>

@@ -1,4 +1,4 @@
-#include "KoreanFont.h"
+#include "app/KoreanFont.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "Language.h"
+#include "app/Language.h"
 
-#include "UiText.h"
+#include "protocol/UiText.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

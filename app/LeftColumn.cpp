@@ -1,13 +1,13 @@
-#include "LeftColumn.h"
+#include "app/LeftColumn.h"
 
-#include "CommandTable.h"
-#include "KoreanFont.h"
-#include "Packet.h"
-#include "PacketSender.h"
-#include "PanelWidgets.h"
-#include "ReleaseSlider.h"
-#include "Twips.h"
-#include "UiText.h"
+#include "app/KoreanFont.h"
+#include "app/ReleaseSlider.h"
+#include "panels/PacketSender.h"
+#include "panels/PanelWidgets.h"
+#include "panels/Twips.h"
+#include "protocol/CommandTable.h"
+#include "protocol/Packet.h"
+#include "protocol/UiText.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -17,7 +17,7 @@
 
 namespace velix::app {
 
-using protocol::addLabel;
+using panels::addLabel;
 
 namespace {
 
@@ -29,40 +29,39 @@ void buildLabels(QWidget* window)
         ->setFont(koreanFont(14.25, true));
     addLabel(window, "Label13", QStringLiteral("Version 2.1"), {720, 1200, 945, 180});
     // As wide as the line under it, so the English name fits too.
-    addLabel(window, "Label14", ui("잔트릭"), {120, 1920, 1620, 240})
-        ->setFont(koreanFont(12));
+    addLabel(window, "Label14", ui("잔트릭"), {120, 1920, 1620, 240})->setFont(koreanFont(12));
     addLabel(window, "Label15", ui("테크놀로지(주)"), {120, 2160, 1620, 240})
         ->setFont(koreanFont(12));
     addLabel(window, "Label16", QStringLiteral("www.zantrix.co.kr"), {120, 2520, 1605, 180});
 }
 
-void connectCommands(const LeftColumn& c, protocol::PacketSender& sender)
+void connectCommands(const LeftColumn& c, panels::PacketSender& sender)
 {
     using protocol::command;
-    protocol::sendOnClick(sender, c.command3, "CL", c.text3);
+    panels::sendOnClick(sender, c.command3, "CL", c.text3);
     // The brightness goes out when the mouse lets go, never while the keys move it.
     QObject::connect(c.slider1, &ReleaseSlider::released, &sender,
                      [&sender](int position) { sender.send(command("VE"), {position}); });
     // The backlight follows every change of the box, by mouse or by keyboard.
     QObject::connect(c.check1, &QCheckBox::toggled, &sender,
                      [&sender](bool on) { sender.send(command("BL"), {on ? 1 : 0}); });
-    protocol::setPreview(c.slider1, [slider = c.slider1] {
-        return protocol::Preview{protocol::buildPacket(command("VE"), {slider->value()}),
-                                 ui("%1, 손을 놓을 때의 위치로"),
-                                 {}};
+    panels::setPreview(c.slider1, [slider = c.slider1] {
+        return panels::Preview{protocol::buildPacket(command("VE"), {slider->value()}),
+                               ui("%1, 손을 놓을 때의 위치로"),
+                               {}};
     });
     // A press turns the box over, so it previews the other state.
-    protocol::setPreview(c.check1, [box = c.check1] {
-        return protocol::Preview{
+    panels::setPreview(c.check1, [box = c.check1] {
+        return panels::Preview{
             protocol::buildPacket(command("BL"), {box->isChecked() ? 0 : 1}), {}, {}};
     });
 }
 
 } // namespace
 
-LeftColumn buildLeftColumn(QWidget* window, protocol::PacketSender& sender)
+LeftColumn buildLeftColumn(QWidget* window, panels::PacketSender& sender)
 {
-    using namespace protocol;
+    using namespace panels;
     buildLabels(window);
     LeftColumn c;
     c.frame1 = addFrame(window, "Frame1", {120, 3240, 1695, 5535});
@@ -70,8 +69,8 @@ LeftColumn buildLeftColumn(QWidget* window, protocol::PacketSender& sender)
 
     c.command3 = addButton(f, "Command3", ui("화면클리어"), {240, 360, 1215, 735});
     addLabel(f, "Label8", ui("페이지"), {240, 1230, 690, kLabelHeight});
-    c.text3 = addField(f, "Text3", QStringLiteral("0"), ui("페이지"),
-                       {960, 1200, 495, kFieldHeight});
+    c.text3 =
+        addField(f, "Text3", QStringLiteral("0"), ui("페이지"), {960, 1200, 495, kFieldHeight});
     addLabel(f, "Label17", ui("(0:전체페이지)"), {240, 1620, 1380, kLabelHeight});
 
     c.slider1 = new ReleaseSlider(Qt::Horizontal, f);

@@ -6,7 +6,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace velix::protocol {
+namespace velix::panels {
 class PacketSender;
 }
 
@@ -27,6 +27,6 @@ struct LeftColumn
 };
 
 // Builds the column on the window and connects Frame1's commands to the sender.
-LeftColumn buildLeftColumn(QWidget* window, protocol::PacketSender& sender);
+LeftColumn buildLeftColumn(QWidget* window, panels::PacketSender& sender);
 
 } // namespace velix::app

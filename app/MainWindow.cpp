@@ -1,20 +1,20 @@
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 
-#include "BmpPanel.h"
-#include "DataPanel.h"
-#include "FontPanel.h"
-#include "GraphicPanel.h"
-#include "InputBlocker.h"
-#include "Keyboard.h"
-#include "PacketSender.h"
-#include "PortWatcher.h"
-#include "PreviewTips.h"
-#include "SerialLink.h"
-#include "StatusBar.h"
-#include "SystemPanel.h"
-#include "TrafficMonitor.h"
-#include "Twips.h"
-#include "UiText.h"
+#include "app/InputBlocker.h"
+#include "app/Keyboard.h"
+#include "app/PreviewTips.h"
+#include "app/StatusBar.h"
+#include "app/TrafficMonitor.h"
+#include "link/PortWatcher.h"
+#include "link/SerialLink.h"
+#include "panels/BmpPanel.h"
+#include "panels/DataPanel.h"
+#include "panels/FontPanel.h"
+#include "panels/GraphicPanel.h"
+#include "panels/PacketSender.h"
+#include "panels/SystemPanel.h"
+#include "panels/Twips.h"
+#include "protocol/UiText.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -40,7 +40,7 @@ template <typename Panel> Panel* sized(Panel* panel, QSize size)
 MainWindow::MainWindow(link::SerialLink& link, demos::RandomSource& random,
                        const QStringList& startPorts, QWidget* parent)
     : QMainWindow(parent), m_link(link),
-      m_sender(std::make_unique<protocol::PacketSender>(link)), m_demos{link, random, m_pauseCount}
+      m_sender(std::make_unique<panels::PacketSender>(link)), m_demos{link, random, m_pauseCount}
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("VELIX helm Panel"));
@@ -48,7 +48,7 @@ MainWindow::MainWindow(link::SerialLink& link, demos::RandomSource& random,
     m_watcher = new link::PortWatcher(m_link, this);
     m_status = new StatusBar(m_link, *m_watcher, this);
     setStatusBar(m_status);
-    connect(m_sender.get(), &protocol::PacketSender::message, m_status, &StatusBar::say);
+    connect(m_sender.get(), &panels::PacketSender::message, m_status, &StatusBar::say);
     m_blocker = new InputBlocker(this);
     connect(&m_link, &link::SerialLink::busyChanged, m_blocker, &InputBlocker::setBlocking);
     // The monitor records from the start, so opening it later shows what was already sent.
@@ -87,19 +87,20 @@ void MainWindow::buildTabs(QWidget* client)
     m_tabs->setDrawBase(false);
     m_tabs->setExpanding(false);
     for (const char* caption :
-         {QT_TRID_NOOP("글꼴및 텍스트 관련"), QT_TRID_NOOP("시스템 설정"), QT_TRID_NOOP("그래픽 관련"), QT_TRID_NOOP("데이터관리"), QT_TRID_NOOP("BMP관리")})
+         {QT_TRID_NOOP("글꼴및 텍스트 관련"), QT_TRID_NOOP("시스템 설정"),
+          QT_TRID_NOOP("그래픽 관련"), QT_TRID_NOOP("데이터관리"), QT_TRID_NOOP("BMP관리")})
         m_tabs->addTab(ui(caption));
     placeTwips(m_tabs, 1920, 120, 11055, 360);
 
     const QSize size(px(kPanelWidth), px(kPanelHeight));
-    auto* font = sized(new protocol::FontPanel(*m_sender, client), size);
-    auto* system = sized(new protocol::SystemPanel(*m_sender, client), size);
-    auto* graphic = sized(new protocol::GraphicPanel(*m_sender, client), size);
-    auto* data = sized(new protocol::DataPanel(*m_sender, client), size);
-    auto* bmp = sized(new bitmap::BmpPanel(*m_sender, m_imageTotal, client),
+    auto* font = sized(new panels::FontPanel(*m_sender, client), size);
+    auto* system = sized(new panels::SystemPanel(*m_sender, client), size);
+    auto* graphic = sized(new panels::GraphicPanel(*m_sender, client), size);
+    auto* data = sized(new panels::DataPanel(*m_sender, client), size);
+    auto* bmp = sized(new panels::BmpPanel(*m_sender, m_imageTotal, client),
                       QSize(px(kBmpPanelWidth), px(kBmpPanelHeight)));
-    demos::addGraphicDemos(graphic, m_demos);
-    demos::addTextDemos(font, m_demos);
+    panels::addGraphicDemos(graphic, m_demos);
+    panels::addTextDemos(font, m_demos);
     installKeyboard(this, m_left.frame1, m_tabs, {font, system, graphic, data, bmp});
     m_panels =
         std::make_unique<PanelSwitch>(std::array<QWidget*, 5>{font, system, graphic, data, bmp});

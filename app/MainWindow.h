@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DemoButtons.h"
-#include "ImageFile.h"
-#include "LeftColumn.h"
-#include "PanelSwitch.h"
-#include "PauseCount.h"
+#include "app/LeftColumn.h"
+#include "app/PanelSwitch.h"
+#include "bitmap/ImageFile.h"
+#include "demos/PauseCount.h"
+#include "panels/DemoButtons.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -16,9 +16,9 @@ namespace velix::link {
 class PortWatcher;
 class SerialLink;
 } // namespace velix::link
-namespace velix::protocol {
+namespace velix::panels {
 class PacketSender;
-} // namespace velix::protocol
+} // namespace velix::panels
 
 namespace velix::app {
 
@@ -55,7 +55,7 @@ private:
     void centreOnScreen();
 
     link::SerialLink& m_link;
-    std::unique_ptr<protocol::PacketSender> m_sender;
+    std::unique_ptr<panels::PacketSender> m_sender;
     link::PortWatcher* m_watcher = nullptr;
     StatusBar* m_status = nullptr;
     InputBlocker* m_blocker = nullptr;
@@ -64,7 +64,7 @@ private:
     LeftColumn m_left;
     std::unique_ptr<PanelSwitch> m_panels;
     demos::PauseCount m_pauseCount;
-    demos::DemoContext m_demos;
+    panels::DemoContext m_demos;
     bitmap::ImageTotal m_imageTotal;
     bool m_activated = false;
 };

@@ -1,6 +1,6 @@
-#include "PanelSwitch.h"
+#include "app/PanelSwitch.h"
 
-#include "Twips.h"
+#include "panels/Twips.h"
 
 namespace velix::app {
 

@@ -1,7 +1,7 @@
-#include "PreviewTips.h"
+#include "app/PreviewTips.h"
 
-#include "PacketPreview.h"
-#include "StatusBar.h"
+#include "app/StatusBar.h"
+#include "panels/PacketPreview.h"
 
 #include <QFocusEvent>
 #include <QWidget>
@@ -11,7 +11,7 @@ namespace velix::app {
 PreviewTips::PreviewTips(QWidget* window, StatusBar& status) : QObject(window), m_status(status)
 {
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (!protocol::hasPreview(control))
+        if (!panels::hasPreview(control))
             continue;
         control->installEventFilter(this);
         // What the control sends is its description for screen readers from the start (and
@@ -22,7 +22,7 @@ PreviewTips::PreviewTips(QWidget* window, StatusBar& status) : QObject(window), 
 
 std::optional<QString> PreviewTips::describe(QWidget* control)
 {
-    const std::optional<protocol::Preview> preview = protocol::previewOf(control);
+    const std::optional<panels::Preview> preview = panels::previewOf(control);
     if (!preview)
         return std::nullopt;
     const QString text = preview->text();

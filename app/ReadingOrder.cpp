@@ -1,4 +1,4 @@
-#include "ReadingOrder.h"
+#include "app/ReadingOrder.h"
 
 #include <QWidget>
 #include <algorithm>

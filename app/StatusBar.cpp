@@ -1,10 +1,10 @@
-#include "StatusBar.h"
+#include "app/StatusBar.h"
 
-#include "BaudRates.h"
-#include "InputBlocker.h"
-#include "PortWatcher.h"
-#include "SerialLink.h"
-#include "UiText.h"
+#include "app/InputBlocker.h"
+#include "link/PortWatcher.h"
+#include "link/SerialLink.h"
+#include "protocol/BaudRates.h"
+#include "protocol/UiText.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -53,10 +53,8 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     connect(&m_link, &link::SerialLink::baudRateRefused, this, &StatusBar::onBaudRefused);
     connect(&m_link, &link::SerialLink::writeRefused, this,
             [this] { say(ui("열린 포트가 없어 모듈에 보내지 못했습니다.")); });
-    connect(&m_link, &link::SerialLink::baudRateChosen, this, [this](int index) {
-        say(ui("통신 속도를 %1 bps로 바꾸었습니다.")
-                .arg(link::baudOption(index)->rate));
-    });
+    connect(&m_link, &link::SerialLink::baudRateChosen, this,
+            [this](qint32 rate) { say(ui("통신 속도를 %1 bps로 바꾸었습니다.").arg(rate)); });
     refresh();
 }
 
@@ -75,7 +73,7 @@ void StatusBar::refresh()
     if (m_link.isOpen()) {
         m_whyClosed.clear();
         m_port->setText(ui("포트 %1 열림 · %2")
-                            .arg(m_link.portName(), link::lineSettings(m_link.baudRate())));
+                            .arg(m_link.portName(), protocol::lineSettings(m_link.baudRate())));
     } else if (m_whyClosed.isEmpty()) {
         m_port->setText(ui("열린 포트 없음"));
     } else {
@@ -108,7 +106,7 @@ void StatusBar::choosePort(const QString& port)
     m_watcher.forgetLostPort();
     if (m_link.open(port))
         say(ui("포트 %1을(를) 열었습니다 (%2).")
-                .arg(port, link::lineSettings(m_link.baudRate())));
+                .arg(port, protocol::lineSettings(m_link.baudRate())));
 }
 
 void StatusBar::onOpenFailed(const QString& name, const link::PortError& error)
@@ -124,11 +122,11 @@ void StatusBar::onLost(const QString& name, const link::PortError& error)
     say(ui("포트 %1: %2. 진행 중이던 통신은 멈췄습니다.").arg(name, describe(error)));
 }
 
-void StatusBar::onBaudRefused(int index, const QString& reason)
+void StatusBar::onBaudRefused(qint32 rate, const QString& reason)
 {
     say(ui("포트가 %1 bps로 바꾸기를 거부했습니다(%2). %3 bps를 그대로 씁니다. "
-                       "모듈에는 속도 변경 명령이 이미 갔으니 모듈을 다시 켜야 할 수 있습니다.")
-            .arg(link::baudOption(index)->rate)
+           "모듈에는 속도 변경 명령이 이미 갔으니 모듈을 다시 켜야 할 수 있습니다.")
+            .arg(rate)
             .arg(reason)
             .arg(m_link.baudRate()));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PortDevice.h"
+#include "link/PortDevice.h"
 
 #include <QStatusBar>
 
@@ -33,7 +33,7 @@ private:
     void refresh();
     void onOpenFailed(const QString& name, const link::PortError& error);
     void onLost(const QString& name, const link::PortError& error);
-    void onBaudRefused(int index, const QString& reason);
+    void onBaudRefused(qint32 rate, const QString& reason);
     void fillPortMenu();
     void choosePort(const QString& port);
 

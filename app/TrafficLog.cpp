@@ -1,13 +1,13 @@
-#include "TrafficLog.h"
+#include "app/TrafficLog.h"
 
-#include "HexText.h"
+#include "protocol/HexText.h"
 
-#include "CommandTable.h"
-#include "DownloadWords.h"
-#include "ItemLog.h"
-#include "ModuleText.h"
-#include "Packet.h"
-#include "UiText.h"
+#include "protocol/CommandTable.h"
+#include "protocol/DownloadWords.h"
+#include "protocol/ItemLog.h"
+#include "protocol/ModuleText.h"
+#include "protocol/Packet.h"
+#include "protocol/UiText.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -17,15 +17,15 @@ namespace velix::app {
 
 namespace {
 
-using emulator::DecodedItem;
-using emulator::DownloadStep;
-using emulator::ItemKind;
 using link::Direction;
+using protocol::DecodedItem;
+using protocol::DownloadStep;
+using protocol::ItemKind;
 
 // A long unit shows this many bytes at each end and its length; copying takes them all.
 constexpr qsizetype kHexEnds = 8;
 // An unfinished command that is followed by this much quiet was given up by the module.
-constexpr qint64 kSilenceMs = emulator::Decoder::kUnfinishedTimeoutMs;
+constexpr qint64 kSilenceMs = protocol::Decoder::kUnfinishedTimeoutMs;
 
 struct ParamFormat
 {
@@ -116,7 +116,7 @@ QString outMeaning(const DecodedItem& item)
     // Texts, steps of the download and junk read as in the emulator's log, so the two
     // programs quote and name them alike.
     if (item.kind != ItemKind::Command || item.command->tail == protocol::Tail::ZeroTerminatedText)
-        return emulator::describe(item);
+        return protocol::describe(item);
     const QString meaning = commandMeaning(*item.command, item.params);
     if (item.command->tail == protocol::Tail::BmpFile)
         return meaning + ui(", BMP %1바이트").arg(item.data.size());
@@ -246,7 +246,7 @@ void TrafficLog::recordOut(const QByteArray& bytes, qint64 ms)
     // a download block at a slow rate does not end the download here.
     if (m_decoder.hasPending() && ms - m_lastTrafficMs >= kSilenceMs) {
         endDirectLoad();
-        if (auto item = m_decoder.giveUp(emulator::DropReason::Silence))
+        if (auto item = m_decoder.giveUp(protocol::DropReason::Silence))
             takeItems({std::move(*item)}, m_lastTrafficMs + kSilenceMs);
     }
     const qsizetype headBytes = directLoad().length();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Decoder.h"
-#include "SerialLink.h"
+#include "link/SerialLink.h"
+#include "protocol/Decoder.h"
 
 #include <QAbstractListModel>
 #include <QByteArray>
@@ -93,8 +93,8 @@ private:
 
     void recordOut(const QByteArray& bytes, qint64 ms);
     void recordIn(const QByteArray& bytes, qint64 ms);
-    void takeItems(std::vector<emulator::DecodedItem> items, qint64 ms);
-    void noteQuestion(const emulator::DecodedItem& item);
+    void takeItems(std::vector<protocol::DecodedItem> items, qint64 ms);
+    void noteQuestion(const protocol::DecodedItem& item);
     QString answerMeaning(const QByteArray& bytes);
     void startDirectLoad(qint64 ms);
     void groupByte(char c, qint64 ms);
@@ -109,7 +109,7 @@ private:
     std::vector<TrafficLine> m_batch;
     qint64 m_lastLineMs = 0;
 
-    emulator::Decoder m_decoder;
+    protocol::Decoder m_decoder;
     qint64 m_lastTrafficMs = 0;
     QByteArray m_recent;       // the last bytes written, as long as a direct load's head
     qsizetype m_heldShown = 0; // bytes the decoder holds that lines have shown already

@@ -1,9 +1,9 @@
-#include "TrafficMonitor.h"
+#include "app/TrafficMonitor.h"
 
-#include "PanelWidgets.h"
-#include "SerialLink.h"
-#include "TrafficLog.h"
-#include "UiText.h"
+#include "app/TrafficLog.h"
+#include "link/SerialLink.h"
+#include "panels/PanelWidgets.h"
+#include "protocol/UiText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -130,7 +130,7 @@ void TrafficMonitor::save()
         return;
     m_log->flush();
     if (const std::optional<QString> error = m_log->save(path)) {
-        protocol::showNotice(this, title(), *error);
+        panels::showNotice(this, title(), *error);
         return;
     }
     m_note->setText(

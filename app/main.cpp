@@ -1,12 +1,13 @@
-#include "KoreanFont.h"
-#include "Language.h"
-#include "MainWindow.h"
-#include "PortCandidates.h"
-#include "ProgramStart.h"
-#include "QtSerialDevice.h"
-#include "RandomSequence.h"
-#include "SerialLink.h"
-#include "UiText.h"
+#include "app/KoreanFont.h"
+#include "app/Language.h"
+#include "app/MainWindow.h"
+#include "demos/RandomSequence.h"
+#include "link/PortCandidates.h"
+#include "link/QtSerialDevice.h"
+#include "link/SerialLink.h"
+#include "protocol/BaudRates.h"
+#include "protocol/ProgramStart.h"
+#include "protocol/UiText.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -63,7 +64,7 @@ int main(int argc, char* argv[])
     const QString port = parseOptions(*app);
 
     QApplication::setFont(velix::app::koreanFont(9));
-    velix::link::SerialLink link(new velix::link::QtSerialDevice);
+    velix::link::SerialLink link(new velix::link::QtSerialDevice, velix::protocol::kStartBaudRate);
     const QStringList ports = velix::link::startCandidates(port, QSerialPortInfo::availablePorts());
     velix::demos::RandomSequence random;
     velix::app::MainWindow window(link, random, ports);

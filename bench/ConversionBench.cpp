@@ -1,7 +1,7 @@
 #include "ConversionBench.h"
 
-#include "Converter.h"
 #include "ImageFolder.h"
+#include "bitmap/Converter.h"
 
 #include <QDir>
 #include <QElapsedTimer>

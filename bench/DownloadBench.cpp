@@ -1,11 +1,11 @@
 #include "DownloadBench.h"
 
-#include "DownloadRun.h"
 #include "EmulatorProcess.h"
 #include "LineSetup.h"
-#include "QtSerialDevice.h"
 #include "TrafficClock.h"
 #include "Wait.h"
+#include "bitmap/DownloadRun.h"
+#include "link/QtSerialDevice.h"
 
 #include <memory>
 #include <optional>
@@ -41,7 +41,7 @@ std::unique_ptr<TrafficClock> downloadOnce(link::SerialLink& link, const ImageFo
 struct Session
 {
     EmulatorProcess emulator;
-    link::SerialLink link{new link::QtSerialDevice};
+    link::SerialLink link{new link::QtSerialDevice, protocol::kStartBaudRate};
     QString error;
 
     Session(const QStringList& emulatorArguments, qint32 rate) : emulator(emulatorArguments)

@@ -1,8 +1,8 @@
 #include "ImageFolder.h"
 
 #include "BmpFixture.h"
-#include "Converter.h"
-#include "ImageFile.h"
+#include "bitmap/Converter.h"
+#include "bitmap/ImageFile.h"
 
 #include <QDir>
 

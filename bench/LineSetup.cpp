@@ -1,9 +1,9 @@
 #include "LineSetup.h"
 
-#include "BaudRates.h"
-#include "CommandTable.h"
-#include "Packet.h"
 #include "Wait.h"
+#include "protocol/BaudRates.h"
+#include "protocol/CommandTable.h"
+#include "protocol/Packet.h"
 
 namespace velix::bench {
 
@@ -11,13 +11,13 @@ using namespace std::chrono_literals;
 
 bool chooseRate(link::SerialLink& link, qint32 rate)
 {
-    const int index = link::baudIndexOf(rate);
+    const int index = protocol::baudIndexOf(rate);
     if (index < 0 || !link.isOpen())
         return false;
     bool chosen = false;
     const auto connection = QObject::connect(&link, &link::SerialLink::baudRateChosen,
-                                             [&chosen](int) { chosen = true; });
-    link.chooseBaudRate(index, protocol::buildPacket(protocol::command("RS"), {index}));
+                                             [&chosen](qint32) { chosen = true; });
+    link.chooseBaudRate(rate, protocol::buildPacket(protocol::command("RS"), {index}));
     waitUntil([&] { return chosen; }, 5s);
     QObject::disconnect(connection);
     return chosen && link.baudRate() == rate;

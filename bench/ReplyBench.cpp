@@ -1,13 +1,13 @@
 #include "ReplyBench.h"
 
-#include "CommandTable.h"
 #include "CpuTime.h"
-#include "ModuleCore.h"
-#include "Packet.h"
-#include "PtyHost.h"
-#include "QtSerialDevice.h"
-#include "SerialLink.h"
 #include "Wait.h"
+#include "emulator/PtyHost.h"
+#include "link/QtSerialDevice.h"
+#include "link/SerialLink.h"
+#include "module/ModuleCore.h"
+#include "protocol/CommandTable.h"
+#include "protocol/Packet.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -71,12 +71,12 @@ Row replyLatency(int samples)
     const QString measure =
         QStringLiteral("reply latency, \"R\" \"F\" (median of %1, emulator in process)")
             .arg(samples);
-    emulator::ModuleCore core;
+    module::ModuleCore core;
     emulator::PtyHost host(core);
     QString error;
     if (!host.start(&error))
         return failedRow(measure, kLatencyGoal, error);
-    link::SerialLink link(new link::QtSerialDevice);
+    link::SerialLink link(new link::QtSerialDevice, protocol::kStartBaudRate);
     if (!link.open(host.slavePath()))
         return failedRow(measure, kLatencyGoal, QStringLiteral("가상 단자를 열 수 없습니다."));
 
@@ -104,7 +104,7 @@ Row idleWaitCpu(int runs)
     const QString measure =
         QStringLiteral("CPU time during a 1 s wait with no answer (median of %1)").arg(runs);
     SilentLine line;
-    link::SerialLink link(new link::QtSerialDevice);
+    link::SerialLink link(new link::QtSerialDevice, protocol::kStartBaudRate);
     if (line.path().isEmpty() || !link.open(line.path()))
         return failedRow(measure, kCpuGoal, QStringLiteral("가상 단자를 열 수 없습니다."));
     const QByteArray query = protocol::buildPacket(protocol::command("RF"), {});

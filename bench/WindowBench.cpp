@@ -1,16 +1,16 @@
 #include "WindowBench.h"
 
-#include "BmpPanel.h"
 #include "CpuTime.h"
 #include "EmulatorProcess.h"
-#include "FolderLists.h"
 #include "LineSetup.h"
-#include "MainWindow.h"
-#include "QtSerialDevice.h"
-#include "RandomSequence.h"
 #include "TrafficClock.h"
-#include "TrafficMonitor.h"
 #include "Wait.h"
+#include "app/MainWindow.h"
+#include "app/TrafficMonitor.h"
+#include "demos/RandomSequence.h"
+#include "link/QtSerialDevice.h"
+#include "panels/BmpPanel.h"
+#include "panels/FolderLists.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,7 +32,7 @@ const QString kGoal = QStringLiteral("within 2 %");
 // the folder.
 struct PanelWindow
 {
-    link::SerialLink link{new link::QtSerialDevice};
+    link::SerialLink link{new link::QtSerialDevice, protocol::kStartBaudRate};
     demos::RandomSequence random;
     app::MainWindow window;
 
@@ -40,7 +40,7 @@ struct PanelWindow
     {
         window.show();
         window.tabMain()->setCurrentIndex(kBmpTab);
-        window.findChild<bitmap::BmpPanel*>(QStringLiteral("fraBMP"))
+        window.findChild<panels::BmpPanel*>(QStringLiteral("fraBMP"))
             ->folderLists()
             .setFolder(folder);
     }

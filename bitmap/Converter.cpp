@@ -1,9 +1,9 @@
-#include "Converter.h"
+#include "bitmap/Converter.h"
 
-#include "ImageFile.h"
-#include "RegularFile.h"
-#include "ReplacingFile.h"
-#include "UiText.h"
+#include "bitmap/ImageFile.h"
+#include "bitmap/RegularFile.h"
+#include "bitmap/ReplacingFile.h"
+#include "protocol/UiText.h"
 
 #include <QDir>
 #include <QFile>

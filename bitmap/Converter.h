@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DownloadWords.h"
+#include "protocol/DownloadWords.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "DirectLoadRun.h"
+#include "bitmap/DirectLoadRun.h"
 
-#include "SerialLink.h"
+#include "link/SerialLink.h"
 
 #include <QTimer>
 

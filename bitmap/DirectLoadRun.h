@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ExchangeHold.h"
+#include "link/ExchangeHold.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "DownloadMachine.h"
+#include "bitmap/DownloadMachine.h"
 
-#include "DownloadWords.h"
+#include "protocol/DownloadWords.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "DownloadRun.h"
+#include "bitmap/DownloadRun.h"
 
-#include "SerialLink.h"
+#include "link/SerialLink.h"
 
 namespace velix::bitmap {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DownloadMachine.h"
+#include "bitmap/DownloadMachine.h"
 
-#include "ExchangeHold.h"
+#include "link/ExchangeHold.h"
 
 #include <QObject>
 

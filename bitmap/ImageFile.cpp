@@ -1,4 +1,4 @@
-#include "ImageFile.h"
+#include "bitmap/ImageFile.h"
 
 #include <QDir>
 

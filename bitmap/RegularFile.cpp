@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "RegularFile.h"
+#include "bitmap/RegularFile.h"
 
 #include <cerrno>
 #include <fcntl.h>

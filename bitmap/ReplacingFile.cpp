@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ReplacingFile.h"
+#include "bitmap/ReplacingFile.h"
 
 #include <QRandomGenerator>
 

@@ -1,6 +1,6 @@
-#include "DemoRun.h"
+#include "demos/DemoRun.h"
 
-#include "SerialLink.h"
+#include "link/SerialLink.h"
 
 namespace velix::demos {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DemoScript.h"
-#include "PauseCount.h"
+#include "demos/DemoScript.h"
+#include "demos/PauseCount.h"
 
-#include "ExchangeHold.h"
+#include "link/ExchangeHold.h"
 
 #include <QObject>
 #include <QTimer>

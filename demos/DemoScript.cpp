@@ -1,9 +1,9 @@
-#include "DemoScript.h"
+#include "demos/DemoScript.h"
 
-#include "CommandTable.h"
-#include "Draw.h"
-#include "ModuleText.h"
-#include "Packet.h"
+#include "demos/Draw.h"
+#include "protocol/CommandTable.h"
+#include "protocol/ModuleText.h"
+#include "protocol/Packet.h"
 
 #include <QString>
 

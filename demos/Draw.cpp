@@ -1,4 +1,4 @@
-#include "Draw.h"
+#include "demos/Draw.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RandomSequence.h"
+#include "demos/RandomSequence.h"
 
 namespace velix::demos {
 

@@ -1,4 +1,4 @@
-#include "PauseCount.h"
+#include "demos/PauseCount.h"
 
 namespace velix::demos {
 

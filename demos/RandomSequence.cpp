@@ -1,4 +1,4 @@
-#include "RandomSequence.h"
+#include "demos/RandomSequence.h"
 
 namespace velix::demos {
 

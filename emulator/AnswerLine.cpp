@@ -1,7 +1,7 @@
-#include "AnswerLine.h"
+#include "emulator/AnswerLine.h"
 
-#include "NotifierRelease.h"
-#include "SystemError.h"
+#include "emulator/NotifierRelease.h"
+#include "emulator/SystemError.h"
 
 #include <QSocketNotifier>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PreciseTimer.h"
+#include "emulator/PreciseTimer.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

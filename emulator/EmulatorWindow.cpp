@@ -1,8 +1,8 @@
-#include "EmulatorWindow.h"
+#include "emulator/EmulatorWindow.h"
 
-#include "Display.h"
-#include "ItemLog.h"
-#include "LcdView.h"
+#include "emulator/LcdView.h"
+#include "module/Display.h"
+#include "protocol/ItemLog.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,7 +12,7 @@ constexpr int kRedrawMs = 15;
 constexpr int kBlinkMs = 500; // blinking layers and the cursor
 } // namespace
 
-EmulatorWindow::EmulatorWindow(const velix::emulator::Display& display, const QString& ptyPath,
+EmulatorWindow::EmulatorWindow(const velix::module::Display& display, const QString& ptyPath,
                                double scale, QWidget* parent)
     : QWidget(parent), m_display(display), m_ptyPath(ptyPath)
 {
@@ -39,9 +39,9 @@ EmulatorWindow::EmulatorWindow(const velix::emulator::Display& display, const QS
     repaintScreen();
 }
 
-void EmulatorWindow::showItem(const velix::emulator::DecodedItem& item)
+void EmulatorWindow::showItem(const velix::protocol::DecodedItem& item)
 {
-    setStatus(QStringLiteral("마지막: ") + velix::emulator::describe(item));
+    setStatus(QStringLiteral("마지막: ") + velix::protocol::describe(item));
     if (!m_redraw.isActive())
         m_redraw.start();
 }

@@ -6,9 +6,14 @@
 class LcdView;
 class QLabel;
 
-namespace velix::emulator {
+namespace velix::protocol {
 struct DecodedItem;
+}
+namespace velix::module {
 class Display;
+}
+
+namespace velix::emulator {
 } // namespace velix::emulator
 
 // The emulator's window: the module's screen and, under it, the pseudo-terminal to open in
@@ -18,11 +23,11 @@ class EmulatorWindow : public QWidget
     Q_OBJECT
 
 public:
-    EmulatorWindow(const velix::emulator::Display& display, const QString& ptyPath, double scale,
+    EmulatorWindow(const velix::module::Display& display, const QString& ptyPath, double scale,
                    QWidget* parent = nullptr);
 
     LcdView* lcd() const { return m_lcd; }
-    void showItem(const velix::emulator::DecodedItem& item);
+    void showItem(const velix::protocol::DecodedItem& item);
     void showProblem(const QString& message);
     // The module is on another pseudo-terminal now (plugged in again after a hang-up).
     void setPtyPath(const QString& path);
@@ -32,7 +37,7 @@ private:
     void repaintScreen();
     void blink();
 
-    const velix::emulator::Display& m_display;
+    const velix::module::Display& m_display;
     LcdView* m_lcd = nullptr;
     QLabel* m_status = nullptr;
     QString m_ptyPath;

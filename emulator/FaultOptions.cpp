@@ -1,8 +1,10 @@
-#include "FaultOptions.h"
+#include "emulator/FaultOptions.h"
 
 #include <QCommandLineParser>
 
 namespace velix::emulator {
+
+using namespace velix::protocol;
 
 namespace {
 
@@ -26,9 +28,10 @@ QString badValue(const QCommandLineOption& option, const QString& range)
 FaultOptions::FaultOptions()
     : m_delay(QStringLiteral("delay-ms"),
               QStringLiteral("고장 흉내: 답마다 MS 밀리초 늦게 보냅니다."), QStringLiteral("MS")),
-      m_silentAfter(QStringLiteral("silent-after"),
-                    QStringLiteral("고장 흉내: 답을 N번 한 뒤로는 답하지 않습니다 (0이면 처음부터)."),
-                    QStringLiteral("N")),
+      m_silentAfter(
+          QStringLiteral("silent-after"),
+          QStringLiteral("고장 흉내: 답을 N번 한 뒤로는 답하지 않습니다 (0이면 처음부터)."),
+          QStringLiteral("N")),
       m_wrongAnswer(QStringLiteral("wrong-answer"),
                     QStringLiteral("고장 흉내: N번째 답(1부터)의 비트를 모두 뒤집어 보냅니다."),
                     QStringLiteral("N")),
@@ -49,8 +52,7 @@ QList<QCommandLineOption> FaultOptions::options() const
     return {m_delay, m_silentAfter, m_wrongAnswer, m_corrupt, m_hangUp};
 }
 
-std::optional<FaultPlan> FaultOptions::read(const QCommandLineParser& parser,
-                                            QString* error) const
+std::optional<FaultPlan> FaultOptions::read(const QCommandLineParser& parser, QString* error) const
 {
     constexpr int kMaxCount = 1'000'000'000;
     FaultPlan plan;

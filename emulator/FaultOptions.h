@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Faults.h"
+#include "emulator/Faults.h"
 
 #include <QCommandLineOption>
 #include <QList>

@@ -1,6 +1,8 @@
-#include "Faults.h"
+#include "emulator/Faults.h"
 
 namespace velix::emulator {
+
+using namespace velix::protocol;
 
 FaultInjector::FaultInjector(FaultPlan plan, unsigned seed) : m_plan(plan), m_random(seed) {}
 
@@ -28,8 +30,8 @@ std::optional<QByteArray> FaultInjector::answer(QByteArray bytes, QString* note)
             }
         }
         if (corrupted)
-            *note = QStringLiteral("고장 흉내: 깨진 답 %1")
-                        .arg(QString::fromLatin1(bytes.toHex(' ')));
+            *note =
+                QStringLiteral("고장 흉내: 깨진 답 %1").arg(QString::fromLatin1(bytes.toHex(' ')));
     }
     if (m_plan.delayMs > 0 && note->isEmpty())
         *note = QStringLiteral("고장 흉내: %1 ms 늦은 답").arg(m_plan.delayMs);

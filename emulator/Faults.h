@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DecodedItem.h"
+#include "protocol/DecodedItem.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,7 +33,7 @@ public:
     // says what the fault did, for the log (empty when it did nothing).
     std::optional<QByteArray> answer(QByteArray bytes, QString* note);
     // True when the line is to die at this item instead of answering it.
-    bool hangsUpAt(const DecodedItem& item) const;
+    bool hangsUpAt(const protocol::DecodedItem& item) const;
 
 private:
     FaultPlan m_plan;

@@ -1,4 +1,4 @@
-#include "LcdView.h"
+#include "emulator/LcdView.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "LineRate.h"
+#include "emulator/LineRate.h"
 
 // termios2 comes from the kernel's header, which cannot share a file with <termios.h>; this
 // file includes neither that nor anything that pulls it in.

@@ -1,4 +1,4 @@
-#include "PreciseTimer.h"
+#include "emulator/PreciseTimer.h"
 
 #include <QSocketNotifier>
 

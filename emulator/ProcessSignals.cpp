@@ -1,4 +1,4 @@
-#include "ProcessSignals.h"
+#include "emulator/ProcessSignals.h"
 
 #include <QSocketNotifier>
 

@@ -1,9 +1,9 @@
-#include "PtyHost.h"
+#include "emulator/PtyHost.h"
 
-#include "LineRate.h"
-#include "ModuleCore.h"
-#include "NotifierRelease.h"
-#include "SystemError.h"
+#include "emulator/LineRate.h"
+#include "emulator/NotifierRelease.h"
+#include "emulator/SystemError.h"
+#include "module/ModuleCore.h"
 
 #include <QFile>
 #include <QSocketNotifier>
@@ -17,6 +17,9 @@
 #include <unistd.h>
 
 namespace velix::emulator {
+
+using namespace velix::protocol;
+using namespace velix::module;
 
 namespace {
 

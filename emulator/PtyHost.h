@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AnswerLine.h"
-#include "DecodedItem.h"
-#include "Decoder.h"
-#include "Faults.h"
-#include "LinePacer.h"
-#include "PreciseTimer.h"
+#include "emulator/AnswerLine.h"
+#include "emulator/Faults.h"
+#include "emulator/LinePacer.h"
+#include "emulator/PreciseTimer.h"
+#include "protocol/DecodedItem.h"
+#include "protocol/Decoder.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -17,9 +17,11 @@
 
 class QSocketNotifier;
 
-namespace velix::emulator {
-
+namespace velix::module {
 class ModuleCore;
+}
+
+namespace velix::emulator {
 
 // The module's end of a pseudo-terminal. The panel opens slavePath() like any serial
 // port; every byte it writes is decoded, handed to the ModuleCore, and the core's answers
@@ -37,7 +39,7 @@ class PtyHost : public QObject
     Q_OBJECT
 
 public:
-    explicit PtyHost(ModuleCore& core, QObject* parent = nullptr);
+    explicit PtyHost(module::ModuleCore& core, QObject* parent = nullptr);
     ~PtyHost() override;
 
     // Opens a new pseudo-terminal in raw mode. On failure says why in error (Korean) and
@@ -63,7 +65,7 @@ public:
     void setFaults(const FaultPlan& plan) { m_faults = FaultInjector(plan); }
 
 signals:
-    void itemDecoded(const velix::emulator::DecodedItem& item);
+    void itemDecoded(const velix::protocol::DecodedItem& item);
     // Something went wrong with the pseudo-terminal itself (Korean, one line).
     void problem(const QString& message);
     // Something on the line a real module would suffer from, such as the panel's rate and
@@ -84,13 +86,13 @@ private:
     void checkRates(const std::optional<int>& lineRate);
     void expireUnfinished();
     void scheduleExpiry();
-    void handle(DecodedItem item);
+    void handle(protocol::DecodedItem item);
     void queueAnswer(const QByteArray& bytes, QString* note);
-    void hangUp(DecodedItem item);
+    void hangUp(protocol::DecodedItem item);
     void removeLink();
 
-    ModuleCore& m_core;
-    Decoder m_decoder;
+    module::ModuleCore& m_core;
+    protocol::Decoder m_decoder;
     QElapsedTimer m_clock;
     QTimer m_expiryTimer;
     PreciseTimer m_paceTimer;

@@ -1,7 +1,7 @@
 // The --link symbolic link: a fixed name for the panel to open, whichever pseudo-terminal
 // the emulator got this time.
-#include "PtyHost.h"
-#include "SystemError.h"
+#include "emulator/PtyHost.h"
+#include "emulator/SystemError.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -14,6 +14,8 @@
 #include <utility>
 
 namespace velix::emulator {
+
+using namespace velix::protocol;
 
 namespace {
 

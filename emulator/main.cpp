@@ -1,13 +1,13 @@
 // velix-emulator: a virtual VELIX module on a pseudo-terminal.
 
-#include "EmulatorWindow.h"
-#include "FaultOptions.h"
-#include "ItemLog.h"
-#include "LcdView.h"
-#include "ModuleCore.h"
-#include "ProcessSignals.h"
-#include "ProgramStart.h"
-#include "PtyHost.h"
+#include "emulator/EmulatorWindow.h"
+#include "emulator/FaultOptions.h"
+#include "emulator/LcdView.h"
+#include "emulator/ProcessSignals.h"
+#include "emulator/PtyHost.h"
+#include "module/ModuleCore.h"
+#include "protocol/ItemLog.h"
+#include "protocol/ProgramStart.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -160,7 +160,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(VELIX_VERSION));
     const Options options = parseOptions(*app);
 
-    velix::emulator::ModuleCore core(options.invertImages);
+    velix::module::ModuleCore core(options.invertImages);
     const auto takeSnapshot = [&core, &options] {
         if (!options.snapshotPath.isEmpty() &&
             !core.display().compose(true).save(options.snapshotPath, "PNG"))
@@ -199,8 +199,8 @@ int main(int argc, char* argv[])
                          [](const QString& message) { printLine(stderr, message); });
     if (options.log) {
         QObject::connect(&host, &velix::emulator::PtyHost::itemDecoded, app.get(),
-                         [](const velix::emulator::DecodedItem& item) {
-                             printLine(stdout, velix::emulator::describe(item));
+                         [](const velix::protocol::DecodedItem& item) {
+                             printLine(stdout, velix::protocol::describe(item));
                          });
     }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "DeviceLock.h"
+#include "link/DeviceLock.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PortDevice.h"
+#include "link/PortDevice.h"
 
 #include <QString>
 

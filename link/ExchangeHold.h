@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SerialLink.h"
+#include "link/SerialLink.h"
 
 namespace velix::link {
 

@@ -1,4 +1,4 @@
-#include "PortCandidates.h"
+#include "link/PortCandidates.h"
 
 #include <algorithm>
 

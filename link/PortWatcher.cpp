@@ -1,6 +1,6 @@
-#include "PortWatcher.h"
+#include "link/PortWatcher.h"
 
-#include "SerialLink.h"
+#include "link/SerialLink.h"
 
 #include <QFileInfo>
 #include <QSerialPortInfo>

@@ -1,4 +1,4 @@
-#include "QtSerialDevice.h"
+#include "link/QtSerialDevice.h"
 
 namespace velix::link {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DeviceLock.h"
-#include "PortDevice.h"
+#include "link/DeviceLock.h"
+#include "link/PortDevice.h"
 
 #include <QSerialPort>
 

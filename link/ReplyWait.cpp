@@ -1,6 +1,6 @@
-#include "ReplyWait.h"
+#include "link/ReplyWait.h"
 
-#include "SerialLink.h"
+#include "link/SerialLink.h"
 
 namespace velix::link {
 

@@ -1,6 +1,4 @@
-#include "SerialLink.h"
-
-#include "BaudRates.h"
+#include "link/SerialLink.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -10,8 +8,8 @@ namespace velix::link {
 
 using namespace std::chrono;
 
-SerialLink::SerialLink(PortDevice* device, QObject* parent)
-    : QObject(parent), m_device(device), m_baudRate(kBaudOptions[kStartBaudIndex].rate)
+SerialLink::SerialLink(PortDevice* device, qint32 baudRate, QObject* parent)
+    : QObject(parent), m_device(device), m_baudRate(baudRate)
 {
     m_device->setParent(this);
     m_clock.start();
@@ -174,30 +172,29 @@ void SerialLink::endExchange()
         emit busyChanged(false);
 }
 
-void SerialLink::chooseBaudRate(int index, const QByteArray& announce)
+void SerialLink::chooseBaudRate(qint32 rate, const QByteArray& announce)
 {
-    if (!baudOption(index))
+    if (rate <= 0)
         return;
     write(announce);
     beginExchange();
     const auto pause = lineTimeLeft() + m_baudPause;
-    QTimer::singleShot(pause, Qt::PreciseTimer, this, [this, index] {
-        applyBaudRate(index);
+    QTimer::singleShot(pause, Qt::PreciseTimer, this, [this, rate] {
+        applyBaudRate(rate);
         endExchange();
     });
 }
 
-void SerialLink::applyBaudRate(int index)
+void SerialLink::applyBaudRate(qint32 rate)
 {
-    const qint32 rate = baudOption(index)->rate;
     QString reason;
     // With no port open the rate is kept for the next open.
     if (m_device->isOpen() && !m_device->setBaudRate(rate, &reason)) {
-        emit baudRateRefused(index, reason);
+        emit baudRateRefused(rate, reason);
         return;
     }
     m_baudRate = rate;
-    emit baudRateChosen(index);
+    emit baudRateChosen(rate);
     emit stateChanged();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PortDevice.h"
-#include "ReplyWait.h"
+#include "link/PortDevice.h"
+#include "link/ReplyWait.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -34,8 +34,8 @@ public:
 
     enum class InputDuringWait { Blocked, Open };
 
-    // Takes ownership of the device.
-    explicit SerialLink(PortDevice* device, QObject* parent = nullptr);
+    // Takes ownership of the device; ports open at baudRate until a rate is chosen.
+    SerialLink(PortDevice* device, qint32 baudRate, QObject* parent = nullptr);
     ~SerialLink() override;
 
     bool open(const QString& name);
@@ -61,7 +61,7 @@ public:
 
     // Writes the module's rate command, pauses until it has left the line and the module
     // has switched, then changes the open port's rate in place (the port is not closed).
-    void chooseBaudRate(int index, const QByteArray& announce);
+    void chooseBaudRate(qint32 rate, const QByteArray& announce);
 
     // Time the bytes already written still need on the wire at the current rate.
     std::chrono::milliseconds lineTimeLeft() const;
@@ -79,8 +79,8 @@ signals:
     void openFailed(const QString& name, const velix::link::PortError& error);
     void lost(const QString& name, const velix::link::PortError& error);
     void writeRefused(); // nothing was sent because no port is open
-    void baudRateChosen(int index);
-    void baudRateRefused(int index, const QString& reason);
+    void baudRateChosen(qint32 rate);
+    void baudRateRefused(qint32 rate, const QString& reason);
     void busyChanged(bool busy);
     void traffic(velix::link::Direction direction, const QByteArray& bytes);
     // Bytes that came beyond kUnreadLimit while nothing asked for them, read and dropped.
@@ -91,7 +91,7 @@ private:
     void finishWait(ReplyWait* wait, ReplyWait::Outcome outcome);
     void takeInput();
     void serveWaits();
-    void applyBaudRate(int index);
+    void applyBaudRate(qint32 rate);
     void onLost(const PortError& error);
 
     PortDevice* m_device;

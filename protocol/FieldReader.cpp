@@ -1,6 +1,6 @@
-#include "FieldReader.h"
+#include "protocol/FieldReader.h"
 
-#include "UiText.h"
+#include "protocol/UiText.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -70,8 +70,7 @@ QString fieldProblemMessage(const QString& heading, ParamKind kind, FieldProblem
         what = ui("'%1' 칸의 값이 범위를 벗어났습니다.");
         break;
     }
-    return what.arg(heading) +
-           ui(" %1부터 %2까지의 수를 넣으십시오.").arg(range.lo).arg(range.hi);
+    return what.arg(heading) + ui(" %1부터 %2까지의 수를 넣으십시오.").arg(range.lo).arg(range.hi);
 }
 
 } // namespace velix::protocol

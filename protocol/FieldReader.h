@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParamKind.h"
+#include "protocol/ParamKind.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "HexText.h"
+#include "protocol/HexText.h"
 
-#include "UiText.h"
+#include "protocol/UiText.h"
 
 #include <QByteArray>
 #include <algorithm>

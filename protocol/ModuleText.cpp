@@ -1,6 +1,6 @@
-#include "ModuleText.h"
+#include "protocol/ModuleText.h"
 
-#include "UiText.h"
+#include "protocol/UiText.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,4 +1,4 @@
-#include "Packet.h"
+#include "protocol/Packet.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandTable.h"
+#include "protocol/CommandTable.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -2,17 +2,17 @@
 // the test scripts on a pseudo-terminal (every ending the module can cause), the refusals
 // that send nothing, and the direct load.
 #include "BmpFixture.h"
-#include "BmpPanel.h"
 #include "DownloadNotices.h"
-#include "FolderLists.h"
 #include "Hex.h"
-#include "Layer.h"
-#include "ModuleCore.h"
 #include "PanelFixture.h"
-#include "Pictures.h"
-#include "PtyHost.h"
 #include "PtyPair.h"
 #include "PtyWindow.h"
+#include "emulator/PtyHost.h"
+#include "module/Layer.h"
+#include "module/ModuleCore.h"
+#include "module/Pictures.h"
+#include "panels/BmpPanel.h"
+#include "panels/FolderLists.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -90,7 +90,7 @@ struct Download
     }
     void start()
     {
-        w.find<velix::bitmap::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
+        w.find<velix::panels::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
         w.click("Command38", kBmpTab);
     }
     QProgressBar* bar() const { return w.find<QProgressBar>("gagStatus"); }
@@ -172,7 +172,7 @@ void TestBmpPanel::downloadsIntoEmulator()
     QFETCH(QByteArrayList, pictures);
     QFETCH(QList<QSize>, sizes);
     QFETCH(int, blocks);
-    velix::emulator::ModuleCore core;
+    velix::module::ModuleCore core;
     velix::emulator::PtyHost host(core);
     QString error;
     QVERIFY2(host.start(&error), qPrintable(error));
@@ -180,7 +180,7 @@ void TestBmpPanel::downloadsIntoEmulator()
     for (qsizetype i = 0; i < pictures.size(); ++i)
         QVERIFY(writeFile(folder.filePath(QStringLiteral("p%1.bmp").arg(i)), pictures[i]));
     PtyWindow w(host.slavePath());
-    w.find<velix::bitmap::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
+    w.find<velix::panels::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
     w.click("Command38", kBmpTab);
     QTRY_VERIFY_WITH_TIMEOUT(w.label("lblStatus").endsWith(QStringLiteral("Download Done !")),
                              10000);
@@ -199,10 +199,10 @@ void TestBmpPanel::downloadsIntoEmulator()
     const int last = int(sizes.size()) - 1;
     w.find<QLineEdit>("Text74")->setText(QString::number(last));
     w.click("Command39", kBmpTab);
-    velix::emulator::StoredImage clean{sizes[last].width(), sizes[last].height(),
-                                       pixelsOf(sizes[last].width(), sizes[last].height())};
-    velix::emulator::Layer expected;
-    velix::emulator::drawStoredImage(expected, 50, 50, clean, false);
+    velix::module::StoredImage clean{sizes[last].width(), sizes[last].height(),
+                                     pixelsOf(sizes[last].width(), sizes[last].height())};
+    velix::module::Layer expected;
+    velix::module::drawStoredImage(expected, 50, 50, clean, false);
     QTRY_VERIFY(core.display().layer(2) == expected);
 }
 
@@ -288,7 +288,7 @@ void TestBmpPanel::strayByteIsNoEraseAnswer()
         else if (bytes == "WritE")
             f.fake->feed(hex("00"));
     };
-    f.find<velix::bitmap::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
+    f.find<velix::panels::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
     f.click("Command38");
     QTRY_VERIFY(f.find<QLabel>("lblStatus")->text().endsWith(QStringLiteral("Download Done !")));
     QCOMPARE(writesBeforeEraseAnswer, 3); // the request, the count and the erase, no block
@@ -316,7 +316,7 @@ void TestBmpPanel::refusedBeforeAnythingIsSent()
     for (int i = 0; i < pictures; ++i)
         writeFile(folder.filePath(QStringLiteral("p%1.bmp").arg(i)), bmp(320, 240));
     writeFile(folder.filePath(QStringLiteral("readme.txt")), "text");
-    f.find<velix::bitmap::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
+    f.find<velix::panels::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
     QCOMPARE(f.click("Command38"), QByteArray());
     QCOMPARE(takeNotice(), notice);
     QVERIFY(f.fake->writes.isEmpty());
@@ -348,7 +348,7 @@ void TestBmpPanel::directLoad()
     const QString picture = folder.filePath(QStringLiteral("moon.bmp"));
     const QByteArray file = bmp(width, height);
     QVERIFY(writeFile(picture, file));
-    auto* panel = f.find<velix::bitmap::BmpPanel>("fraBMP");
+    auto* panel = f.find<velix::panels::BmpPanel>("fraBMP");
     panel->setFileChooser([&] { return picture; });
     f.setText("Text70", x);
 
@@ -438,7 +438,7 @@ void TestBmpPanel::directLoadRefusals()
         path = QStringLiteral("/dev/zero");
         break;
     }
-    auto* panel = f.find<velix::bitmap::BmpPanel>("fraBMP");
+    auto* panel = f.find<velix::panels::BmpPanel>("fraBMP");
     panel->setFileChooser([&] { return path; });
     QCOMPARE(f.click("Command37"), QByteArray());
     const QString notice = takeNotice();
@@ -453,7 +453,7 @@ void TestBmpPanel::directLoadRefusals()
 void TestBmpPanel::directLoadCancelAndFields()
 {
     PanelFixture f;
-    auto* panel = f.find<velix::bitmap::BmpPanel>("fraBMP");
+    auto* panel = f.find<velix::panels::BmpPanel>("fraBMP");
     f.find<QLineEdit>("Text69")->setText(QStringLiteral("/earlier/choice.bmp"));
     panel->setFileChooser([] { return QString(); });
     QCOMPARE(f.click("Command37"), QByteArray());

@@ -1,7 +1,7 @@
 // The converter on BMP fixtures that the tests write: exact image file bytes, the status text,
 // and failures that must leave the previous image file as it was.
-#include "Converter.h"
-#include "ImageFile.h"
+#include "bitmap/Converter.h"
+#include "bitmap/ImageFile.h"
 
 #include "BmpFixture.h"
 #include "Hex.h"

@@ -1,11 +1,11 @@
 // The demonstrations: their scripts from numbers the test chooses (boundary draws, byte
 // counts, the units they write), the real sequence's ranges and replay, and a run on the
 // real window with the pause shortened.
-#include "DemoScript.h"
-#include "Draw.h"
 #include "Hex.h"
-#include "Packet.h"
 #include "PanelFixture.h"
+#include "demos/DemoScript.h"
+#include "demos/Draw.h"
+#include "protocol/Packet.h"
 
 #include <QtTest>
 

@@ -1,18 +1,20 @@
 // The virtual module's screen fed the very bytes the panel sends: decoded, acted on, and
 // composed as the window and the snapshot show it.
 #include "BmpFixture.h"
-#include "Decoder.h"
 #include "Hex.h"
-#include "ModuleCore.h"
-#include "Packet.h"
-#include "PtyHost.h"
 #include "PtyWindow.h"
+#include "emulator/PtyHost.h"
+#include "module/ModuleCore.h"
+#include "protocol/Decoder.h"
+#include "protocol/Packet.h"
 
-#include <DownloadWords.h>
+#include "protocol/DownloadWords.h"
 
 #include <QtTest>
 
 using namespace velix::emulator;
+using namespace velix::module;
+using namespace velix::protocol;
 using velix::protocol::buildPacket;
 using velix::protocol::command;
 
@@ -107,11 +109,11 @@ void TestDisplay::layerModesAndOverlay()
     QVERIFY(m.dark(10, 10) && !m.dark(20, 20));
     m.send(buildPacket(command("OM"), {0}) + buildPacket(command("PM"), {0, 2, 1}));
     QCOMPARE(m.core.display().compose(true).pixelColor(20, 20).value(),
-             velix::emulator::Display::kDim);
+             velix::module::Display::kDim);
     m.send(buildPacket(command("PM"), {1, 3, 1}));
     QVERIFY(m.core.display().hasBlinking());
     QCOMPARE(m.core.display().compose(false).pixelColor(20, 20).value(),
-             velix::emulator::Display::kClear);
+             velix::module::Display::kClear);
     m.send(buildPacket(command("BL"), {0}) + buildPacket(command("VE"), {450}));
     QVERIFY(!m.core.display().backlight());
     QCOMPARE(m.core.display().brightness(), 450);

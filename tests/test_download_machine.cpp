@@ -1,7 +1,7 @@
 // The download as a state machine, fed the module's answers by hand: the bytes it writes,
 // in which units, its blocks and filler, its bar, and how each kind of silence ends it.
-#include "DownloadMachine.h"
 #include "Hex.h"
+#include "bitmap/DownloadMachine.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
-#include "BmpTail.h"
-#include "Decoder.h"
-#include "ItemLog.h"
-#include "ModuleCore.h"
-#include "PtyHost.h"
+#include "emulator/PtyHost.h"
+#include "module/ModuleCore.h"
+#include "protocol/BmpTail.h"
+#include "protocol/Decoder.h"
+#include "protocol/ItemLog.h"
 
-#include <ModuleText.h>
-#include <Packet.h>
+#include "protocol/ModuleText.h"
+#include "protocol/Packet.h"
 
 #include "Hex.h"
 #include <QRandomGenerator>
@@ -23,12 +23,12 @@
 #include <termios.h>
 #include <unistd.h>
 
-using velix::emulator::DecodedItem;
-using velix::emulator::Decoder;
-using velix::emulator::DropReason;
-using velix::emulator::ItemKind;
-using velix::emulator::ModuleCore;
 using velix::emulator::PtyHost;
+using velix::module::ModuleCore;
+using velix::protocol::DecodedItem;
+using velix::protocol::Decoder;
+using velix::protocol::DropReason;
+using velix::protocol::ItemKind;
 
 namespace {
 
@@ -274,7 +274,7 @@ void TestEmulator::randomGarbageNeverStallsTheDecoder()
         if (const auto item = decoder.expire(now))
             accounted += item->raw.size();
         QVERIFY(decoder.pendingBytes() <= std::max<qint64>(3 + Decoder::kMaxTextBytes + 1,
-                                                           8 + velix::emulator::kMaxBmpBytes));
+                                                           8 + velix::protocol::kMaxBmpBytes));
     }
     QCOMPARE(accounted + decoder.pendingBytes(), fed);
 
@@ -365,7 +365,7 @@ void TestEmulator::describe()
 
     QStringList got;
     for (const DecodedItem& item : decodeOne(stream))
-        got << velix::emulator::describe(item);
+        got << velix::protocol::describe(item);
     QCOMPARE(got, lines);
 }
 

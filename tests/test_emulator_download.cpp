@@ -1,10 +1,10 @@
 // The module's side of the image transfer, without a terminal: the download and the direct
 // load as the decoder sees them however the bytes are split, what the module answers and
 // keeps, the records it finds in a received file, its baud-rate command and the line pacer.
-#include "Decoder.h"
-#include "ImageRecords.h"
-#include "LinePacer.h"
-#include "ModuleCore.h"
+#include "emulator/LinePacer.h"
+#include "module/ImageRecords.h"
+#include "module/ModuleCore.h"
+#include "protocol/Decoder.h"
 
 #include "Hex.h"
 #include "ItemSummary.h"
@@ -14,11 +14,11 @@
 
 #include <cmath>
 
-using velix::emulator::DecodedItem;
-using velix::emulator::Decoder;
-using velix::emulator::DownloadState;
-using velix::emulator::DropReason;
-using velix::emulator::ModuleCore;
+using velix::module::DownloadState;
+using velix::module::ModuleCore;
+using velix::protocol::DecodedItem;
+using velix::protocol::Decoder;
+using velix::protocol::DropReason;
 
 namespace {
 
@@ -77,7 +77,7 @@ Fed feedAll(Decoder& decoder, const QByteArrayList& feeds)
     for (const QByteArray& feed : feeds) {
         for (DecodedItem& item : decoder.feed(feed, 0)) {
             fed.raw += item.raw;
-            const bool text = item.kind == velix::emulator::ItemKind::Text;
+            const bool text = item.kind == velix::protocol::ItemKind::Text;
             if (text && !items.empty() && items.back().kind == item.kind)
                 items.back().text += item.text;
             else
@@ -102,7 +102,7 @@ QByteArray run(ModuleCore& core, Decoder& decoder, const QByteArray& stream, QSt
 {
     QByteArray answers;
     for (const DecodedItem& item : decoder.feed(stream, 0)) {
-        const velix::emulator::Reaction reaction = core.react(item, decoder.pendingBytes());
+        const velix::module::Reaction reaction = core.react(item, decoder.pendingBytes());
         answers += reaction.answer;
         if (notes)
             *notes << reaction.note;
@@ -220,7 +220,7 @@ void TestEmulatorDownload::downloadAnswersAndKeeps()
         at += n;
     }
     QCOMPARE(answers, hex("4B 4B 4B 4B 4B 4B 4B"));
-    const velix::emulator::DownloadProgress& progress = core.downloadProgress();
+    const velix::module::DownloadProgress& progress = core.downloadProgress();
     QCOMPARE(progress.state, DownloadState::Complete);
     QCOMPARE(progress.blockCount, 5);
     QCOMPARE(progress.blocksWritten, 5);
@@ -333,7 +333,7 @@ void TestEmulatorDownload::imageRecords()
     QFETCH(QStringList, images);
 
     QStringList got;
-    for (const velix::emulator::StoredImage& image : velix::emulator::readImageRecords(file))
+    for (const velix::module::StoredImage& image : velix::module::readImageRecords(file))
         got << QStringLiteral("%1x%2 %3")
                    .arg(image.width)
                    .arg(image.height)

@@ -1,14 +1,14 @@
 // The emulator on a real pseudo-terminal: answers, a command cut short, the panel closing
 // and reopening its side, the cable pulled, the --link symbolic link, a whole download, and
 // bytes taken at the pace of the rate the panel set.
-#include "Decoder.h"
-#include "ItemLog.h"
-#include "LineRate.h"
-#include "ModuleCore.h"
-#include "PtyHost.h"
+#include "emulator/LineRate.h"
+#include "emulator/PtyHost.h"
+#include "module/ModuleCore.h"
+#include "protocol/Decoder.h"
+#include "protocol/ItemLog.h"
 
-#include <ModuleText.h>
-#include <Packet.h>
+#include "protocol/ModuleText.h"
+#include "protocol/Packet.h"
 
 #include "Hex.h"
 #include <QElapsedTimer>
@@ -29,10 +29,10 @@
 #include "BmpFixture.h"
 #include "ItemSummary.h"
 
-using velix::emulator::DecodedItem;
-using velix::emulator::DownloadState;
-using velix::emulator::ModuleCore;
 using velix::emulator::PtyHost;
+using velix::module::DownloadState;
+using velix::module::ModuleCore;
+using velix::protocol::DecodedItem;
 
 namespace {
 
@@ -307,7 +307,7 @@ void TestEmulatorPty::downloadOverPseudoTerminal()
     QTRY_COMPARE(decoded.size(), 5);
     QStringList lines;
     for (const QList<QVariant>& signal : decoded)
-        lines << velix::emulator::describe(signal.at(0).value<DecodedItem>());
+        lines << velix::protocol::describe(signal.at(0).value<DecodedItem>());
     QCOMPARE(lines, (QStringList{"다운로드 요청", "다운로드 지우기: 블록 2개 → 이미지 메모리 지움",
                                  "다운로드 블록 1/2", "다운로드 블록 2/2",
                                  "다운로드 끝: 블록 2개, 512바이트 → 이미지 2개 저장"}));

@@ -2,13 +2,13 @@
 // answers, a line that dies mid-download): every fault ends in its message, in bounded
 // time, with the image file closed, nothing more on the wire, and the port usable again.
 #include "BmpFixture.h"
-#include "BmpPanel.h"
 #include "CpuTime.h"
 #include "DownloadNotices.h"
-#include "FolderLists.h"
-#include "ModuleCore.h"
-#include "PtyHost.h"
 #include "PtyWindow.h"
+#include "emulator/PtyHost.h"
+#include "module/ModuleCore.h"
+#include "panels/BmpPanel.h"
+#include "panels/FolderLists.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,7 +17,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-
 
 using velix::emulator::FaultPlan;
 using velix::emulator::PtyHost;
@@ -61,7 +60,7 @@ struct Bench
     {
         QVERIFY(writeFile(folder.filePath(QStringLiteral("moon.bmp")), bmp(128, 64)));
         w.window.tabMain()->setCurrentIndex(kBmpTab);
-        w.find<velix::bitmap::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
+        w.find<velix::panels::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
     }
     QString imageFile() const { return folder.filePath(QStringLiteral("BmpImage.Rom")); }
     bool ended() const { return openNotice() || w.label("lblStatus").endsWith(kDone); }
@@ -70,7 +69,7 @@ struct Bench
 // The emulator in this process, misbehaving as planned, taking bytes as fast as they come.
 struct FaultyModule
 {
-    velix::emulator::ModuleCore core;
+    velix::module::ModuleCore core;
     PtyHost host{core};
     QElapsedTimer sinceLastItem;
 
@@ -81,8 +80,7 @@ struct FaultyModule
         QString error;
         QVERIFY2(host.start(&error), qPrintable(error));
         sinceLastItem.start();
-        QObject::connect(&host, &PtyHost::itemDecoded, &host,
-                         [this] { sinceLastItem.restart(); });
+        QObject::connect(&host, &PtyHost::itemDecoded, &host, [this] { sinceLastItem.restart(); });
     }
 };
 
@@ -132,8 +130,7 @@ void TestFaults::downloadFaults_data()
     QTest::newRow("wrong byte before block 2")
         << plan([](FaultPlan& p) { p.wrongAnswer = 3; }) << QString() << kAllBytes;
     QTest::newRow("every answer byte garbled")
-        << plan([](FaultPlan& p) { p.corruptFraction = 1; }) << kOldModuleNotice
-        << kRequestBytes;
+        << plan([](FaultPlan& p) { p.corruptFraction = 1; }) << kOldModuleNotice << kRequestBytes;
 }
 
 void TestFaults::downloadFaults()
@@ -177,9 +174,9 @@ void TestFaults::queryFaults_data()
     QTest::newRow("Read Buffer Free, too late")
         << plan([](FaultPlan& p) { p.delayMs = 800; }) << QByteArray("Command48") << kSystemTab
         << QByteArray("Label56") << QStringLiteral("0") << noAnswer;
-    QTest::newRow("GetID, silent") << plan([](FaultPlan& p) { p.silentAfter = 0; })
-                                   << QByteArray("Command47") << 0 << QByteArray("Label55")
-                                   << QString() << QStringLiteral("ID가 오지 않았습니다");
+    QTest::newRow("GetID, silent")
+        << plan([](FaultPlan& p) { p.silentAfter = 0; }) << QByteArray("Command47") << 0
+        << QByteArray("Label55") << QString() << QStringLiteral("ID가 오지 않았습니다");
 }
 
 // A query that gets no answer in time says so in the status bar and leaves the port free.
@@ -268,7 +265,8 @@ void TestFaults::emulatorHangsUpAndComesBack()
     emulator.terminate();
     QVERIFY(emulator.waitForFinished());
     QCOMPARE(emulator.exitCode(), 0);
-    QVERIFY(QString::fromUtf8(emulator.readAllStandardError()).contains(QStringLiteral("다시 연결")));
+    QVERIFY(
+        QString::fromUtf8(emulator.readAllStandardError()).contains(QStringLiteral("다시 연결")));
 }
 
 void TestFaults::faultOptionsRefuseBadValues_data()

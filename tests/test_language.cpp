@@ -1,8 +1,8 @@
 // The panel in English (--lang en): Korean by default, every text the user reads in English
 // once asked, the same bytes on the wire in both, and every control named for screen readers.
 // The English translation stays installed once loaded, so the Korean cases come first.
-#include "Language.h"
 #include "PanelFixture.h"
+#include "app/Language.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -53,7 +53,8 @@ QStringList textsOf(QWidget* window)
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets << window;
     for (QWidget* w : widgets) {
-        const QString where = w->objectName() + u'/' + QString::fromLatin1(w->metaObject()->className());
+        const QString where =
+            w->objectName() + u'/' + QString::fromLatin1(w->metaObject()->className());
         texts << where + u':' + w->windowTitle() << where + u':' + w->accessibleName()
               << where + u':' + w->accessibleDescription() << where + u':' + w->toolTip();
         if (auto* b = qobject_cast<QAbstractButton*>(w))

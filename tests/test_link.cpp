@@ -1,13 +1,13 @@
 // The serial link: writes, clears, the wait for reply, rate changes and a lost port, over
 // a recording fake port and over real pseudo-terminals.
-#include "BaudRates.h"
 #include "FakePortDevice.h"
-#include "ModuleCore.h"
-#include "PortCandidates.h"
-#include "PtyHost.h"
 #include "PtyPair.h"
-#include "QtSerialDevice.h"
-#include "SerialLink.h"
+#include "emulator/PtyHost.h"
+#include "link/PortCandidates.h"
+#include "link/QtSerialDevice.h"
+#include "link/SerialLink.h"
+#include "module/ModuleCore.h"
+#include "protocol/BaudRates.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -16,6 +16,7 @@
 #include <QtTest>
 
 using namespace velix::link;
+using namespace velix::protocol;
 using namespace std::chrono_literals;
 using Outcome = ReplyWait::Outcome;
 
@@ -27,7 +28,7 @@ namespace {
 struct PtyLink
 {
     PtyPair pty;
-    SerialLink link{new QtSerialDevice};
+    SerialLink link{new QtSerialDevice, kStartBaudRate};
 
     PtyLink() { link.open(pty.slavePath()); }
 };
@@ -35,9 +36,9 @@ struct PtyLink
 // A link on a running emulator.
 struct EmulatorLink
 {
-    velix::emulator::ModuleCore core;
+    velix::module::ModuleCore core;
     velix::emulator::PtyHost host{core};
-    SerialLink link{new QtSerialDevice};
+    SerialLink link{new QtSerialDevice, kStartBaudRate};
     QString error;
 
     bool start() { return host.start(&error) && link.open(host.slavePath()); }
@@ -80,7 +81,7 @@ private slots:
 void TestLink::writesEachUnitWhole()
 {
     auto* fake = new FakePortDevice;
-    SerialLink link(fake);
+    SerialLink link(fake, kStartBaudRate);
     QVERIFY(link.open(QStringLiteral("fake")));
     QSignalSpy traffic(&link, &SerialLink::traffic);
     QVERIFY(link.write(QByteArray::fromHex("1b4c491e000a002c01c800")));
@@ -96,7 +97,7 @@ void TestLink::writeWithoutPortSendsNothing()
 {
     auto* fake = new FakePortDevice;
     fake->missingPorts << QStringLiteral("/dev/ttyS0");
-    SerialLink link(fake);
+    SerialLink link(fake, kStartBaudRate);
     QSignalSpy failed(&link, &SerialLink::openFailed);
     QSignalSpy refused(&link, &SerialLink::writeRefused);
     QVERIFY(!link.openFirst({QStringLiteral("/dev/ttyS0")}));
@@ -190,11 +191,11 @@ void TestLink::waitWithNothingGivesUpAtItsBound()
 void TestLink::waitBoundCountsLineTime()
 {
     auto* fake = new FakePortDevice;
-    SerialLink link(fake);
+    SerialLink link(fake, kStartBaudRate);
     link.open(QStringLiteral("fake"));
     link.setBaudPause(0ms);
     QSignalSpy chosen(&link, &SerialLink::baudRateChosen);
-    link.chooseBaudRate(0, QByteArray::fromHex("1b525300"));
+    link.chooseBaudRate(2400, QByteArray::fromHex("1b525300"));
     QVERIFY(chosen.wait());
     QCOMPARE(link.baudRate(), 2400);
     QElapsedTimer clock;
@@ -212,7 +213,7 @@ void TestLink::waitBoundCountsLineTime()
 void TestLink::oldestWaitTakesTheAnswer()
 {
     auto* fake = new FakePortDevice;
-    SerialLink link(fake);
+    SerialLink link(fake, kStartBaudRate);
     link.open(QStringLiteral("fake"));
     link.setReplyTimeout(500ms);
     ReplyWait* first = link.waitForReply(3, SerialLink::InputDuringWait::Open);
@@ -234,7 +235,7 @@ void TestLink::oldestWaitTakesTheAnswer()
 void TestLink::unaskedBytesKeptUpToTheLimit()
 {
     auto* fake = new FakePortDevice;
-    SerialLink link(fake);
+    SerialLink link(fake, kStartBaudRate);
     link.open(QStringLiteral("fake"));
     QSignalSpy dropped(&link, &SerialLink::inputDropped);
     QSignalSpy traffic(&link, &SerialLink::traffic);
@@ -268,7 +269,7 @@ void TestLink::unaskedBytesKeptUpToTheLimit()
 void TestLink::blockingWaitMakesLinkBusy()
 {
     auto* fake = new FakePortDevice;
-    SerialLink link(fake);
+    SerialLink link(fake, kStartBaudRate);
     link.open(QStringLiteral("fake"));
     QSignalSpy busy(&link, &SerialLink::busyChanged);
     ReplyWait* wait = link.waitForReply(2);
@@ -301,10 +302,10 @@ void TestLink::hangUpEndsWaitAndClosesPort()
 void TestLink::baudChoiceSendsCommandThenChangesRate()
 {
     auto* fake = new FakePortDevice;
-    SerialLink link(fake);
+    SerialLink link(fake, kStartBaudRate);
     link.open(QStringLiteral("fake"));
     QSignalSpy chosen(&link, &SerialLink::baudRateChosen);
-    link.chooseBaudRate(8, QByteArray::fromHex("1b525308"));
+    link.chooseBaudRate(115200, QByteArray::fromHex("1b525308"));
     // The command is out at once; the port keeps its rate through the pause.
     QCOMPARE(fake->written(), QByteArray::fromHex("1b525308"));
     QVERIFY(fake->rateChanges.isEmpty());
@@ -322,17 +323,17 @@ void TestLink::refusedRateKeepsPreviousRate()
 {
     auto* fake = new FakePortDevice;
     fake->refusedRates << 76800;
-    SerialLink link(fake);
+    SerialLink link(fake, kStartBaudRate);
     link.open(QStringLiteral("fake"));
     QSignalSpy refused(&link, &SerialLink::baudRateRefused);
-    link.chooseBaudRate(7, QByteArray::fromHex("1b525307"));
+    link.chooseBaudRate(76800, QByteArray::fromHex("1b525307"));
     QVERIFY(refused.wait());
-    QCOMPARE(refused.at(0).at(0).toInt(), 7);
+    QCOMPARE(refused.at(0).at(0).toInt(), 76800);
     QCOMPARE(link.baudRate(), 19200);
     QVERIFY(link.isOpen());
     QVERIFY(!link.isBusy());
-    // An index outside the table changes nothing and sends nothing more.
-    link.chooseBaudRate(10, QByteArray::fromHex("1b52530a"));
+    // No rate at all changes nothing and sends nothing more.
+    link.chooseBaudRate(0, QByteArray::fromHex("1b52530a"));
     QCOMPARE(fake->writes.size(), 1);
 }
 
@@ -369,7 +370,7 @@ void TestLink::secondPanelOnOneDevice()
         name = info.path() + QStringLiteral("/../") + info.dir().dirName() + u'/' + info.fileName();
     }
 
-    SerialLink second(new QtSerialDevice);
+    SerialLink second(new QtSerialDevice, kStartBaudRate);
     QSignalSpy failed(&second, &SerialLink::openFailed);
     QVERIFY(!second.open(name));
     QCOMPARE(failed.size(), 1);

@@ -1,10 +1,11 @@
 // The port that comes back: the link loses its port when the emulator behind a fixed link
 // path goes away, and opens the same path again once a new emulator stands behind it.
-#include "ModuleCore.h"
-#include "PortWatcher.h"
-#include "PtyHost.h"
-#include "QtSerialDevice.h"
-#include "SerialLink.h"
+#include "emulator/PtyHost.h"
+#include "link/PortWatcher.h"
+#include "link/QtSerialDevice.h"
+#include "link/SerialLink.h"
+#include "module/ModuleCore.h"
+#include "protocol/BaudRates.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,7 +17,7 @@ namespace {
 
 struct Emulator
 {
-    emulator::ModuleCore core;
+    module::ModuleCore core;
     emulator::PtyHost host{core};
 
     bool start(const QString& linkPath)
@@ -31,7 +32,7 @@ struct LostPort
 {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("velix"));
-    link::SerialLink serial{new link::QtSerialDevice};
+    link::SerialLink serial{new link::QtSerialDevice, protocol::kStartBaudRate};
     link::PortWatcher watcher{serial};
 
     bool openThenLose()

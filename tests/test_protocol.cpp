@@ -1,8 +1,8 @@
 // Packet encoding, field reading and module text: pure functions, no window, no port.
-#include "CommandTable.h"
-#include "FieldReader.h"
-#include "ModuleText.h"
-#include "Packet.h"
+#include "protocol/CommandTable.h"
+#include "protocol/FieldReader.h"
+#include "protocol/ModuleText.h"
+#include "protocol/Packet.h"
 
 #include "Hex.h"
 

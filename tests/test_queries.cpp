@@ -1,10 +1,10 @@
 // The two queries of the panels on real pseudo-terminals: "Read Buffer Free" and "GetID",
 // answered by the emulator or by the test speaking as the module.
 #include "Hex.h"
-#include "ModuleCore.h"
-#include "PtyHost.h"
 #include "PtyPair.h"
 #include "PtyWindow.h"
+#include "emulator/PtyHost.h"
+#include "module/ModuleCore.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ private slots:
 
 void TestQueries::emulatorAnswersBothQueries()
 {
-    velix::emulator::ModuleCore core;
+    velix::module::ModuleCore core;
     velix::emulator::PtyHost host(core);
     QString error;
     QVERIFY2(host.start(&error), qPrintable(error));

@@ -1,9 +1,9 @@
 // Figures drawn into one-bit layers, dot for dot: paths, pens, logic, symmetric curves,
 // fills, and clipping far off the screen.
 
-#include "ImageRecords.h"
-#include "Layer.h"
-#include "Painter.h"
+#include "module/ImageRecords.h"
+#include "module/Layer.h"
+#include "module/Painter.h"
 
 #include "ScreenDots.h"
 
@@ -15,7 +15,7 @@
 #include <map>
 #include <set>
 
-using namespace velix::emulator;
+using namespace velix::module;
 using namespace screen_dots;
 
 Q_DECLARE_METATYPE(Logic)

@@ -1,17 +1,17 @@
 // The module's image memory on the screen, dot for dot: the stack of rectangles with its
 // logic and capacity, and pictures drawn from a download or a direct load, lying ones too.
 
-#include "ImageRecords.h"
-#include "Layer.h"
-#include "Pictures.h"
-#include "RectangleStack.h"
+#include "module/ImageRecords.h"
+#include "module/Layer.h"
+#include "module/Pictures.h"
+#include "module/RectangleStack.h"
 
 #include "BmpFixture.h"
 #include "ScreenDots.h"
 
 #include <QtTest>
 
-using namespace velix::emulator;
+using namespace velix::module;
 using namespace screen_dots;
 
 Q_DECLARE_METATYPE(Logic)

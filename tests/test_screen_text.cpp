@@ -1,17 +1,17 @@
 // The module's text drawn into one-bit layers: cells, styles and pen movement on the graphic
 // layer. The text layer's cursor has its own tests.
 
-#include "GlyphCache.h"
 #include "Hex.h"
-#include "Layer.h"
 #include "TextDots.h"
-#include "TextScreen.h"
+#include "module/GlyphCache.h"
+#include "module/Layer.h"
+#include "module/TextScreen.h"
 
 #include <QtTest>
 
 #include <memory>
 
-using namespace velix::emulator;
+using namespace velix::module;
 using namespace textdots;
 
 namespace {

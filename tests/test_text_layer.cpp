@@ -1,13 +1,13 @@
 // The text layer: a cursor in cells of the current font that moves, wraps, scrolls and backs
 // up as text arrives, and the cursor drawn for display.
 
-#include "Layer.h"
 #include "TextDots.h"
-#include "TextScreen.h"
+#include "module/Layer.h"
+#include "module/TextScreen.h"
 
 #include <QtTest>
 
-using namespace velix::emulator;
+using namespace velix::module;
 using namespace textdots;
 
 class TestTextLayer : public QObject

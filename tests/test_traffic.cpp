@@ -1,13 +1,13 @@
 // The traffic monitor: the lines its log makes of what the link writes and reads (decoded by
 // the command table, answers read as what was asked, one-byte writes gathered, the bound),
 // and its window on the real main window.
-#include "CommandTable.h"
 #include "Hex.h"
-#include "Packet.h"
 #include "PanelFixture.h"
-#include "StatusBar.h"
-#include "TrafficLog.h"
-#include "TrafficMonitor.h"
+#include "app/StatusBar.h"
+#include "app/TrafficLog.h"
+#include "app/TrafficMonitor.h"
+#include "protocol/CommandTable.h"
+#include "protocol/Packet.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,13 +2,14 @@
 // options, check boxes and options changed by any means, the exit button, refused fields and
 // the input held back during an exchange.
 #include "FakePortDevice.h"
-#include "InputBlocker.h"
-#include "MainWindow.h"
-#include "PacketSender.h"
-#include "RandomSequence.h"
-#include "SerialLink.h"
-#include "StatusBar.h"
-#include "TrafficMonitor.h"
+#include "app/InputBlocker.h"
+#include "app/MainWindow.h"
+#include "app/StatusBar.h"
+#include "app/TrafficMonitor.h"
+#include "demos/RandomSequence.h"
+#include "link/SerialLink.h"
+#include "panels/PacketSender.h"
+#include "protocol/BaudRates.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -32,7 +33,7 @@ const char* const kPanels[] = {"fraFont", "fraSystem", "fraGraphic", "fraData", 
 struct Fixture
 {
     FakePortDevice* fake = new FakePortDevice;
-    link::SerialLink link{fake};
+    link::SerialLink link{fake, protocol::kStartBaudRate};
     demos::RandomSequence random;
     app::MainWindow window{link, random, {QStringLiteral("/dev/ttyFAKE0")}};
 
@@ -145,7 +146,7 @@ void TestWindow::statusBarNamesPort()
 
     auto* fake = new FakePortDevice;
     fake->missingPorts << QStringLiteral("/dev/ttyS0");
-    link::SerialLink link(fake);
+    link::SerialLink link(fake, protocol::kStartBaudRate);
     demos::RandomSequence random;
     app::MainWindow closed(link, random, {QStringLiteral("/dev/ttyS0")});
     QVERIFY2(closed.statusBarWidget()->portText().contains(QStringLiteral("열린 포트 없음")),
@@ -304,16 +305,16 @@ void TestWindow::inputHeldDuringExchange()
 void TestWindow::refusedFieldSendsNothing()
 {
     auto* fake = new FakePortDevice;
-    link::SerialLink link(fake);
+    link::SerialLink link(fake, protocol::kStartBaudRate);
     link.open(QStringLiteral("fake"));
-    protocol::PacketSender sender(link);
-    QSignalSpy message(&sender, &protocol::PacketSender::message);
+    panels::PacketSender sender(link);
+    QSignalSpy message(&sender, &panels::PacketSender::message);
     QWidget form;
     auto* x = new QLineEdit(QStringLiteral("30"), &form);
     auto* y = new QLineEdit(QStringLiteral("40000"), &form);
     form.show();
     const auto& line = protocol::command("LT");
-    QVERIFY(!sender.send(line, {protocol::FieldRef{x, "X"}, protocol::FieldRef{y, "Y"}}));
+    QVERIFY(!sender.send(line, {panels::FieldRef{x, "X"}, panels::FieldRef{y, "Y"}}));
     QVERIFY(fake->writes.isEmpty());
     QCOMPARE(message.size(), 1);
     const QString text = message.at(0).at(0).toString();
@@ -326,7 +327,7 @@ void TestWindow::refusedFieldSendsNothing()
     QTest::keyClicks(y, QStringLiteral("1"));
     QVERIFY(!y->property("velixRefused").toBool());
     y->setText(QStringLiteral(" 40.5 "));
-    QVERIFY(sender.send(line, {protocol::FieldRef{x, "X"}, protocol::FieldRef{y, "Y"}}));
+    QVERIFY(sender.send(line, {panels::FieldRef{x, "X"}, panels::FieldRef{y, "Y"}}));
     QCOMPARE(fake->written(), QByteArray::fromHex("1b4c541e002800"));
 }
 

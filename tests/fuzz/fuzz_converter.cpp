@@ -3,9 +3,9 @@
 // conversion that succeeded left exactly its records and the end marker, and that one that
 // failed left the previous image file as it was and no temporary file behind.
 #include "BmpFixture.h"
-#include "Converter.h"
 #include "FuzzCheck.h"
-#include "ImageFile.h"
+#include "bitmap/Converter.h"
+#include "bitmap/ImageFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

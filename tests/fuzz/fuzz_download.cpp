@@ -5,10 +5,10 @@
 // timeout, FD an empty answer, FC two bytes "KK", anything else that one byte as the answer.
 // A small model of the handshake says what each step must write, and the machine must never
 // write once it has ended, keep its bar within range and send exactly its blocks.
-#include "DownloadMachine.h"
 #include "FuzzCheck.h"
+#include "bitmap/DownloadMachine.h"
 
-#include <DownloadWords.h>
+#include "protocol/DownloadWords.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // goes to the module, unfinished commands expire, the line closes, and the screen is
 // composed in both blink phases. Sizes and pauses are taken from the input's end, the
 // stream from its start, so a seed is a byte stream with a few control bytes after it.
-#include "Decoder.h"
-#include "ModuleCore.h"
+#include "module/ModuleCore.h"
+#include "protocol/Decoder.h"
 
 #include <QGuiApplication>
 
@@ -16,9 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-using velix::emulator::DecodedItem;
-using velix::emulator::Decoder;
-using velix::emulator::ModuleCore;
+using velix::module::ModuleCore;
+using velix::protocol::DecodedItem;
+using velix::protocol::Decoder;
 
 namespace {
 
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(accounts.reported + decoder.pendingBytes() == accounts.fed,
               "bytes went missing between the stream and the items");
     }
-    if (const auto item = decoder.giveUp(velix::emulator::DropReason::Closed))
+    if (const auto item = decoder.giveUp(velix::protocol::DropReason::Closed))
         take(core, decoder, *item, accounts);
     check(!decoder.hasPending(), "something still pending after the line closed");
 

@@ -2,8 +2,8 @@
 // apart from it: walk the characters once, no regular expression. The input's first byte
 // chooses how the rest becomes text: odd as UTF-16 (two bytes a unit, low first, lone
 // surrogates and all), even as UTF-8.
-#include "FieldReader.h"
 #include "FuzzCheck.h"
+#include "protocol/FieldReader.h"
 
 #include <algorithm>
 #include <cstdint>

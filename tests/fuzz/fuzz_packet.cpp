@@ -2,10 +2,10 @@
 // command of the table chosen by the input, values in its parameters' ranges, and for "P" "R"
 // and "D" "R" the rest of the input as UTF-8 text, encoded for the module as the text panel
 // does (a text it refuses sends nothing). The packet arrives in two reads split anywhere.
-#include "Decoder.h"
+#include "protocol/Decoder.h"
 
-#include <ModuleText.h>
-#include <Packet.h>
+#include "protocol/ModuleText.h"
+#include "protocol/Packet.h"
 
 #include "FuzzCheck.h"
 
@@ -16,8 +16,8 @@
 #include <cstdlib>
 
 namespace protocol = velix::protocol;
-using velix::emulator::DecodedItem;
-using velix::emulator::ItemKind;
+using velix::protocol::DecodedItem;
+using velix::protocol::ItemKind;
 
 namespace {
 
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const qsizetype split = qsizetype(size) % (packet.size() + 1);
-    velix::emulator::Decoder decoder;
+    velix::protocol::Decoder decoder;
     std::vector<DecodedItem> items = decoder.feed(QByteArrayView(packet).first(split), 0);
     for (DecodedItem& item : decoder.feed(QByteArrayView(packet).sliced(split), 0))
         items.push_back(std::move(item));

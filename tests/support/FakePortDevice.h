@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PortDevice.h"
+#include "link/PortDevice.h"
 
 #include <QList>
 #include <QSet>

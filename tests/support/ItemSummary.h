@@ -1,18 +1,18 @@
 #pragma once
 
-#include "DecodedItem.h"
+#include "protocol/DecodedItem.h"
 
-#include <ModuleText.h>
+#include "protocol/ModuleText.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // The test's own compact view of a decoded item: what a reader of a failure wants to see.
-inline QString summary(const velix::emulator::DecodedItem& item)
+inline QString summary(const velix::protocol::DecodedItem& item)
 {
-    using velix::emulator::DownloadStep;
-    using velix::emulator::ItemKind;
+    using velix::protocol::DownloadStep;
+    using velix::protocol::ItemKind;
     const auto quoted = [](const QByteArray& bytes) {
         return u'"' + velix::protocol::decodeFromModule(bytes) + u'"';
     };

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "FakePortDevice.h"
-#include "MainWindow.h"
-#include "RandomSequence.h"
-#include "SerialLink.h"
+#include "app/MainWindow.h"
+#include "demos/RandomSequence.h"
+#include "link/SerialLink.h"
+#include "protocol/BaudRates.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -16,7 +17,7 @@
 struct PanelFixture
 {
     FakePortDevice* fake = new FakePortDevice;
-    velix::link::SerialLink link{fake};
+    velix::link::SerialLink link{fake, velix::protocol::kStartBaudRate};
     velix::demos::RandomSequence random;
     velix::app::MainWindow window{link, random, {QStringLiteral("/dev/ttyFAKE0")}};
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "MainWindow.h"
-#include "QtSerialDevice.h"
-#include "RandomSequence.h"
-#include "SerialLink.h"
+#include "app/MainWindow.h"
+#include "demos/RandomSequence.h"
+#include "link/QtSerialDevice.h"
+#include "link/SerialLink.h"
+#include "protocol/BaudRates.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,7 +18,7 @@
 // shortened so that silent modules do not slow the tests down.
 struct PtyWindow
 {
-    velix::link::SerialLink link{new velix::link::QtSerialDevice};
+    velix::link::SerialLink link{new velix::link::QtSerialDevice, velix::protocol::kStartBaudRate};
     velix::demos::RandomSequence random;
     velix::app::MainWindow window;
 

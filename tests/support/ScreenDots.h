@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Layer.h"
-#include "Painter.h"
+#include "module/Layer.h"
+#include "module/Painter.h"
 
 #include <QPair>
 #include <QtTest>
@@ -14,11 +14,11 @@
 // compare.
 namespace screen_dots {
 
-using velix::emulator::kScreenHeight;
-using velix::emulator::kScreenWidth;
-using velix::emulator::Layer;
-using velix::emulator::Painter;
-using velix::emulator::Pen;
+using velix::module::kScreenHeight;
+using velix::module::kScreenWidth;
+using velix::module::Layer;
+using velix::module::Painter;
+using velix::module::Pen;
 
 using Dot = std::pair<int, int>;
 using Dots = std::set<Dot>;

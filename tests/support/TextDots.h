@@ -2,8 +2,8 @@
 
 // Small helpers for tests that look at the dots text leaves on a layer.
 
-#include "Layer.h"
-#include "TextScreen.h"
+#include "module/Layer.h"
+#include "module/TextScreen.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -12,7 +12,7 @@
 
 namespace textdots {
 
-inline const QRect kScreen(0, 0, velix::emulator::kScreenWidth, velix::emulator::kScreenHeight);
+inline const QRect kScreen(0, 0, velix::module::kScreenWidth, velix::module::kScreenHeight);
 
 // Text as the module receives it, in code page 949.
 inline QByteArray cp949(const QString& text)
@@ -23,7 +23,7 @@ inline QByteArray cp949(const QString& text)
 }
 
 // The smallest rectangle around the dark dots inside `area`; empty when there are none.
-inline QRect inkBox(const velix::emulator::Layer& layer, QRect area = kScreen)
+inline QRect inkBox(const velix::module::Layer& layer, QRect area = kScreen)
 {
     QRect box;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -33,7 +33,7 @@ inline QRect inkBox(const velix::emulator::Layer& layer, QRect area = kScreen)
     return box;
 }
 
-inline int darkCount(const velix::emulator::Layer& layer, QRect area = kScreen)
+inline int darkCount(const velix::module::Layer& layer, QRect area = kScreen)
 {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -43,9 +43,9 @@ inline int darkCount(const velix::emulator::Layer& layer, QRect area = kScreen)
 }
 
 // A font with fixed-width Latin letters and no other attribute.
-inline velix::emulator::TextStyle plain(int font = 4)
+inline velix::module::TextStyle plain(int font = 4)
 {
-    velix::emulator::TextStyle style;
+    velix::module::TextStyle style;
     style.font = font;
     style.proportional = false;
     return style;

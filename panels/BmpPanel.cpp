@@ -1,0 +1,257 @@
+#include "panels/BmpPanel.h"
+
+#include "bitmap/Converter.h"
+#include "bitmap/DirectLoadFile.h"
+#include "bitmap/DirectLoadRun.h"
+#include "bitmap/DownloadRun.h"
+#include "bitmap/RegularFile.h"
+#include "link/SerialLink.h"
+#include "panels/FolderLists.h"
+#include "panels/HeadedRows.h"
+#include "panels/PacketSender.h"
+#include "panels/PanelWidgets.h"
+#include "panels/Twips.h"
+#include "protocol/CommandTable.h"
+#include "protocol/DownloadWords.h"
+#include "protocol/UiText.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+
+namespace velix::panels {
+
+using namespace velix::protocol;
+using namespace velix::bitmap;
+
+namespace {
+
+constexpr int kUsageMaximum = 104448; // the module's image memory, in bytes
+constexpr int kButtonWidth = 1695, kButtonHeight = 495;
+
+const QString kTitle = QStringLiteral("Error !");
+
+QProgressBar* addBar(QWidget* parent, const char* name, int maximum, QRect twips)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setRange(0, maximum);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    placeTwips(bar, twips.x(), twips.y(), twips.width(), twips.height());
+    return bar;
+}
+
+} // namespace
+
+BmpPanel::BmpPanel(PacketSender& sender, ImageTotal& total, QWidget* parent)
+    : QFrame(parent), m_sender(sender), m_total(total)
+{
+    setObjectName(QStringLiteral("fraBMP"));
+    setAccessibleName(ui("BMP관리"));
+    m_chooseFile = [this] { return chooseWithDialog(); };
+    buildDownloadFrame();
+    buildShowImageRow();
+    buildDirectLoadRow();
+}
+
+BmpPanel::~BmpPanel() = default;
+
+void BmpPanel::buildDownloadFrame()
+{
+    QGroupBox* frame = addGroup(this, "Frame6", ui("BMP 파일 다운로드"), {240, 120, 10095, 5400});
+    m_lists = new FolderLists(frame);
+    placeTwips(m_lists->drive1(), 240, 360, 3000, 345);
+    placeTwips(m_lists->dir1(), 240, 780, 3000, 4380);
+    placeTwips(m_lists->file1(), 3360, 360, 3000, 4800);
+
+    auto* download = addButton(frame, "Command38", ui("BMP파일 다운로드 하기 "),
+                               {6480, 360, 3375, kButtonHeight});
+    connect(download, &QPushButton::clicked, this, &BmpPanel::download);
+    // What follows the request depends on the module's answers and on the converted folder.
+    setPreview(download, [] {
+        return Preview{
+            kDownloadRequest.toByteArray(), ui("폴더의 BMP 파일을 변환한 뒤 다운로드: %1 …"), {}};
+    });
+    addLabel(frame, "Label54", ui("메모리사용량"), {6480, 960, 3375, kLabelHeight});
+    m_gagUsage = addBar(frame, "gagUsage", kUsageMaximum, {6480, 1230, 3375, 255});
+    m_gagStatus = addBar(frame, "gagStatus", 100, {6480, 1620, 3375, 255});
+    m_lblStatus = addLabel(frame, "lblStatus", QString(), {6480, 1980, 3375, 3180});
+    m_lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblStatus->setFrameShape(QFrame::StyledPanel);
+}
+
+void BmpPanel::buildShowImageRow()
+{
+    const int top = 6000;
+    auto* show =
+        addButton(this, "Command39", ui("BMP 표시"), {240, top, kButtonWidth, kButtonHeight});
+    const std::vector<int> col =
+        addHeading(this, "Label53", QStringLiteral("X           Y               Number    Layer"),
+                   2040, top - 300);
+    const auto f = addFieldsUnder(this, col, top + 30,
+                                  {{"Text72", "50", QT_TRID_NOOP("BMP 표시 X")},
+                                   {"Text73", "50", QT_TRID_NOOP("BMP 표시 Y")},
+                                   {"Text74", "000", QT_TRID_NOOP("BMP 표시 Number")},
+                                   {"Text76", "2", QT_TRID_NOOP("BMP 표시 Layer")}});
+    sendOnClick(m_sender, show, "BP", f[0], f[1], f[2], f[3]);
+}
+
+void BmpPanel::buildDirectLoadRow()
+{
+    const int top = 6900;
+    auto* load =
+        addButton(this, "Command37", ui("BMP 직접 로드"), {240, top, kButtonWidth, kButtonHeight});
+    connect(load, &QPushButton::clicked, this, &BmpPanel::directLoad);
+    const std::vector<int> col =
+        addHeading(this, "Label50", QStringLiteral("X          Y         Layer"), 2040, top - 300);
+    const auto f = addFieldsUnder(this, col, top + 30,
+                                  {{"Text70", "0", QT_TRID_NOOP("BMP 직접 로드 X")},
+                                   {"Text71", "0", QT_TRID_NOOP("BMP 직접 로드 Y")},
+                                   {"Text75", "2", QT_TRID_NOOP("BMP 직접 로드 Layer")}});
+    m_text70 = f[0];
+    m_text71 = f[1];
+    m_text75 = f[2];
+    setPreview(load, [this] {
+        Preview head = previewPacket(command("BD"),
+                                     {fieldRef(m_text70), fieldRef(m_text71), fieldRef(m_text75)});
+        head.form = ui("%1, 그 뒤 고른 BMP 파일의 내용");
+        return head;
+    });
+    for (QLineEdit* field : f)
+        pressOnEnter(field, load);
+    m_text69 = addField(this, "Text69", QString(), ui("BMP 파일 경로"),
+                        {4440, top + 30, 3000, kFieldHeight});
+    m_text69->setReadOnly(true);
+    auto* notice =
+        addLabel(this, "Label51", ui("BMP 파일은 반드시 흑백  비트맵 파일로 저장되어야 합니다."),
+                 {4440, top + 420, 6000, kLabelHeight});
+    notice->setWordWrap(true);
+}
+
+void BmpPanel::notice(const QString& title, const QString& text)
+{
+    showNotice(this, title, text);
+}
+
+// Converts first; only a conversion that completed, with a total the module can hold, is
+// downloaded, and the image file is read whole before the first byte goes out.
+void BmpPanel::download()
+{
+    if (m_run)
+        return;
+    const QString folder = m_lists->folder();
+    const Conversion conversion = convertFolder(folder, m_lists->entries());
+    m_lists->selectLast();
+    m_lblStatus->setText(conversion.status);
+    if (!conversion.ok) {
+        notice(kTitle, conversion.errorText);
+        return;
+    }
+    m_total.bytes = conversion.total;
+    if (conversion.total <= kUsageMaximum)
+        m_gagUsage->setValue(conversion.total);
+    if (conversion.total == 0) {
+        notice(kTitle, ui("BMP파일이 없습니다."));
+        return;
+    }
+    // The converter stops past the module's image memory, so the total fits here.
+    QByteArray image;
+    if (!readImageFile(imageFilePath(folder), conversion.total, &image))
+        return;
+    m_run = new DownloadRun(m_sender.link(), image, conversion.total, this);
+    connect(m_run, &DownloadRun::progress, this, [this](int value, int maximum) {
+        m_gagStatus->setMaximum(maximum);
+        m_gagStatus->setValue(value);
+    });
+    connect(m_run, &DownloadRun::finished, this, &BmpPanel::onDownloadEnd);
+    m_run->start();
+}
+
+// The image file is read as the regular file the conversion left, never through a link planted
+// at its name since, and no further than its records and end marker.
+bool BmpPanel::readImageFile(const QString& path, qint32 total, QByteArray* bytes)
+{
+    QFile file;
+    const FileOpen open = openRegularFile(file, path);
+    switch (open.as) {
+    case OpenedAs::Regular:
+        *bytes = file.read(qint64(total) + 4);
+        return true;
+    case OpenedAs::Missing:
+        notice(kTitle, ui("파일을 찾을 수 없습니다. : ") + path);
+        return false;
+    case OpenedAs::NotRegular:
+        notice(kTitle, ui("파일 오픈 에러 :") + path + u'\n' +
+                           ui("일반 파일이 아닙니다. 링크, 파이프, 장치는 보내지 않습니다."));
+        return false;
+    case OpenedAs::Failed:
+        break;
+    }
+    notice(kTitle, ui("파일 오픈 에러 :") + path + u'\n' + open.reason);
+    return false;
+}
+
+void BmpPanel::onDownloadEnd(DownloadEnd how)
+{
+    m_run->deleteLater();
+    switch (how) {
+    case DownloadEnd::Done:
+        m_gagStatus->setValue(0);
+        m_lblStatus->setText(m_lblStatus->text() + QStringLiteral("\r\nDownload Done !"));
+        break;
+    case DownloadEnd::NoAnswer:
+        notice(kTitle, ui("RS232C 접속이 안되있거나, 전원연결이 안되있거나, "
+                          "이전버젼의 VELIX모듈입니다. 이전 버젼의 업그레이드는 "
+                          "본사에 문의하시기 바랍니다."));
+        break;
+    case DownloadEnd::OldModule:
+        notice(kTitle, ui("이전버젼의 VELIX모듈입니다. 이전 버젼의 업그레이드는 "
+                          "본사에 문의하시기 바랍니다."));
+        break;
+    case DownloadEnd::LineError:
+        m_gagStatus->setValue(0);
+        notice(QStringLiteral("ERROR !"),
+               ui("RS232C 통신 에러입니다. 케이블 상태나 전원상태, PC의 통신설정 "
+                  "상태를 점검해 보십시요. "));
+        break;
+    }
+}
+
+QString BmpPanel::chooseWithDialog()
+{
+    return QFileDialog::getOpenFileName(this, QStringLiteral("BMP File"), m_lists->folder(),
+                                        QStringLiteral(" BMP (*.BMP *.bmp);; All files (*)"));
+}
+
+// The file is read and checked before anything is written: a file that cannot be sent sends
+// nothing, rather than a head that leaves the module waiting for a picture that never comes.
+void BmpPanel::directLoad()
+{
+    if (m_directRun)
+        return;
+    const QString path = m_chooseFile();
+    if (path.isEmpty())
+        return;
+    const QString shown = QDir::toNativeSeparators(path);
+    m_text69->setText(shown);
+    std::optional<QByteArray> head =
+        m_sender.build(command("BD"), {fieldRef(m_text70), fieldRef(m_text71), fieldRef(m_text75)});
+    if (!head)
+        return;
+    DirectLoadFile file = readDirectLoadFile(path);
+    if (!file.problem.isEmpty()) {
+        notice(kTitle, QStringLiteral("File Open Error :") + shown + u'\n' + file.problem);
+        return;
+    }
+    m_directRun = new DirectLoadRun(m_sender.link(), std::move(*head), std::move(file.bytes), this);
+    connect(m_directRun, &DirectLoadRun::finished, m_directRun, &QObject::deleteLater);
+    m_directRun->start();
+}
+
+} // namespace velix::panels

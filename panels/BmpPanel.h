@@ -1,0 +1,64 @@
+#pragma once
+
+#include "bitmap/DownloadMachine.h"
+#include "bitmap/ImageFile.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+
+namespace velix::bitmap {
+class DirectLoadRun;
+class DownloadRun;
+} // namespace velix::bitmap
+
+namespace velix::panels {
+
+class FolderLists;
+class PacketSender;
+
+// The BMP panel, fraBMP: converts a folder's BMP files into the image file and downloads it
+// into the module's image memory, shows a stored image, and sends one BMP file directly.
+class BmpPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    BmpPanel(PacketSender& sender, bitmap::ImageTotal& total, QWidget* parent = nullptr);
+    ~BmpPanel() override;
+
+    FolderLists& folderLists() { return *m_lists; }
+    // Asks for the file to load directly; an empty path means the user cancelled. Tests put
+    // in their own instead of the dialog.
+    void setFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
+
+private:
+    void buildDownloadFrame();
+    void buildShowImageRow();
+    void buildDirectLoadRow();
+    void download();
+    bool readImageFile(const QString& path, qint32 total, QByteArray* bytes);
+    void onDownloadEnd(bitmap::DownloadEnd how);
+    void directLoad();
+    QString chooseWithDialog();
+    void notice(const QString& title, const QString& text);
+
+    PacketSender& m_sender;
+    bitmap::ImageTotal& m_total;
+    FolderLists* m_lists = nullptr;
+    QProgressBar* m_gagUsage = nullptr;
+    QProgressBar* m_gagStatus = nullptr;
+    QLabel* m_lblStatus = nullptr;
+    QLineEdit* m_text69 = nullptr;
+    QLineEdit* m_text70 = nullptr;
+    QLineEdit* m_text71 = nullptr;
+    QLineEdit* m_text75 = nullptr;
+    QPointer<bitmap::DownloadRun> m_run;
+    QPointer<bitmap::DirectLoadRun> m_directRun;
+    std::function<QString()> m_chooseFile;
+};
+
+} // namespace velix::panels

@@ -1,0 +1,95 @@
+#include "panels/FolderLists.h"
+
+#include "protocol/UiText.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+
+namespace velix::panels {
+
+namespace {
+constexpr int kPathRole = Qt::UserRole;
+}
+
+FolderLists::FolderLists(QWidget* parent)
+    : QObject(parent), m_drive1(new QComboBox(parent)), m_dir1(new QListWidget(parent)),
+      m_file1(new QListWidget(parent))
+{
+    m_drive1->setObjectName(QStringLiteral("Drive1"));
+    m_drive1->setAccessibleName(ui("드라이브"));
+    m_dir1->setObjectName(QStringLiteral("Dir1"));
+    m_dir1->setAccessibleName(ui("폴더"));
+    m_file1->setObjectName(QStringLiteral("File1"));
+    m_file1->setAccessibleName(ui("파일"));
+    fillDrives();
+    connect(m_drive1, &QComboBox::activated, this, &FolderLists::onDriveChosen);
+    connect(m_dir1, &QListWidget::itemActivated, this, &FolderLists::onDirActivated);
+    setFolder(QDir::currentPath());
+}
+
+void FolderLists::fillDrives()
+{
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady())
+            m_drive1->addItem(QDir::toNativeSeparators(volume.rootPath()), volume.rootPath());
+    }
+}
+
+void FolderLists::onDriveChosen(int index)
+{
+    setFolder(m_drive1->itemData(index).toString());
+}
+
+void FolderLists::onDirActivated(QListWidgetItem* item)
+{
+    const QString path = item->data(kPathRole).toString();
+    if (!path.isEmpty())
+        setFolder(path);
+}
+
+void FolderLists::setFolder(const QString& path)
+{
+    const QDir dir(path);
+    m_folder = dir.absolutePath();
+
+    const QSignalBlocker quiet(m_drive1);
+    const int drive = m_drive1->findData(QStorageInfo(m_folder).rootPath());
+    if (drive >= 0)
+        m_drive1->setCurrentIndex(drive);
+
+    // The folder itself heads the list, then the way up, then its subfolders.
+    m_dir1->clear();
+    auto* here = new QListWidgetItem(QDir::toNativeSeparators(m_folder), m_dir1);
+    here->setFlags(Qt::ItemIsEnabled);
+    if (!dir.isRoot()) {
+        auto* up = new QListWidgetItem(QStringLiteral(".."), m_dir1);
+        up->setData(kPathRole, QDir::cleanPath(m_folder + QStringLiteral("/..")));
+    }
+    const QDir::SortFlags byName = QDir::Name | QDir::IgnoreCase;
+    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, byName)) {
+        auto* item = new QListWidgetItem(sub, m_dir1);
+        item->setData(kPathRole, dir.absoluteFilePath(sub));
+    }
+
+    m_file1->clear();
+    m_file1->addItems(dir.entryList(QDir::Files | QDir::Hidden | QDir::System, byName));
+}
+
+QStringList FolderLists::entries() const
+{
+    QStringList names;
+    for (int i = 0; i < m_file1->count(); ++i)
+        names << m_file1->item(i)->text();
+    return names;
+}
+
+void FolderLists::selectLast()
+{
+    if (m_file1->count() > 0)
+        m_file1->setCurrentRow(m_file1->count() - 1);
+}
+
+} // namespace velix::panels

@@ -1,0 +1,250 @@
+#include "panels/FontPanel.h"
+
+#include "link/SerialLink.h"
+#include "panels/PacketSender.h"
+#include "panels/PanelWidgets.h"
+#include "panels/Twips.h"
+#include "protocol/ModuleText.h"
+#include "protocol/Packet.h"
+#include "protocol/UiText.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace velix::panels {
+
+using namespace velix::protocol;
+
+namespace {
+
+constexpr int kButtonLeft = 240, kButtonWidth = 1695, kButtonHeight = 495;
+
+// A field with its heading above it; the heading also names it in messages.
+QLineEdit* headedField(QWidget* parent, const char* name, const char* text, const QString& heading,
+                       const QString& shown, int left, int top)
+{
+    addLabel(parent, nullptr, shown, {left, top - 270, 900, kLabelHeight});
+    return addField(parent, name, QString::fromLatin1(text), heading,
+                    {left, top + 90, 495, kFieldHeight});
+}
+
+// The text of Text6 as a button would send it, between its head and its closing bytes. A text
+// with a head is one of "P" "R" / "D" "R", whose length the module bounds.
+Preview textPreview(const QPlainTextEdit* edit, const QByteArray& head, const QByteArray& tail)
+{
+    const ModuleText text = head.isEmpty() ? encodeForModule(edit->toPlainText())
+                                           : encodeCommandText(edit->toPlainText());
+    if (!text.ok())
+        return Preview::refused(text.reason());
+    if (head.isEmpty() && text.bytes.isEmpty())
+        return Preview::refused(ui("보낼 텍스트가 없어 아무것도 보내지 않습니다."));
+    return {head + text.bytes + tail, {}, {}};
+}
+
+} // namespace
+
+FontPanel::FontPanel(PacketSender& sender, QWidget* parent) : QFrame(parent), m_sender(sender)
+{
+    setObjectName(QStringLiteral("fraFont"));
+    setAccessibleName(ui("글꼴및 텍스트 관련"));
+    buildFontRows();
+    buildFontHelp();
+    buildSpacingRow();
+    buildTextRows();
+    buildCursorRows();
+}
+
+void FontPanel::buildFontRows()
+{
+    auto* setFont = addButton(this, "Command1", ui("글꼴 설정"),
+                              {kButtonLeft, 480, kButtonWidth, kButtonHeight});
+    auto* text1 = headedField(this, "Text1", "4", ui("글꼴"), ui("글꼴"), 2040, 480);
+    auto* text2 = headedField(this, "Text2", "1", ui("영문글꼴"), ui("영문글꼴"), 2760, 480);
+    sendOnClick(m_sender, setFont, "FO", text1, text2);
+
+    auto* attributes = addButton(this, "Command4", ui("글꼴 속성"),
+                                 {kButtonLeft, 1920, kButtonWidth, kButtonHeight});
+    auto* check3 = addCheck(this, "Check3", ui("반전"), {2040, 2010, 780, kFieldHeight});
+    auto* check4 = addCheck(this, "Check4", ui("밑줄"), {2880, 2010, 780, kFieldHeight});
+    auto* text10 = headedField(this, "Text10", "1", ui("굵게"), ui("굵게"), 3720, 1920);
+    addLabel(this, nullptr, ui("굵게 --> 0: OFF, 1:한글만 굵게, 2:영문만 굵게, 3: 둘다 굵게"),
+             {4380, 2040, 6200, kLabelHeight});
+    connect(attributes, &QPushButton::clicked, this, [this, text10, check3, check4] {
+        m_sender.send(command("FS"), {fieldRef(text10), check3, check4});
+    });
+    setPreview(attributes, [text10, check3, check4] {
+        return previewPacket(command("FS"), {fieldRef(text10), check3, check4});
+    });
+    pressOnEnter(text10, attributes);
+}
+
+void FontPanel::buildFontHelp()
+{
+    addLabel(this, nullptr, ui("글꼴 -->"), {3600, 120, 780, kLabelHeight});
+    const char* const lines[] = {
+        QT_TRID_NOOP("0:돋움 (10x16),  1:샘물(10x16)"),
+        QT_TRID_NOOP("2: 바탕(16x16),  3:돋움(16x16),  4:굴림(16x16),  5:으뜸(16x16)"),
+        QT_TRID_NOOP("6: 돋움(24x24),  7:바탕(24x24),  8:돋움(48x48)"),
+    };
+    for (int i = 0; i < 3; ++i)
+        addLabel(this, nullptr, ui(lines[i]), {4440, 120 + i * 255, 6300, 255});
+    addLabel(this, nullptr, ui("영문글꼴 --> 0: 고정폭,  1: 가변폭"),
+             {3600, 960, 4000, kLabelHeight});
+    addLabel(this, nullptr, ui("그래픽 레이어 에서만 영문가변폭 글꼴 사용가능"),
+             {3600, 1215, 6000, kLabelHeight});
+}
+
+void FontPanel::buildSpacingRow()
+{
+    constexpr int top = 2880;
+    auto* spacing = addButton(this, "Command5", ui("글자간격"),
+                              {kButtonLeft, top, kButtonWidth, kButtonHeight});
+    auto* text4 = headedField(this, "Text4", "1", ui("X축 간격"), ui("X축 간격"), 2040, top);
+    auto* text5 = headedField(this, "Text5", "4", ui("Y축 간격"), ui("Y축 간격"), 2880, top);
+    sendOnClick(m_sender, spacing, "OF", text4, text5);
+
+    auto* position = addButton(this, "Command24", ui("그래픽상의 텍스트 위치 지정"),
+                               {3720, top, 2760, kButtonHeight});
+    addLabel(this, nullptr, QStringLiteral("X           Y"), {6600, top - 270, 1300, kLabelHeight});
+    auto* text33 = addField(this, "Text33", QStringLiteral("50"), ui("텍스트 위치 X"),
+                            {6600, top + 90, 495, kFieldHeight});
+    auto* text34 = addField(this, "Text34", QStringLiteral("50"), ui("텍스트 위치 Y"),
+                            {7200, top + 90, 495, kFieldHeight});
+    sendOnClick(m_sender, position, "GL", text33, text34);
+
+    auto* getId =
+        addButton(this, "Command47", QStringLiteral("GetID"), {8040, top, 1200, kButtonHeight});
+    m_label55 = addLabel(this, "Label55", QString(), {9360, top + 120, 900, kLabelHeight});
+    connect(getId, &QPushButton::clicked, this, &FontPanel::askIdentification);
+    setPreview(getId, [] { return Preview{buildPacket(command("ID"), {}), {}, {}}; });
+}
+
+void FontPanel::buildTextRows()
+{
+    constexpr int top = 3840;
+    auto* textLayer = addButton(this, "Command6", ui("텍스트 레이어에 표시"),
+                                {kButtonLeft, top, 5460, kButtonHeight});
+    auto* overlaid = addButton(this, "Command7", ui("그래픽 레이어에 겹쳐서 표시"),
+                               {kButtonLeft, top + 600, 2700, 735});
+    auto* direct =
+        addButton(this, "Command46", ui("그래픽레이어에 직접표시"), {3000, top + 600, 2700, 735});
+    m_text6 = new QPlainTextEdit(QStringLiteral("잔트릭 ZANTRIX\n"), this);
+    m_text6->setObjectName(QStringLiteral("Text6"));
+    m_text6->setAccessibleName(ui("보낼 텍스트"));
+    placeTwips(m_text6, 5880, top, 4695, 1335);
+    // Tab leaves the text for the next control, as it never belongs in text for the module.
+    m_text6->setTabChangesFocus(true);
+    connect(textLayer, &QPushButton::clicked, this, &FontPanel::sendTextLayer);
+    connect(overlaid, &QPushButton::clicked, this, [this] { sendGraphicText(command("PR")); });
+    connect(direct, &QPushButton::clicked, this, [this] { sendGraphicText(command("DR")); });
+    const QByteArray end(1, '\0');
+    setPreview(textLayer, [this] { return textPreview(m_text6, {}, {}); });
+    setPreview(overlaid,
+               [this, end] { return textPreview(m_text6, startPacket(command("PR")), end); });
+    setPreview(direct,
+               [this, end] { return textPreview(m_text6, startPacket(command("DR")), end); });
+}
+
+void FontPanel::buildCursorRows()
+{
+    auto* check5 =
+        addCheck(this, "Check5", ui("커서 표시"), {kButtonLeft, 5400, 1800, kFieldHeight});
+    // The box sends every change of its state, whoever makes it: the mouse, the keyboard or
+    // a screen reader's toggle action, which changes the state without a click.
+    connect(check5, &QCheckBox::toggled, this,
+            [this](bool on) { m_sender.send(command("CS"), {on ? 1 : 0}); });
+    // A click turns the box over, so it previews the other state.
+    setPreview(check5, [check5] {
+        return Preview{buildPacket(command("CS"), {check5->isChecked() ? 0 : 1}), {}, {}};
+    });
+
+    constexpr int top = 6120;
+    auto* position = addButton(this, "Command8", ui("커서위치지정"),
+                               {kButtonLeft, top, kButtonWidth, kButtonHeight});
+    auto* text7 = headedField(this, "Text7", "5", ui("커서 X"), QStringLiteral("X"), 2040, top);
+    auto* text8 = headedField(this, "Text8", "5", ui("커서 Y"), QStringLiteral("Y"), 2640, top);
+    sendOnClick(m_sender, position, "LO", text7, text8);
+
+    auto* mode = addButton(this, "Command9", ui("커서 모드"), {3360, top, 1455, kButtonHeight});
+    addLabel(this, nullptr, ui("0=박스형, 1=밑줄형"), {4920, top - 270, 1800, kLabelHeight});
+    auto* text9 = addField(this, "Text9", QStringLiteral("0"), ui("커서 모드"),
+                           {4920, top + 90, 495, kFieldHeight});
+    sendOnClick(m_sender, mode, "CM", text9);
+
+    auto* backSpace = addButton(this, "Command12", QStringLiteral("Back Space"),
+                                {6840, top, 1455, kButtonHeight});
+    connect(backSpace, &QPushButton::clicked, this,
+            [this] { m_sender.link().write(QByteArray(1, kBackSpace)); });
+    setPreview(backSpace, [] { return Preview{QByteArray(1, kBackSpace), {}, {}}; });
+}
+
+void FontPanel::sendTextLayer()
+{
+    const ModuleText text = encodeForModule(m_text6->toPlainText());
+    if (!text.ok()) {
+        m_sender.refuse(text.reason());
+        m_text6->setFocus();
+        return;
+    }
+    m_sender.link().write(text.bytes);
+}
+
+// The head, the text and the closing 0 go out as three writes, after whatever was still
+// queued has been dropped.
+void FontPanel::sendGraphicText(const CommandSpec& spec)
+{
+    // The module drops a text longer than it keeps whole: such a text is refused here.
+    const ModuleText text = encodeCommandText(m_text6->toPlainText());
+    if (!text.ok()) {
+        m_sender.refuse(text.reason());
+        m_text6->setFocus();
+        return;
+    }
+    link::SerialLink& serial = m_sender.link();
+    if (!serial.isOpen()) {
+        serial.write(startPacket(spec)); // says that no port is open
+        return;
+    }
+    serial.clearOutput();
+    serial.write(startPacket(spec));
+    serial.write(text.bytes);
+    serial.write(QByteArray(1, '\0'));
+}
+
+// The receive buffer is not cleared: bytes that came earlier count toward the answer. The
+// window stays open to input while the answer is awaited, so a second click asks again.
+void FontPanel::askIdentification()
+{
+    link::SerialLink& serial = m_sender.link();
+    if (!serial.write(buildPacket(command("ID"), {})))
+        return;
+    link::ReplyWait* wait = serial.waitForReply(3, link::SerialLink::InputDuringWait::Open);
+    m_idWaits.append(wait);
+    connect(wait, &link::ReplyWait::finished, this,
+            [this, wait](link::ReplyWait::Outcome outcome) { onIdentification(wait, outcome); });
+}
+
+void FontPanel::onIdentification(link::ReplyWait* wait, link::ReplyWait::Outcome outcome)
+{
+    m_idWaits.removeAll(wait);
+    using Outcome = link::ReplyWait::Outcome;
+    if (outcome == Outcome::Received) {
+        m_label55->setText(decodeFromModule(m_sender.link().reply().mid(1, 1)));
+        // The answer is taken; the other requests' waits end quietly.
+        for (const QPointer<link::ReplyWait>& other : std::exchange(m_idWaits, {})) {
+            if (other) {
+                other->disconnect(this);
+                other->giveUp();
+            }
+        }
+    } else if (outcome == Outcome::TimedOut) {
+        m_label55->clear();
+        m_sender.say(ui("모듈의 ID가 오지 않았습니다. 연결과 전원, 통신 속도를 "
+                        "확인하십시오."));
+    }
+}
+
+} // namespace velix::panels

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "link/ReplyWait.h"
+
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace velix::protocol {
+struct CommandSpec;
+}
+
+namespace velix::panels {
+
+class PacketSender;
+
+// The text and font panel, fraFont: fonts and their attributes, character spacing, text for
+// the text layer and onto the graphic layer, the text cursor, and the module's identification.
+class FontPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit FontPanel(PacketSender& sender, QWidget* parent = nullptr);
+
+private:
+    void buildFontRows();
+    void buildFontHelp();
+    void buildSpacingRow();
+    void buildTextRows();
+    void buildCursorRows();
+    void sendTextLayer();
+    void sendGraphicText(const protocol::CommandSpec& spec);
+    void askIdentification();
+    void onIdentification(link::ReplyWait* wait, link::ReplyWait::Outcome outcome);
+
+    PacketSender& m_sender;
+    QPlainTextEdit* m_text6 = nullptr;
+    QLabel* m_label55 = nullptr;
+    QList<QPointer<link::ReplyWait>> m_idWaits;
+};
+
+} // namespace velix::panels

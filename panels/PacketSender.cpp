@@ -1,0 +1,114 @@
+#include "panels/PacketSender.h"
+
+#include "link/SerialLink.h"
+#include "protocol/FieldReader.h"
+#include "protocol/Packet.h"
+#include "protocol/UiText.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <vector>
+
+namespace velix::panels {
+
+using namespace velix::protocol;
+
+namespace {
+const char* const kRefusedProperty = "velixRefused";
+}
+
+FieldRef fieldRef(QLineEdit* edit)
+{
+    return {edit, edit->accessibleName()};
+}
+
+void markRefused(QLineEdit* edit)
+{
+    edit->setProperty(kRefusedProperty, true);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: #ffd6d6; }"));
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    // The mark goes with the first edit; connect once per field.
+    if (!edit->property("velixMarkWatched").toBool()) {
+        edit->setProperty("velixMarkWatched", true);
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
+            if (edit->property(kRefusedProperty).toBool()) {
+                edit->setProperty(kRefusedProperty, false);
+                edit->setStyleSheet(QString());
+            }
+        });
+    }
+}
+
+PacketSender::PacketSender(link::SerialLink& link, QObject* parent) : QObject(parent), m_link(link)
+{
+}
+
+namespace {
+
+// A parameter's value, or the sentence about the field that cannot give it.
+std::variant<int, QString> readSource(const ParamSource& source, ParamKind kind)
+{
+    if (const auto* field = std::get_if<FieldRef>(&source)) {
+        // A screen reader reads the field's heading and, as its description, what it holds;
+        // the kind is known only here, where a field meets its parameter.
+        if (field->edit->accessibleDescription().isEmpty())
+            field->edit->setAccessibleDescription(fieldRangeText(kind));
+        const FieldValue v = readField(field->edit->text(), kind);
+        if (v.ok())
+            return v.value;
+        return fieldProblemMessage(field->heading, kind, *v.problem);
+    }
+    if (const auto* box = std::get_if<const QAbstractButton*>(&source))
+        return (*box)->isChecked() ? 1 : 0;
+    return std::get<int>(source);
+}
+
+} // namespace
+
+PacketReading readPacket(const CommandSpec& spec, std::initializer_list<ParamSource> sources)
+{
+    Q_ASSERT(sources.size() == spec.params.size());
+    std::vector<int> values;
+    values.reserve(sources.size());
+    size_t i = 0;
+    for (const ParamSource& source : sources) {
+        const auto v = readSource(source, spec.params[i++].kind);
+        if (const auto* problem = std::get_if<QString>(&v))
+            return {std::nullopt, std::get<FieldRef>(source).edit, *problem};
+        values.push_back(std::get<int>(v));
+    }
+    return {buildPacket(spec, values), nullptr, {}};
+}
+
+Preview previewPacket(const CommandSpec& spec, std::initializer_list<ParamSource> sources)
+{
+    const PacketReading reading = readPacket(spec, sources);
+    if (!reading.packet)
+        return Preview::refused(reading.problem);
+    return {*reading.packet, {}, {}};
+}
+
+void PacketSender::refuse(const QString& problem)
+{
+    emit message(problem + ui(" 보내지 않았습니다."));
+}
+
+std::optional<QByteArray> PacketSender::build(const CommandSpec& spec,
+                                              std::initializer_list<ParamSource> sources)
+{
+    PacketReading reading = readPacket(spec, sources);
+    if (!reading.packet) {
+        markRefused(reading.refused);
+        refuse(reading.problem);
+    }
+    return reading.packet;
+}
+
+bool PacketSender::send(const CommandSpec& spec, std::initializer_list<ParamSource> sources)
+{
+    const std::optional<QByteArray> packet = build(spec, sources);
+    return packet && m_link.write(*packet);
+}
+
+} // namespace velix::panels

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "panels/FieldEnter.h"
+#include "panels/PacketPreview.h"
+#include "protocol/CommandTable.h"
+
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <optional>
+#include <variant>
+
+class QAbstractButton;
+
+namespace velix::link {
+class SerialLink;
+}
+
+namespace velix::panels {
+
+// A text field as the panels read it: the field and the heading the user sees beside it.
+struct FieldRef
+{
+    QLineEdit* edit;
+    QString heading;
+};
+
+// A field with its accessible name, the heading the user sees beside it, as its heading.
+FieldRef fieldRef(QLineEdit* edit);
+
+// Where one parameter's value comes from: a field, a check box, or a number in hand.
+using ParamSource = std::variant<FieldRef, const QAbstractButton*, int>;
+
+// A packet read from its sources as they are now, or the first field that cannot be read and
+// the status-bar sentence about it. Reading marks nothing and says nothing.
+struct PacketReading
+{
+    std::optional<QByteArray> packet;
+    QLineEdit* refused = nullptr;
+    QString problem;
+};
+
+PacketReading readPacket(const protocol::CommandSpec& spec,
+                         std::initializer_list<ParamSource> sources);
+
+// What a button would send from these sources now, for its preview.
+Preview previewPacket(const protocol::CommandSpec& spec,
+                      std::initializer_list<ParamSource> sources);
+
+// Turns a panel's fields into one packet and writes it. A field that cannot be read stops
+// the click: nothing is written, the field is marked and takes the focus, and message()
+// says which field and what it may hold.
+class PacketSender : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PacketSender(link::SerialLink& link, QObject* parent = nullptr);
+
+    std::optional<QByteArray> build(const protocol::CommandSpec& spec,
+                                    std::initializer_list<ParamSource> sources);
+    bool send(const protocol::CommandSpec& spec, std::initializer_list<ParamSource> sources);
+
+    link::SerialLink& link() { return m_link; }
+    // Tells the user something about a command, in the status bar.
+    void say(const QString& text) { emit message(text); }
+    // Tells the user why a press sent nothing: the problem, and that nothing went out.
+    void refuse(const QString& problem);
+
+signals:
+    void message(const QString& text);
+
+private:
+    link::SerialLink& m_link;
+};
+
+// Shows a field as refused until the user edits it again.
+void markRefused(QLineEdit* edit);
+
+// Sends the command on every click of the button, its parameters read from the fields in
+// packet order. The button previews the packet, and Enter in one of its fields presses it.
+template <typename... Edits>
+void sendOnClick(PacketSender& sender, QPushButton* button, const char* key, Edits*... fields)
+{
+    const protocol::CommandSpec& spec = protocol::command(key);
+    QObject::connect(button, &QPushButton::clicked, &sender, [&sender, &spec, fields...] {
+        sender.send(spec, {ParamSource{fieldRef(fields)}...});
+    });
+    setPreview(button, [&spec, fields...] {
+        return previewPacket(spec, {ParamSource{fieldRef(fields)}...});
+    });
+    (pressOnEnter(fields, button), ...);
+}
+
+} // namespace velix::panels
