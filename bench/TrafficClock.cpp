@@ -1,6 +1,7 @@
 #include "TrafficClock.h"
 
 #include "BenchTable.h"
+#include "protocol/BaudRates.h"
 
 namespace velix::bench {
 
@@ -25,7 +26,7 @@ void TrafficClock::record(link::Direction direction, const QByteArray& bytes)
 
 double TrafficClock::lineSeconds(qint32 baud) const
 {
-    return double(m_bytesOut + m_bytesIn) * 10.0 / baud;
+    return double(m_bytesOut + m_bytesIn) * protocol::kBitsPerByte / baud;
 }
 
 double TrafficClock::wallSeconds() const

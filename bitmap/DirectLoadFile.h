@@ -6,10 +6,6 @@
 
 namespace velix::bitmap {
 
-// The sizes of one BMP the module takes directly: its headers at the least, 1 MiB at the most.
-inline constexpr qint64 kDirectLoadMin = 26;
-inline constexpr qint64 kDirectLoadMax = 1024 * 1024;
-
 // A BMP file read for the direct load, or why it is refused (one line, for the user).
 struct DirectLoadFile
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 
 namespace velix::bitmap {
@@ -8,7 +9,10 @@ namespace velix::bitmap {
 inline constexpr const char* kImageFileName = "BmpImage.Rom";
 
 // The image file's path in a folder, with the platform's separator.
-QString imageFilePath(const QString& folder);
+inline QString imageFilePath(const QString& folder)
+{
+    return QDir::toNativeSeparators(QDir(folder).filePath(QString::fromLatin1(kImageFileName)));
+}
 
 // The size in bytes of the image records of the last conversion; 0 until one has run.
 struct ImageTotal

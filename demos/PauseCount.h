@@ -17,7 +17,11 @@ public:
     void setCount(int count) { m_count = count; }
 
     // The time of a pause whose inner count runs from 0 to innerLast.
-    std::chrono::microseconds pause(int innerLast) const;
+    std::chrono::microseconds pause(int innerLast) const
+    {
+        const long long steps = (static_cast<long long>(m_count) + 1) * (innerLast + 1);
+        return std::chrono::microseconds(steps * 1000 / kStepsPerMillisecond);
+    }
 
 private:
     int m_count = kStartCount;

@@ -21,7 +21,11 @@ class RandomSequence final : public RandomSource
 public:
     static constexpr std::uint32_t kSeed = 20260101;
 
-    float next() override;
+    float next() override
+    {
+        constexpr float kStep = 1.0f / float(1u << 24);
+        return float(m_engine() >> 8) * kStep;
+    }
 
 private:
     std::mt19937 m_engine{kSeed};

@@ -1,5 +1,7 @@
 #include "emulator/LinePacer.h"
 
+#include "protocol/BaudRates.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,7 +9,7 @@ namespace velix::emulator {
 
 double LinePacer::byteNs(int baud)
 {
-    return 1e9 * kBitsPerByte / std::max(baud, 1);
+    return 1e9 * protocol::kBitsPerByte / std::max(baud, 1);
 }
 
 qsizetype LinePacer::look(qint64 nowNs, qsizetype waiting, int baud)

@@ -16,7 +16,6 @@ namespace velix::emulator {
 class LinePacer
 {
 public:
-    static constexpr int kBitsPerByte = 10;
     // While bytes are on the line the host wakes when this many more have crossed (or the
     // last of them), so a command acts when its last byte is in, not a whole queue later.
     static constexpr qsizetype kBytesPerWake = 32;

@@ -71,7 +71,8 @@ bool SerialLink::write(const QByteArray& bytes)
         return true;
     if (!m_device->write(bytes))
         return false;
-    // The line is busy from now (or from the end of what is still leaving) for 10 bits a byte.
+    // The line is busy from now (or from the end of what is still leaving) for 10 bits a byte:
+    // the link opens every port 8N1.
     const qint64 now = m_clock.nsecsElapsed();
     const qint64 lineNs = bytes.size() * 10LL * 1'000'000'000LL / m_baudRate;
     m_lineFreeAtNs = std::max(now, m_lineFreeAtNs) + lineNs;

@@ -3,6 +3,7 @@
 #include "module/Display.h"
 #include "module/ImageMemory.h"
 #include "module/Reaction.h"
+#include "protocol/BaudRates.h"
 #include "protocol/DecodedItem.h"
 
 #include <QByteArray>
@@ -36,8 +37,6 @@ public:
     // The identification answer: 'I', the model letter 'V' for VELIX (the one byte the
     // panel shows), and the firmware version 2.1 in BCD.
     static constexpr char kIdentification[] = {'I', 'V', 0x21};
-    // The module starts at 19200 baud, as the panel does.
-    static constexpr int kStartBaudRate = 19200;
 
     // Acts on the item and says what to send back. bufferedBytes is what the decoder holds
     // of an unfinished command after the item.
@@ -67,7 +66,7 @@ private:
     ImageMemory m_images;
     Display m_display;
     std::optional<DirectLoad> m_directLoad;
-    int m_baudRate = kStartBaudRate;
+    int m_baudRate = protocol::kStartBaudRate;
 };
 
 } // namespace velix::module

@@ -219,9 +219,11 @@ void FontPanel::sendGraphicText(const CommandSpec& spec)
 void FontPanel::askIdentification()
 {
     link::SerialLink& serial = m_sender.link();
-    if (!serial.write(buildPacket(command("ID"), {})))
+    const CommandSpec& query = command("ID");
+    if (!serial.write(buildPacket(query, {})))
         return;
-    link::ReplyWait* wait = serial.waitForReply(3, link::SerialLink::InputDuringWait::Open);
+    link::ReplyWait* wait =
+        serial.waitForReply(query.replyBytes, link::SerialLink::InputDuringWait::Open);
     m_idWaits.append(wait);
     connect(wait, &link::ReplyWait::finished, this,
             [this, wait](link::ReplyWait::Outcome outcome) { onIdentification(wait, outcome); });

@@ -121,10 +121,11 @@ void SystemPanel::buildBufferQuery()
 void SystemPanel::readBufferFree()
 {
     link::SerialLink& serial = m_sender.link();
+    const CommandSpec& query = command("RF");
     serial.clearInput();
-    if (!serial.write(buildPacket(command("RF"), {})))
+    if (!serial.write(buildPacket(query, {})))
         return;
-    link::ReplyWait* wait = serial.waitForReply(2);
+    link::ReplyWait* wait = serial.waitForReply(query.replyBytes);
     connect(wait, &link::ReplyWait::finished, this, [this](link::ReplyWait::Outcome outcome) {
         if (outcome == link::ReplyWait::Outcome::TimedOut) {
             m_sender.say(ui("모듈이 답하지 않았습니다 (Read Buffer Free). "

@@ -28,6 +28,8 @@ inline constexpr std::array<BaudOption, 10> kBaudOptions = {{
 
 inline constexpr int kStartBaudIndex = 3; // 19200, as the module starts
 inline constexpr qint32 kStartBaudRate = kBaudOptions[kStartBaudIndex].rate;
+// The module's line is 8N1: a start bit, 8 data bits and a stop bit carry each byte.
+inline constexpr int kBitsPerByte = 10;
 
 // The option with this index, or nothing for an index outside the table.
 std::optional<BaudOption> baudOption(int index);
