@@ -6,6 +6,7 @@
 #include "Wait.h"
 #include "bitmap/DownloadRun.h"
 #include "link/QtSerialDevice.h"
+#include "protocol/BaudRates.h"
 
 #include <memory>
 #include <optional>

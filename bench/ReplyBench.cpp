@@ -6,6 +6,7 @@
 #include "link/QtSerialDevice.h"
 #include "link/SerialLink.h"
 #include "module/ModuleCore.h"
+#include "protocol/BaudRates.h"
 #include "protocol/CommandTable.h"
 #include "protocol/Packet.h"
 

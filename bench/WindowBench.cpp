@@ -11,6 +11,7 @@
 #include "link/QtSerialDevice.h"
 #include "panels/BmpPanel.h"
 #include "panels/FolderLists.h"
+#include "protocol/BaudRates.h"
 
 #include <QLabel>
 #include <QPushButton>
