@@ -27,54 +27,6 @@ constexpr qsizetype kHexEnds = 8;
 // An unfinished command that is followed by this much quiet was given up by the module.
 constexpr qint64 kSilenceMs = protocol::Decoder::kUnfinishedTimeoutMs;
 
-struct ParamFormat
-{
-    const char* commands; // the letters of each command that reads this way, blank between
-    const char* format;   // %1 is the first parameter in the table's order, and so on
-};
-
-// How the commands' parameters read on a line, family by family. A command missing here
-// still shows every parameter, by its name.
-constexpr ParamFormat kFormats[] = {
-    // settings of one value
-    {"VE BL CS SC", "%1"},
-    {"CL", QT_TRID_NOOP("페이지 %1")},
-    {"PG", QT_TRID_NOOP("레이어 %1")},
-    {"OM WM CM", QT_TRID_NOOP("모드 %1")},
-    {"LS", QT_TRID_NOOP("모양 %1")},
-    {"RS", QT_TRID_NOOP("번호 %1")},
-    {"PM", QT_TRID_NOOP("레이어1 %1, 레이어2 %2, 레이어3 %3")},
-    {"FO", QT_TRID_NOOP("글꼴 %1, 영문 %2")},
-    {"FS", QT_TRID_NOOP("굵게 %1, 반전 %2, 밑줄 %3")},
-    {"OF", QT_TRID_NOOP("가로 %1, 세로 %2")},
-    {"DS", QT_TRID_NOOP("두께 %1, 모양 %2")},
-    // points and figures
-    {"GL LO PS PA LT", "(%1,%2)"},
-    {"LI BX", "(%1,%2)-(%3,%4)"},
-    {"BF", QT_TRID_NOOP("(%1,%2)-(%3,%4) 논리 %5")},
-    {"CI CF", QT_TRID_NOOP("(%1,%2) 반지름 %3")},
-    {"EL EF", QT_TRID_NOOP("(%1,%2) 반지름 %3,%4")},
-    {"AR", QT_TRID_NOOP("(%1,%2) 반지름 %3, 각 %4~%5")},
-    // image memory
-    {"PU HU", QT_TRID_NOOP("(%1,%2)-(%3,%4) 레이어 %5")},
-    {"PO PP", QT_TRID_NOOP("(%1,%2) 페이지 %3, 논리 %4")},
-    {"HO HP", QT_TRID_NOOP("(%1,%2) 페이지 %3")},
-    {"BP", QT_TRID_NOOP("(%1,%2) 번호 %3, 레이어 %4")},
-    {"BD", QT_TRID_NOOP("(%1,%2) 레이어 %3")},
-};
-
-const char* formatOf(std::string_view key)
-{
-    for (const ParamFormat& f : kFormats) {
-        for (std::string_view rest = f.commands; rest.size() >= 2;
-             rest.remove_prefix(std::min<size_t>(3, rest.size()))) {
-            if (rest.substr(0, 2) == key)
-                return f.format;
-        }
-    }
-    return nullptr;
-}
-
 QString shortHex(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
@@ -84,43 +36,6 @@ QString shortHex(const QByteArray& bytes)
     return ui("%1 … %2 (%3바이트)")
         .arg(protocol::hexText(bytes.first(kHexEnds)), protocol::hexText(bytes.last(kHexEnds)))
         .arg(bytes.size());
-}
-
-QString paramText(const protocol::CommandSpec& spec, const std::vector<int>& values)
-{
-    QStringList shown;
-    for (size_t i = 0; i < values.size() && i < spec.params.size(); ++i) {
-        const bool flag = spec.params[i].kind == protocol::ParamKind::Flag;
-        shown << (flag ? (values[i] ? ui("켬") : ui("끔")) : QString::number(values[i]));
-    }
-    const char* format = formatOf(spec.key());
-    if (!format) {
-        for (size_t i = 0; i < size_t(shown.size()); ++i)
-            shown[qsizetype(i)].prepend(QString::fromLatin1(spec.params[i].name) + u'=');
-        return shown.join(u' ');
-    }
-    QString text = ui(format);
-    for (const QString& value : std::as_const(shown))
-        text = text.arg(value);
-    return text;
-}
-
-QString commandMeaning(const protocol::CommandSpec& spec, const std::vector<int>& values)
-{
-    const QString head = QString::fromLatin1(spec.letters.data(), 2) + u' ' + ui(spec.title);
-    return spec.params.empty() ? head : head + u' ' + paramText(spec, values);
-}
-
-QString outMeaning(const DecodedItem& item)
-{
-    // Texts, steps of the download and junk read as in the emulator's log, so the two
-    // programs quote and name them alike.
-    if (item.kind != ItemKind::Command || item.command->tail == protocol::Tail::ZeroTerminatedText)
-        return protocol::describe(item);
-    const QString meaning = commandMeaning(*item.command, item.params);
-    if (item.command->tail == protocol::Tail::BmpFile)
-        return meaning + ui(", BMP %1바이트").arg(item.data.size());
-    return meaning;
 }
 
 // The download's answers: the module acknowledges with "K"; the panel takes any byte as the
@@ -266,7 +181,7 @@ void TrafficLog::takeItems(std::vector<DecodedItem> items, qint64 ms)
 {
     for (DecodedItem& item : items) {
         noteQuestion(item);
-        const QString meaning = outMeaning(item);
+        const QString meaning = protocol::describe(item);
         QByteArray bytes = std::move(item.raw);
         // The first item holds what the decoder held; the part already on lines is not
         // repeated (a direct load's head and file).
@@ -355,8 +270,8 @@ QString TrafficLog::answerMeaning(const QByteArray& bytes)
 void TrafficLog::startDirectLoad(qint64 ms)
 {
     const protocol::CommandSpec& spec = directLoad();
-    push(Direction::Out, m_recent, commandMeaning(spec, protocol::decodeParams(spec, m_recent)),
-         ms);
+    push(Direction::Out, m_recent,
+         protocol::describeCommand(spec, protocol::decodeParams(spec, m_recent)), ms);
     m_heldShown = m_recent.size();
     m_directLoad = true;
     m_fileBytes = 0;
@@ -376,7 +291,7 @@ void TrafficLog::groupByte(char c, qint64 ms)
                    item.kind == ItemKind::Download) {
             // What the module made of the bytes when they were no BMP it could take; plain
             // text is in the hex already.
-            m_groupNotes << outMeaning(item);
+            m_groupNotes << protocol::describe(item);
         }
     }
     // Whatever the decoder holds now came with the head or after it, and is on lines.

@@ -6,15 +6,12 @@
 #include "app/StatusBar.h"
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
-#include "protocol/CommandTable.h"
-#include "protocol/Packet.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -106,7 +103,6 @@ class TestTraffic : public QObject
 private slots:
     void decodedLines_data();
     void decodedLines();
-    void everyParameterShown();
     void linesHoldTheirOwnBytes_data();
     void linesHoldTheirOwnBytes();
     void lineBound();
@@ -216,34 +212,6 @@ void TestTraffic::decodedLines()
     TrafficLog log;
     play(log, units);
     QCOMPARE(bodies(log), lines);
-}
-
-// Each command's format names every parameter: none dropped, no placeholder left over.
-void TestTraffic::everyParameterShown()
-{
-    for (const velix::protocol::CommandSpec& spec : velix::protocol::commandTable()) {
-        if (spec.tail != velix::protocol::Tail::None)
-            continue;
-        std::vector<int> values;
-        for (const velix::protocol::ParamSpec& p : spec.params)
-            values.push_back(p.kind == velix::protocol::ParamKind::Flag ? 1
-                                                                        : 11 + int(values.size()));
-        TrafficLog log;
-        log.recordAt(Direction::Out, velix::protocol::buildPacket(spec, values), 1);
-        log.flush();
-        QCOMPARE(log.rowCount(), 1);
-        const QString meaning = log.line(0).meaning;
-        const QString head =
-            QString::fromLatin1(spec.letters.data(), 2) + u' ' + QString::fromUtf8(spec.title);
-        QVERIFY2(meaning.startsWith(head), qPrintable(meaning));
-        QVERIFY2(!meaning.contains(u'%') && !meaning.contains(u'='), qPrintable(meaning));
-        for (int v : values) {
-            if (v != 1)
-                QVERIFY2(meaning.contains(
-                             QRegularExpression(QStringLiteral("(?<!\\d)%1(?!\\d)").arg(v))),
-                         qPrintable(meaning));
-        }
-    }
 }
 
 void TestTraffic::linesHoldTheirOwnBytes_data()
