@@ -1,177 +1,13 @@
 #include "app/TrafficLog.h"
 
-#include "protocol/HexText.h"
-
-#include "protocol/CommandTable.h"
-#include "protocol/DownloadWords.h"
-#include "protocol/ItemLog.h"
-#include "protocol/ModuleText.h"
-#include "protocol/Packet.h"
 #include "protocol/UiText.h"
 
 #include <QDir>
 #include <QSaveFile>
 #include <algorithm>
+#include <iterator>
 
 namespace velix::app {
-
-namespace {
-
-using link::Direction;
-using protocol::DecodedItem;
-using protocol::DownloadStep;
-using protocol::ItemKind;
-
-// A long unit shows this many bytes at each end and its length; copying takes them all.
-constexpr qsizetype kHexEnds = 8;
-// An unfinished command that is followed by this much quiet was given up by the module.
-constexpr qint64 kSilenceMs = protocol::Decoder::kUnfinishedTimeoutMs;
-
-struct ParamFormat
-{
-    const char* commands; // the letters of each command that reads this way, blank between
-    const char* format;   // %1 is the first parameter in the table's order, and so on
-};
-
-// How the commands' parameters read on a line, family by family. A command missing here
-// still shows every parameter, by its name.
-constexpr ParamFormat kFormats[] = {
-    // settings of one value
-    {"VE BL CS SC", "%1"},
-    {"CL", QT_TRID_NOOP("페이지 %1")},
-    {"PG", QT_TRID_NOOP("레이어 %1")},
-    {"OM WM CM", QT_TRID_NOOP("모드 %1")},
-    {"LS", QT_TRID_NOOP("모양 %1")},
-    {"RS", QT_TRID_NOOP("번호 %1")},
-    {"PM", QT_TRID_NOOP("레이어1 %1, 레이어2 %2, 레이어3 %3")},
-    {"FO", QT_TRID_NOOP("글꼴 %1, 영문 %2")},
-    {"FS", QT_TRID_NOOP("굵게 %1, 반전 %2, 밑줄 %3")},
-    {"OF", QT_TRID_NOOP("가로 %1, 세로 %2")},
-    {"DS", QT_TRID_NOOP("두께 %1, 모양 %2")},
-    // points and figures
-    {"GL LO PS PA LT", "(%1,%2)"},
-    {"LI BX", "(%1,%2)-(%3,%4)"},
-    {"BF", QT_TRID_NOOP("(%1,%2)-(%3,%4) 논리 %5")},
-    {"CI CF", QT_TRID_NOOP("(%1,%2) 반지름 %3")},
-    {"EL EF", QT_TRID_NOOP("(%1,%2) 반지름 %3,%4")},
-    {"AR", QT_TRID_NOOP("(%1,%2) 반지름 %3, 각 %4~%5")},
-    // image memory
-    {"PU HU", QT_TRID_NOOP("(%1,%2)-(%3,%4) 레이어 %5")},
-    {"PO PP", QT_TRID_NOOP("(%1,%2) 페이지 %3, 논리 %4")},
-    {"HO HP", QT_TRID_NOOP("(%1,%2) 페이지 %3")},
-    {"BP", QT_TRID_NOOP("(%1,%2) 번호 %3, 레이어 %4")},
-    {"BD", QT_TRID_NOOP("(%1,%2) 레이어 %3")},
-};
-
-const char* formatOf(std::string_view key)
-{
-    for (const ParamFormat& f : kFormats) {
-        for (std::string_view rest = f.commands; rest.size() >= 2;
-             rest.remove_prefix(std::min<size_t>(3, rest.size()))) {
-            if (rest.substr(0, 2) == key)
-                return f.format;
-        }
-    }
-    return nullptr;
-}
-
-QString shortHex(const QByteArray& bytes)
-{
-    if (bytes.isEmpty())
-        return QStringLiteral("-");
-    if (bytes.size() <= 3 * kHexEnds)
-        return protocol::hexText(bytes);
-    return ui("%1 … %2 (%3바이트)")
-        .arg(protocol::hexText(bytes.first(kHexEnds)), protocol::hexText(bytes.last(kHexEnds)))
-        .arg(bytes.size());
-}
-
-QString paramText(const protocol::CommandSpec& spec, const std::vector<int>& values)
-{
-    QStringList shown;
-    for (size_t i = 0; i < values.size() && i < spec.params.size(); ++i) {
-        const bool flag = spec.params[i].kind == protocol::ParamKind::Flag;
-        shown << (flag ? (values[i] ? ui("켬") : ui("끔")) : QString::number(values[i]));
-    }
-    const char* format = formatOf(spec.key());
-    if (!format) {
-        for (size_t i = 0; i < size_t(shown.size()); ++i)
-            shown[qsizetype(i)].prepend(QString::fromLatin1(spec.params[i].name) + u'=');
-        return shown.join(u' ');
-    }
-    QString text = ui(format);
-    for (const QString& value : std::as_const(shown))
-        text = text.arg(value);
-    return text;
-}
-
-QString commandMeaning(const protocol::CommandSpec& spec, const std::vector<int>& values)
-{
-    const QString head = QString::fromLatin1(spec.letters.data(), 2) + u' ' + ui(spec.title);
-    return spec.params.empty() ? head : head + u' ' + paramText(spec, values);
-}
-
-QString outMeaning(const DecodedItem& item)
-{
-    // Texts, steps of the download and junk read as in the emulator's log, so the two
-    // programs quote and name them alike.
-    if (item.kind != ItemKind::Command || item.command->tail == protocol::Tail::ZeroTerminatedText)
-        return protocol::describe(item);
-    const QString meaning = commandMeaning(*item.command, item.params);
-    if (item.command->tail == protocol::Tail::BmpFile)
-        return meaning + ui(", BMP %1바이트").arg(item.data.size());
-    return meaning;
-}
-
-// The download's answers: the module acknowledges with "K"; the panel takes any byte as the
-// go-ahead for the next block, so say when it was something else.
-QString answerByte(const QByteArray& bytes)
-{
-    return bytes.front() == protocol::kDownloadAccepted
-               ? QStringLiteral("K")
-               : ui("%1 (K 아님)").arg(protocol::hexText(bytes.first(1)));
-}
-
-QString droppedMeaning(qsizetype count)
-{
-    return ui("묻지 않은 응답 %1바이트 버림 (읽지 않은 바이트는 %2바이트까지 둠)")
-        .arg(count)
-        .arg(link::SerialLink::kUnreadLimit);
-}
-
-const protocol::CommandSpec& directLoad()
-{
-    static const protocol::CommandSpec& spec = protocol::command("BD");
-    return spec;
-}
-
-bool startsDirectLoad(const QByteArray& bytes)
-{
-    const std::array<char, 2>& letters = directLoad().letters;
-    return bytes.size() >= 3 && bytes[0] == protocol::kEsc && bytes[1] == letters[0] &&
-           bytes[2] == letters[1];
-}
-
-} // namespace
-
-QString TrafficLine::body() const
-{
-    const QString way = direction == Direction::Out ? ui("보냄") : ui("받음");
-    return QStringLiteral("%1  %2  %3").arg(way, shortHex(bytes), meaning);
-}
-
-QString TrafficLine::text() const
-{
-    return QStringLiteral("%1 ms %2  %3")
-        .arg(timeMs, 9)
-        .arg(QStringLiteral("+%1").arg(deltaMs), 7)
-        .arg(body());
-}
-
-QString TrafficLine::hex() const
-{
-    return protocol::hexText(bytes);
-}
 
 TrafficLog::TrafficLog(QObject* parent) : QAbstractListModel(parent)
 {
@@ -186,22 +22,17 @@ void TrafficLog::setBusy(bool busy)
     m_batchTimer.setInterval(busy ? kBusyBatchMs : kBatchMs);
 }
 
-void TrafficLog::record(Direction direction, const QByteArray& bytes)
+void TrafficLog::record(link::Direction direction, const QByteArray& bytes)
 {
     recordAt(direction, bytes, m_clock.elapsed());
 }
 
-void TrafficLog::recordAt(Direction direction, const QByteArray& bytes, qint64 ms)
+void TrafficLog::recordAt(link::Direction direction, const QByteArray& bytes, qint64 ms)
 {
     if (bytes.isEmpty())
         return;
-    if (direction == Direction::Out)
-        recordOut(bytes, ms);
-    else
-        recordIn(bytes, ms);
-    m_lastTrafficMs = ms;
-    if (!m_batchTimer.isActive())
-        m_batchTimer.start();
+    m_reader.take(direction, bytes, ms);
+    startBatch();
 }
 
 void TrafficLog::recordDropped(qsizetype count)
@@ -213,227 +44,48 @@ void TrafficLog::recordDroppedAt(qsizetype count, qint64 ms)
 {
     if (count <= 0)
         return;
-    endDirectLoad();
-    if (!addToDroppedLine(count)) {
-        push(Direction::In, {}, droppedMeaning(count), ms);
-        m_batch.back().dropped = count;
-    }
-    m_lastTrafficMs = ms;
+    m_reader.takeDropped(count, ms);
+    startBatch();
+}
+
+void TrafficLog::startBatch()
+{
     if (!m_batchTimer.isActive())
         m_batchTimer.start();
 }
 
-// A device that streams unasked would otherwise fill the log with a line a read.
-bool TrafficLog::addToDroppedLine(qsizetype count)
+// A line of dropped bytes that follows one in the model stands in for it, with the count of
+// both: a device that streams unasked keeps one line, whether or not batches came between.
+bool TrafficLog::replacesLast(const TrafficLine& line)
 {
-    const bool inBatch = !m_batch.empty();
-    TrafficLine* last = inBatch ? &m_batch.back() : m_lines.empty() ? nullptr : &m_lines.back();
-    if (!last || last->dropped == 0)
+    if (line.dropped == 0 || m_lines.empty() || m_lines.back().dropped == 0)
         return false;
-    last->dropped += count;
-    last->meaning = droppedMeaning(last->dropped);
-    if (!inBatch) {
-        const QModelIndex row = index(rowCount() - 1);
-        emit dataChanged(row, row);
-    }
+    m_lines.back() = line;
+    const QModelIndex row = index(rowCount() - 1);
+    emit dataChanged(row, row);
     return true;
-}
-
-void TrafficLog::recordOut(const QByteArray& bytes, qint64 ms)
-{
-    // Quiet on the line in both directions: whatever the panel left unfinished, the module
-    // has given up by now. An answer counts as traffic, so the pause while the module takes
-    // a download block at a slow rate does not end the download here.
-    if (m_decoder.hasPending() && ms - m_lastTrafficMs >= kSilenceMs) {
-        endDirectLoad();
-        if (auto item = m_decoder.giveUp(protocol::DropReason::Silence))
-            takeItems({std::move(*item)}, m_lastTrafficMs + kSilenceMs);
-    }
-    const qsizetype headBytes = directLoad().length();
-    m_recent = (m_recent + bytes).right(headBytes);
-    if (m_directLoad && bytes.size() == 1) {
-        groupByte(bytes.front(), ms);
-        return;
-    }
-    endDirectLoad();
-    takeItems(m_decoder.feed(bytes, ms), ms);
-    if (m_decoder.hasPending() && !m_decoder.inDownload() &&
-        m_decoder.pendingBytes() == headBytes && startsDirectLoad(m_recent))
-        startDirectLoad(ms);
-}
-
-void TrafficLog::takeItems(std::vector<DecodedItem> items, qint64 ms)
-{
-    for (DecodedItem& item : items) {
-        noteQuestion(item);
-        const QString meaning = outMeaning(item);
-        QByteArray bytes = std::move(item.raw);
-        // The first item holds what the decoder held; the part already on lines is not
-        // repeated (a direct load's head and file).
-        bytes.remove(0, std::exchange(m_heldShown, 0));
-        // The download's end comes with its last block and has no bytes of its own.
-        if (item.step == DownloadStep::Done && bytes.isEmpty() && !m_batch.empty() &&
-            m_batch.back().direction == Direction::Out) {
-            m_batch.back().meaning += QStringLiteral(" · ") + meaning;
-            continue;
-        }
-        push(Direction::Out, std::move(bytes), meaning, ms);
-    }
-}
-
-void TrafficLog::noteQuestion(const DecodedItem& item)
-{
-    if (item.kind == ItemKind::Command) {
-        if (item.command->key() == "RF")
-            m_asked = Asked::FreeSpace;
-        else if (item.command->key() == "ID")
-            m_asked = Asked::Id;
-        return;
-    }
-    if (item.kind != ItemKind::Download)
-        return;
-    const int done = item.params.size() == 2 ? item.params[0] : 0;
-    m_blockCount = item.params.size() == 2 ? item.params[1] : 0;
-    switch (item.step) {
-    case DownloadStep::Request:
-        m_asked = Asked::DownloadRequest;
-        break;
-    case DownloadStep::Erase:
-    case DownloadStep::Block:
-        m_asked = Asked::DownloadBlock;
-        m_nextBlock = done + 1;
-        break;
-    case DownloadStep::Done:
-        m_asked = Asked::DownloadEnd;
-        break;
-    case DownloadStep::Aborted:
-    case DownloadStep::None:
-        m_asked = Asked::Nothing;
-        break;
-    }
-}
-
-void TrafficLog::recordIn(const QByteArray& bytes, qint64 ms)
-{
-    endDirectLoad();
-    push(Direction::In, bytes, answerMeaning(bytes), ms);
-}
-
-// An answer is read as what was last asked, and answers it: a second answer to the same
-// question is shown as unasked.
-QString TrafficLog::answerMeaning(const QByteArray& bytes)
-{
-    const Asked asked = std::exchange(m_asked, Asked::Nothing);
-    switch (asked) {
-    case Asked::FreeSpace:
-        if (bytes.size() < 2)
-            break;
-        return ui("여유 공간 %1").arg(quint8(bytes[0]) | quint8(bytes[1]) << 8);
-    case Asked::Id:
-        if (bytes.size() < 2)
-            break;
-        return QStringLiteral("ID '%1'").arg(protocol::decodeFromModule(bytes.mid(1, 1)));
-    case Asked::DownloadRequest:
-        return bytes.front() == protocol::kDownloadAccepted
-                   ? ui("다운로드 응답 K: 요청 받아들임")
-                   : ui("다운로드 응답 %1: 요청 거절").arg(answerByte(bytes));
-    case Asked::DownloadBlock:
-        return ui("다운로드 응답 %1: 블록 %2/%3 보낼 차례")
-            .arg(answerByte(bytes))
-            .arg(m_nextBlock)
-            .arg(m_blockCount);
-    case Asked::DownloadEnd:
-        return ui("다운로드 응답 %1: 마지막 블록까지 받음").arg(answerByte(bytes));
-    case Asked::Nothing:
-        return ui("묻지 않은 응답");
-    }
-    return ui("짧은 응답 (%1바이트)").arg(bytes.size());
-}
-
-// The head of a direct load has come and its file follows a byte at a time: the head is a
-// line now, and the file's bytes are gathered into lines of kGroupBytes.
-void TrafficLog::startDirectLoad(qint64 ms)
-{
-    const protocol::CommandSpec& spec = directLoad();
-    push(Direction::Out, m_recent, commandMeaning(spec, protocol::decodeParams(spec, m_recent)),
-         ms);
-    m_heldShown = m_recent.size();
-    m_directLoad = true;
-    m_fileBytes = 0;
-}
-
-void TrafficLog::groupByte(char c, qint64 ms)
-{
-    m_group.append(c);
-    m_groupMs = ms;
-    bool fileEnds = false;
-    for (const DecodedItem& item : m_decoder.feed({&c, 1}, ms)) {
-        noteQuestion(item);
-        if (item.kind == ItemKind::Command && item.command == &directLoad()) {
-            fileEnds = true;
-            m_groupNotes << ui("BMP 끝 (모두 %1바이트)").arg(item.data.size());
-        } else if (item.kind == ItemKind::Command || item.kind == ItemKind::Dropped ||
-                   item.kind == ItemKind::Download) {
-            // What the module made of the bytes when they were no BMP it could take; plain
-            // text is in the hex already.
-            m_groupNotes << outMeaning(item);
-        }
-    }
-    // Whatever the decoder holds now came with the head or after it, and is on lines.
-    m_heldShown = m_decoder.pendingBytes();
-    if (m_group.size() == kGroupBytes || fileEnds)
-        closeGroup();
-}
-
-void TrafficLog::closeGroup()
-{
-    if (m_group.isEmpty())
-        return;
-    QStringList parts{
-        ui("BD BMP 파일 바이트 %1~%2").arg(m_fileBytes + 1).arg(m_fileBytes + m_group.size())};
-    parts << m_groupNotes;
-    m_fileBytes += m_group.size();
-    push(Direction::Out, std::exchange(m_group, {}), parts.join(QStringLiteral(" · ")), m_groupMs);
-    m_groupNotes.clear();
-}
-
-void TrafficLog::endDirectLoad()
-{
-    closeGroup();
-    m_directLoad = false;
-}
-
-void TrafficLog::push(Direction direction, QByteArray bytes, QString meaning, qint64 ms)
-{
-    // A line holds its bytes at their own size: an answer still in the buffer its read
-    // allocated (64 KB for one byte), or a group grown a byte at a time, would otherwise keep
-    // the whole buffer for as long as the line lives.
-    bytes.squeeze();
-    m_batch.push_back({ms, ms - m_lastLineMs, direction, std::move(bytes), std::move(meaning)});
-    m_lastLineMs = ms;
 }
 
 void TrafficLog::flush()
 {
     m_batchTimer.stop();
-    // The panel writes a direct load's file in one go, so by the time a batch is due the
-    // file has been written whole, even when the module would wait for more.
-    endDirectLoad();
-    if (m_batch.empty())
+    std::vector<TrafficLine> batch = m_reader.takeLines();
+    if (!batch.empty() && replacesLast(batch.front()))
+        batch.erase(batch.begin());
+    if (batch.empty())
         return;
-    if (m_batch.size() > size_t(kMaxLines))
-        m_batch.erase(m_batch.begin(), m_batch.end() - kMaxLines);
-    const qsizetype excess = qsizetype(m_lines.size() + m_batch.size()) - kMaxLines;
+    if (batch.size() > size_t(kMaxLines))
+        batch.erase(batch.begin(), batch.end() - kMaxLines);
+    const qsizetype excess = qsizetype(m_lines.size() + batch.size()) - kMaxLines;
     if (excess > 0) {
         beginRemoveRows({}, 0, int(excess) - 1);
         m_lines.erase(m_lines.begin(), m_lines.begin() + excess);
         endRemoveRows();
     }
     const int first = int(m_lines.size());
-    beginInsertRows({}, first, first + int(m_batch.size()) - 1);
-    std::move(m_batch.begin(), m_batch.end(), std::back_inserter(m_lines));
+    beginInsertRows({}, first, first + int(batch.size()) - 1);
+    std::move(batch.begin(), batch.end(), std::back_inserter(m_lines));
     endInsertRows();
-    m_batch.clear();
     emit linesAdded();
 }
 
@@ -441,7 +93,7 @@ void TrafficLog::clear()
 {
     beginResetModel();
     m_lines.clear();
-    m_batch.clear();
+    m_reader.dropLines();
     endResetModel();
 }
 

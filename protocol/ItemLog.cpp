@@ -6,8 +6,10 @@
 #include "protocol/DownloadReceiver.h"
 
 #include "protocol/ModuleText.h"
+#include "protocol/UiText.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace velix::protocol {
 
@@ -56,55 +58,121 @@ QString letters(const protocol::CommandSpec& spec)
     return QString::fromLatin1(spec.letters.data(), 2);
 }
 
+struct ParamFormat
+{
+    const char* commands; // the letters of each command that reads this way, blank between
+    const char* format;   // %1 is the first parameter in the table's order, and so on
+};
+
+// How the commands' parameters read, family by family: a point as (x,y), a value by what it
+// sets. A command missing here still shows every parameter, by its name.
+constexpr ParamFormat kFormats[] = {
+    // settings of one value
+    {"VE BL CS SC", "%1"},
+    {"CL", QT_TRID_NOOP("페이지 %1")},
+    {"PG", QT_TRID_NOOP("레이어 %1")},
+    {"OM WM CM", QT_TRID_NOOP("모드 %1")},
+    {"LS", QT_TRID_NOOP("모양 %1")},
+    {"RS", QT_TRID_NOOP("번호 %1")},
+    {"PM", QT_TRID_NOOP("레이어1 %1, 레이어2 %2, 레이어3 %3")},
+    {"FO", QT_TRID_NOOP("글꼴 %1, 영문 %2")},
+    {"FS", QT_TRID_NOOP("굵게 %1, 반전 %2, 밑줄 %3")},
+    {"OF", QT_TRID_NOOP("가로 %1, 세로 %2")},
+    {"DS", QT_TRID_NOOP("두께 %1, 모양 %2")},
+    // points and figures
+    {"GL LO PS PA LT", "(%1,%2)"},
+    {"LI BX", "(%1,%2)-(%3,%4)"},
+    {"BF", QT_TRID_NOOP("(%1,%2)-(%3,%4) 논리 %5")},
+    {"CI CF", QT_TRID_NOOP("(%1,%2) 반지름 %3")},
+    {"EL EF", QT_TRID_NOOP("(%1,%2) 반지름 %3,%4")},
+    {"AR", QT_TRID_NOOP("(%1,%2) 반지름 %3, 각 %4~%5")},
+    // image memory
+    {"PU HU", QT_TRID_NOOP("(%1,%2)-(%3,%4) 레이어 %5")},
+    {"PO PP", QT_TRID_NOOP("(%1,%2) 페이지 %3, 논리 %4")},
+    {"HO HP", QT_TRID_NOOP("(%1,%2) 페이지 %3")},
+    {"BP", QT_TRID_NOOP("(%1,%2) 번호 %3, 레이어 %4")},
+    {"BD", QT_TRID_NOOP("(%1,%2) 레이어 %3")},
+};
+
+const char* formatOf(std::string_view key)
+{
+    for (const ParamFormat& f : kFormats) {
+        for (std::string_view rest = f.commands; rest.size() >= 2;
+             rest.remove_prefix(std::min<size_t>(3, rest.size()))) {
+            if (rest.substr(0, 2) == key)
+                return f.format;
+        }
+    }
+    return nullptr;
+}
+
+QString paramText(const CommandSpec& spec, const std::vector<int>& values)
+{
+    QStringList shown;
+    for (size_t i = 0; i < values.size() && i < spec.params.size(); ++i) {
+        const bool flag = spec.params[i].kind == ParamKind::Flag;
+        shown << (flag ? (values[i] ? ui("켬") : ui("끔")) : QString::number(values[i]));
+    }
+    const char* format = formatOf(spec.key());
+    if (!format) {
+        for (size_t i = 0; i < size_t(shown.size()); ++i)
+            shown[qsizetype(i)].prepend(QString::fromLatin1(spec.params[i].name) + u'=');
+        return shown.join(u' ');
+    }
+    QString text = ui(format);
+    for (const QString& value : std::as_const(shown))
+        text = text.arg(value);
+    return text;
+}
+
 QString commandLine(const DecodedItem& item)
 {
-    QStringList parts{letters(*item.command), QString::fromUtf8(item.command->title)};
-    for (int value : item.params)
-        parts << QString::number(value);
-    if (item.command->tail == protocol::Tail::ZeroTerminatedText)
-        parts << quoted(item.text);
-    if (item.command->tail == protocol::Tail::BmpFile)
-        parts << QStringLiteral("(BMP %1바이트)").arg(item.data.size());
-    return parts.join(u' ');
+    const CommandSpec& spec = *item.command;
+    QString line = describeCommand(spec, item.params);
+    if (spec.tail == Tail::ZeroTerminatedText)
+        line += u' ' + quoted(item.text);
+    if (spec.tail == Tail::BmpFile)
+        line += ui(", BMP %1바이트").arg(item.data.size());
+    return line;
 }
 
 QString reasonText(const DecodedItem& item)
 {
     switch (item.dropReason) {
     case DropReason::TooLong:
-        return QStringLiteral("텍스트가 너무 김");
+        return ui("텍스트가 너무 김");
     case DropReason::Interrupted:
-        return QStringLiteral("끝의 0 대신 ESC가 옴");
+        return ui("끝의 0 대신 ESC가 옴");
     case DropReason::NotBmp:
-        return QStringLiteral("뒤따른 바이트가 \"BM\"으로 시작하지 않음");
+        // The quotes go in as an argument: the translation file keeps no quotes in its keys.
+        return ui("뒤따른 바이트가 %1으로 시작하지 않음").arg(QStringLiteral("\"BM\""));
     case DropReason::BadSize: {
         // The head, "BM", then the size field.
         const qsizetype at = item.command ? item.command->length() : 0;
-        return QStringLiteral("BMP 크기 %1바이트는 받을 수 없음 (%2~%3)")
+        return ui("BMP 크기 %1바이트는 받을 수 없음 (%2~%3)")
             .arg(bmpSizeField(QByteArrayView(item.raw).sliced(at)))
             .arg(kMinBmpBytes)
             .arg(kMaxBmpBytes);
     }
     case DropReason::WrongWord:
-        return QStringLiteral("\"%1\" 대신 다른 바이트가 옴").arg(QString::fromLatin1(item.text));
+        return ui("%1 대신 다른 바이트가 옴").arg(u'"' + QString::fromLatin1(item.text) + u'"');
     case DropReason::BadCount:
-        return QStringLiteral("블록 수 %1은 받을 수 없음 (1~%2)")
+        return ui("블록 수 %1은 받을 수 없음 (1~%2)")
             .arg(item.params.at(1))
             .arg(DownloadReceiver::kMaxBlocks);
     case DropReason::Closed:
-        return QStringLiteral("가상 단자가 닫힘");
+        return ui("가상 단자가 닫힘");
     case DropReason::Silence:
     case DropReason::None:
         break;
     }
-    return QStringLiteral("1초 동안 다음 바이트가 없음");
+    return ui("1초 동안 다음 바이트가 없음");
 }
 
 QString dropLine(const DecodedItem& item)
 {
-    const QString what =
-        item.command ? QStringLiteral("끝나지 않은 명령 %1 버림").arg(letters(*item.command))
-                     : QStringLiteral("끝나지 않은 입력 버림");
+    const QString what = item.command ? ui("끝나지 않은 명령 %1 버림").arg(letters(*item.command))
+                                      : ui("끝나지 않은 입력 버림");
     return QStringLiteral("%1 (%2): %3").arg(what, reasonText(item), hex(item.raw));
 }
 
@@ -115,19 +183,17 @@ QString downloadLine(const DecodedItem& item)
     const int count = item.params.size() == 2 ? item.params[1] : 0;
     switch (item.step) {
     case DownloadStep::Request:
-        return QStringLiteral("다운로드 요청");
+        return ui("다운로드 요청");
     case DownloadStep::Erase:
-        return QStringLiteral("다운로드 지우기: 블록 %1개").arg(count);
+        return ui("다운로드 지우기: 블록 %1개").arg(count);
     case DownloadStep::Block:
-        return QStringLiteral("다운로드 블록 %1/%2").arg(done).arg(count);
+        return ui("다운로드 블록 %1/%2").arg(done).arg(count);
     case DownloadStep::Done:
-        return QStringLiteral("다운로드 끝: 블록 %1개, %2바이트")
-            .arg(count)
-            .arg(count * protocol::kBlockBytes);
+        return ui("다운로드 끝: 블록 %1개, %2바이트").arg(count).arg(count * protocol::kBlockBytes);
     case DownloadStep::Aborted:
         if (count == 0)
-            return QStringLiteral("다운로드 중단: %1").arg(reasonText(item));
-        return QStringLiteral("다운로드 중단 (블록 %1개 중 %2개 받음): %3")
+            return ui("다운로드 중단: %1").arg(reasonText(item));
+        return ui("다운로드 중단 (블록 %1개 중 %2개 받음): %3")
             .arg(count)
             .arg(done)
             .arg(reasonText(item));
@@ -143,11 +209,11 @@ QString itemLine(const DecodedItem& item)
     case ItemKind::Command:
         return commandLine(item);
     case ItemKind::Text:
-        return QStringLiteral("텍스트 ") + quoted(item.text);
+        return ui("텍스트 %1").arg(quoted(item.text));
     case ItemKind::BackSpace:
-        return QStringLiteral("백스페이스");
+        return ui("백스페이스");
     case ItemKind::Unknown:
-        return QStringLiteral("알 수 없는 바이트 ") + hex(item.raw);
+        return ui("알 수 없는 바이트 %1").arg(hex(item.raw));
     case ItemKind::Dropped:
         return dropLine(item);
     case ItemKind::Download:
@@ -157,6 +223,12 @@ QString itemLine(const DecodedItem& item)
 }
 
 } // namespace
+
+QString describeCommand(const CommandSpec& spec, const std::vector<int>& values)
+{
+    const QString head = letters(spec) + u' ' + ui(spec.title);
+    return spec.params.empty() ? head : head + u' ' + paramText(spec, values);
+}
 
 QString describe(const DecodedItem& item)
 {

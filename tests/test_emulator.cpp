@@ -9,6 +9,7 @@
 
 #include "Hex.h"
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -72,6 +73,7 @@ private slots:
     void answers();
     void describe_data();
     void describe();
+    void everyParameterShown();
 };
 
 void TestEmulator::decode_data()
@@ -319,7 +321,7 @@ void TestEmulator::describe_data()
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("line") << hex("1B 4C 49 1E 00 0A 00 2C 01 C8 00")
-                          << QStringList{"LI 선 30 10 300 200"};
+                          << QStringList{"LI 선 (30,10)-(300,200)"};
     QTest::newRow("text with line break") << hex("C0 DC C6 AE B8 AF 20 5A 41 4E 54 52 49 58 0D 0A")
                                           << QStringList{"텍스트 \"잔트릭 ZANTRIX\\r\\n\""};
     // Whatever the text holds, a log line stays one line and its quotes stay balanced.
@@ -330,7 +332,7 @@ void TestEmulator::describe_data()
         << hex("08 1B 42 51")
         << QStringList{"백스페이스", "알 수 없는 바이트 1B 42", "텍스트 \"Q\""};
     QTest::newRow("half a character")
-        << hex("41 B0 1B 43 4C 00") << QStringList{"텍스트 \"A\uFFFD\"", "CL 화면 지우기 0"};
+        << hex("41 B0 1B 43 4C 00") << QStringList{"텍스트 \"A\uFFFD\"", "CL 화면 지우기 페이지 0"};
     QTest::newRow("interrupted text")
         << hex("1B 44 52 41 1B")
         << QStringList{"끝나지 않은 명령 DR 버림 (끝의 0 대신 ESC가 옴): 1B 44 52 41"};
@@ -348,10 +350,10 @@ void TestEmulator::describe_data()
                hex("57 72 1B 43 4C 00")
         << QStringList{"다운로드 요청", "다운로드 지우기: 블록 2개",
                        "다운로드 중단 (블록 2개 중 0개 받음): \"WritE\" 대신 다른 바이트가 옴",
-                       "CL 화면 지우기 0"};
+                       "CL 화면 지우기 페이지 0"};
     QTest::newRow("direct load") << hex("1B 42 44 0A 00 14 00 02 42 4D 1A 00 00 00") +
                                         QByteArray(20, '\0')
-                                 << QStringList{"BD BMP 직접 로드 10 20 2 (BMP 26바이트)"};
+                                 << QStringList{"BD BMP 직접 로드 (10,20) 레이어 2, BMP 26바이트"};
     QTest::newRow("direct load, size field too large")
         << hex("1B 42 44 00 00 00 00 02 42 4D 01 00 10 00")
         << QStringList{"끝나지 않은 명령 BD 버림 (BMP 크기 1048577바이트는 받을 수 없음 "
@@ -367,6 +369,33 @@ void TestEmulator::describe()
     for (const DecodedItem& item : decodeOne(stream))
         got << velix::protocol::describe(item);
     QCOMPARE(got, lines);
+}
+
+// Each command's wording names every parameter: none dropped, no placeholder left over.
+void TestEmulator::everyParameterShown()
+{
+    for (const velix::protocol::CommandSpec& spec : velix::protocol::commandTable()) {
+        if (spec.tail != velix::protocol::Tail::None)
+            continue;
+        std::vector<int> values;
+        for (const velix::protocol::ParamSpec& p : spec.params)
+            values.push_back(p.kind == velix::protocol::ParamKind::Flag ? 1
+                                                                        : 11 + int(values.size()));
+        const std::vector<DecodedItem> items =
+            decodeOne(velix::protocol::buildPacket(spec, values));
+        QCOMPARE(items.size(), size_t(1));
+        const QString meaning = velix::protocol::describe(items.front());
+        const QString head =
+            QString::fromLatin1(spec.letters.data(), 2) + u' ' + QString::fromUtf8(spec.title);
+        QVERIFY2(meaning.startsWith(head), qPrintable(meaning));
+        QVERIFY2(!meaning.contains(u'%') && !meaning.contains(u'='), qPrintable(meaning));
+        for (int v : values) {
+            if (v != 1)
+                QVERIFY2(meaning.contains(
+                             QRegularExpression(QStringLiteral("(?<!\\d)%1(?!\\d)").arg(v))),
+                         qPrintable(meaning));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEmulator)

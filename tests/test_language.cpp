@@ -1,8 +1,11 @@
 // The panel in English (--lang en): Korean by default, every text the user reads in English
 // once asked, the same bytes on the wire in both, and every control named for screen readers.
 // The English translation stays installed once loaded, so the Korean cases come first.
+#include "Hex.h"
 #include "PanelFixture.h"
 #include "app/Language.h"
+#include "app/TrafficLog.h"
+#include "app/TrafficMonitor.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -12,6 +15,7 @@
 #include <QStatusBar>
 
 using velix::app::Language;
+using velix::link::Direction;
 
 namespace {
 
@@ -83,6 +87,7 @@ private slots:
     void englishSendsTheSameBytes();
     void englishShowsNoKorean();
     void englishRefusalNamesFieldAndRange();
+    void englishTrafficMonitor();
     void everyControlIsNamedAndEveryFieldDescribed();
 };
 
@@ -153,6 +158,53 @@ void TestLanguage::englishRefusalNamesFieldAndRange()
     QCOMPARE(f.window.statusBar()->currentMessage(),
              QStringLiteral("The value of the field 'Font' is out of range. Enter a number from "
                             "0 to 255. Nothing was sent."));
+}
+
+// The monitor words what went over the line in English; the text for the module stays as
+// the user typed it, in quotes.
+void TestLanguage::englishTrafficMonitor()
+{
+    PanelFixture f;
+    velix::app::TrafficLog& log = f.window.trafficMonitor()->log();
+    log.flush();
+    const int first = log.rowCount();
+    QCOMPARE(f.click(QStringLiteral("Command7")), hex("1b5052c0dcc6aeb8af205a414e545249580d0a00"));
+    QCOMPARE(f.click(QStringLiteral("Command6")), hex("c0dcc6aeb8af205a414e545249580d0a"));
+    log.flush();
+    QCOMPARE(log.rowCount(), first + 2);
+    QCOMPARE(log.line(first).body(),
+             QStringLiteral("sent  1B 50 52 C0 DC C6 AE B8 AF 20 5A 41 4E 54 52 49 58 0D 0A 00  "
+                            "PR text overlaid \"잔트릭 ZANTRIX\\r\\n\""));
+    QCOMPARE(log.line(first + 1).body(),
+             QStringLiteral("sent  C0 DC C6 AE B8 AF 20 5A 41 4E 54 52 49 58 0D 0A  "
+                            "text \"잔트릭 ZANTRIX\\r\\n\""));
+
+    // A download of one block, each step answered.
+    QByteArray block;
+    for (int b = 0; b < 256; ++b)
+        block.append(char(b));
+    velix::app::TrafficLog download;
+    qint64 ms = 0;
+    for (const auto& [direction, bytes] : std::initializer_list<std::pair<Direction, QByteArray>>{
+             {Direction::Out, hex("1b5645777476676c756d")},
+             {Direction::In, "K"},
+             {Direction::Out, hex("0100") + "ErasE"},
+             {Direction::In, "K"},
+             {Direction::Out, block + "WritE"},
+             {Direction::In, "K"}})
+        download.recordAt(direction, bytes, ++ms);
+    download.flush();
+    QStringList lines;
+    for (int row = 0; row < download.rowCount(); ++row)
+        lines << download.line(row).body();
+    QCOMPARE(lines,
+             (QStringList{"sent  1B 56 45 77 74 76 67 6C 75 6D  download request",
+                          "received  4B  download answer K: request accepted",
+                          "sent  01 00 45 72 61 73 45  download erase: block count 1",
+                          "received  4B  download answer K: time for block 1/1",
+                          "sent  00 01 02 03 04 05 06 07 … FD FE FF 57 72 69 74 45 (261 bytes)  "
+                          "download block 1/1 · download end: block count 1, 256 bytes",
+                          "received  4B  download answer K: last block received"}));
 }
 
 // A screen reader finds every control by its name, and reads each field's range and each

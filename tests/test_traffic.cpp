@@ -1,63 +1,130 @@
-// The traffic monitor: the lines its log makes of what the link writes and reads (decoded by
-// the command table, answers read as what was asked, one-byte writes gathered, the bound),
-// and its window on the real main window.
+// The traffic monitor: the lines its reader makes of what the link writes and reads (decoded
+// by the command table, answers read as what was asked, one-byte writes gathered), the model
+// that holds them (batches, the bound, save), and its window on the real main window.
 #include "Hex.h"
 #include "PanelFixture.h"
 #include "app/StatusBar.h"
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
-#include "protocol/CommandTable.h"
-#include "protocol/Packet.h"
+#include "app/TrafficReader.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
+using velix::app::TrafficLine;
 using velix::app::TrafficLog;
+using velix::app::TrafficReader;
 using velix::link::Direction;
 
 Q_DECLARE_METATYPE(velix::link::Direction)
 
 namespace {
 
-// A script of units: ">hex" is one write, ">1 hex" a write per byte, "<hex" an answer, "!n"
-// n bytes the link dropped unasked, "|" a batch reaching the model. A leading "@ms" sets the
-// time; otherwise each unit comes 1 ms after the one before.
-void play(TrafficLog& log, const QStringList& units)
+// One step of a script of traffic.
+struct Unit
 {
+    enum Kind { Write, WriteEach, Read, Dropped, Batch } kind;
+    QByteArray bytes;
+    qsizetype dropped = 0;
     qint64 ms = 0;
-    for (QString unit : units) {
+};
+
+// A script of units: ">hex" is one write, ">1 hex" a write per byte, "<hex" an answer, "!n"
+// n bytes the link dropped unasked, "|" a batch taken. A leading "@ms" sets the time;
+// otherwise each unit comes 1 ms after the one before.
+std::vector<Unit> parse(const QStringList& script)
+{
+    std::vector<Unit> units;
+    qint64 ms = 0;
+    for (QString unit : script) {
         ++ms;
         if (unit.startsWith(u'@')) {
             const qsizetype blank = unit.indexOf(u' ');
             ms = unit.mid(1, blank - 1).toLongLong();
             unit = unit.mid(blank + 1);
         }
-        if (unit == u'|') {
-            log.flush();
-            continue;
-        }
-        if (unit.startsWith(u'!')) {
-            log.recordDroppedAt(unit.mid(1).toLongLong(), ms);
-            continue;
-        }
         const bool oneByOne = unit.startsWith(QStringLiteral(">1 "));
         const QByteArray bytes = QByteArray::fromHex(unit.mid(oneByOne ? 3 : 1).toLatin1());
-        if (unit.startsWith(u'<')) {
-            log.recordAt(Direction::In, bytes, ms);
-        } else if (oneByOne) {
-            for (char c : bytes)
-                log.recordAt(Direction::Out, QByteArray(1, c), ms);
-        } else {
-            log.recordAt(Direction::Out, bytes, ms);
+        if (unit == u'|')
+            units.push_back({Unit::Batch, {}, 0, ms});
+        else if (unit.startsWith(u'!'))
+            units.push_back({Unit::Dropped, {}, unit.mid(1).toLongLong(), ms});
+        else if (unit.startsWith(u'<'))
+            units.push_back({Unit::Read, bytes, 0, ms});
+        else
+            units.push_back({oneByOne ? Unit::WriteEach : Unit::Write, bytes, 0, ms});
+    }
+    return units;
+}
+
+// Plays a script to a sink: the reader or the model.
+template <typename Sink> void play(Sink& sink, const QStringList& script)
+{
+    for (const Unit& unit : parse(script)) {
+        switch (unit.kind) {
+        case Unit::Write:
+            sink.take(Direction::Out, unit.bytes, unit.ms);
+            break;
+        case Unit::WriteEach:
+            for (char c : unit.bytes)
+                sink.take(Direction::Out, QByteArray(1, c), unit.ms);
+            break;
+        case Unit::Read:
+            sink.take(Direction::In, unit.bytes, unit.ms);
+            break;
+        case Unit::Dropped:
+            sink.dropped(unit.dropped, unit.ms);
+            break;
+        case Unit::Batch:
+            sink.batch();
+            break;
         }
     }
-    log.flush();
+    sink.batch();
+}
+
+// The bodies of every line the reader made, in the order it made them.
+struct ReaderSink
+{
+    TrafficReader reader;
+    QStringList lines;
+
+    void take(Direction d, const QByteArray& bytes, qint64 ms) { reader.take(d, bytes, ms); }
+    void dropped(qsizetype count, qint64 ms) { reader.takeDropped(count, ms); }
+    void batch()
+    {
+        for (const TrafficLine& line : reader.takeLines())
+            lines << line.body();
+    }
+};
+
+// The model, a batch reaching it at each "|" and at the end.
+struct LogSink
+{
+    TrafficLog& log;
+
+    void take(Direction d, const QByteArray& bytes, qint64 ms) { log.recordAt(d, bytes, ms); }
+    void dropped(qsizetype count, qint64 ms) { log.recordDroppedAt(count, ms); }
+    void batch() { log.flush(); }
+};
+
+QStringList read(const QStringList& script)
+{
+    ReaderSink sink;
+    play(sink, script);
+    return sink.lines;
+}
+
+void play(TrafficLog& log, const QStringList& script)
+{
+    LogSink sink{log};
+    play(sink, script);
 }
 
 QStringList bodies(const TrafficLog& log)
@@ -104,9 +171,9 @@ class TestTraffic : public QObject
 {
     Q_OBJECT
 private slots:
-    void decodedLines_data();
-    void decodedLines();
-    void everyParameterShown();
+    void readerLines_data();
+    void readerLines();
+    void droppedBytesKeepOneLine();
     void linesHoldTheirOwnBytes_data();
     void linesHoldTheirOwnBytes();
     void lineBound();
@@ -116,7 +183,7 @@ private slots:
     void monitorWindow();
 };
 
-void TestTraffic::decodedLines_data()
+void TestTraffic::readerLines_data()
 {
     QTest::addColumn<QStringList>("units");
     QTest::addColumn<QStringList>("lines");
@@ -193,11 +260,12 @@ void TestTraffic::decodedLines_data()
                        "\"BM\"으로 시작하지 않음): 1B 42 44 32 00 32 00 00",
                        "보냄  78 78 78 78 78 78 78 78 … 78 78 78 78 78 78 78 78 (44바이트)  "
                        "BD BMP 파일 바이트 257~300"};
-    // A device that streams unasked: a line for all its reads, whether or not a batch
-    // reached the view meanwhile, until something else comes.
+    // A device that streams unasked: a line for all its reads until something else comes.
+    // The line taken already comes again with the count so far, to stand in for it.
     QTest::newRow("unasked bytes dropped")
         << QStringList{"!3072", "|", "!4096", "!5", "<41", "!7"}
         << QStringList{
+               "받음  -  묻지 않은 응답 3072바이트 버림 (읽지 않은 바이트는 1024바이트까지 둠)",
                "받음  -  묻지 않은 응답 7173바이트 버림 (읽지 않은 바이트는 1024바이트까지 둠)",
                "받음  41  묻지 않은 응답",
                "받음  -  묻지 않은 응답 7바이트 버림 (읽지 않은 바이트는 1024바이트까지 둠)"};
@@ -209,41 +277,34 @@ void TestTraffic::decodedLines_data()
                        "보냄  1B 42 4C 01  BL 백라이트 켬"};
 }
 
-void TestTraffic::decodedLines()
+void TestTraffic::readerLines()
 {
     QFETCH(QStringList, units);
     QFETCH(QStringList, lines);
-    TrafficLog log;
-    play(log, units);
-    QCOMPARE(bodies(log), lines);
+    QCOMPARE(read(units), lines);
 }
 
-// Each command's format names every parameter: none dropped, no placeholder left over.
-void TestTraffic::everyParameterShown()
+// In the model, one line for all the reads, whether or not a batch reached the view
+// meanwhile, at the time of the first; a cleared log starts counting afresh.
+void TestTraffic::droppedBytesKeepOneLine()
 {
-    for (const velix::protocol::CommandSpec& spec : velix::protocol::commandTable()) {
-        if (spec.tail != velix::protocol::Tail::None)
-            continue;
-        std::vector<int> values;
-        for (const velix::protocol::ParamSpec& p : spec.params)
-            values.push_back(p.kind == velix::protocol::ParamKind::Flag ? 1
-                                                                        : 11 + int(values.size()));
-        TrafficLog log;
-        log.recordAt(Direction::Out, velix::protocol::buildPacket(spec, values), 1);
-        log.flush();
-        QCOMPARE(log.rowCount(), 1);
-        const QString meaning = log.line(0).meaning;
-        const QString head =
-            QString::fromLatin1(spec.letters.data(), 2) + u' ' + QString::fromUtf8(spec.title);
-        QVERIFY2(meaning.startsWith(head), qPrintable(meaning));
-        QVERIFY2(!meaning.contains(u'%') && !meaning.contains(u'='), qPrintable(meaning));
-        for (int v : values) {
-            if (v != 1)
-                QVERIFY2(meaning.contains(
-                             QRegularExpression(QStringLiteral("(?<!\\d)%1(?!\\d)").arg(v))),
-                         qPrintable(meaning));
-        }
-    }
+    TrafficLog log;
+    QSignalSpy changed(&log, &TrafficLog::dataChanged);
+    play(log, {"@5 !3072", "|", "!4096", "!5", "<41", "!7"});
+    QCOMPARE(bodies(log),
+             (QStringList{
+                 "받음  -  묻지 않은 응답 7173바이트 버림 (읽지 않은 바이트는 1024바이트까지 둠)",
+                 "받음  41  묻지 않은 응답",
+                 "받음  -  묻지 않은 응답 7바이트 버림 (읽지 않은 바이트는 1024바이트까지 둠)"}));
+    QCOMPARE(log.line(0).timeMs, qint64(5));
+    QCOMPARE(log.line(0).dropped, qsizetype(7173));
+    QCOMPARE(changed.size(), 1);
+
+    log.clear();
+    play(log, {"@20 !4"});
+    QCOMPARE(
+        bodies(log),
+        QStringList{"받음  -  묻지 않은 응답 4바이트 버림 (읽지 않은 바이트는 1024바이트까지 둠)"});
 }
 
 void TestTraffic::linesHoldTheirOwnBytes_data()

@@ -927,5 +927,81 @@
         <source></source>
         <translation>The text is %1 bytes in code page 949 and was not sent: the module drops a text longer than %2 bytes whole.</translation>
     </message>
+    <message id="텍스트가 너무 김">
+        <source></source>
+        <translation>text too long</translation>
+    </message>
+    <message id="끝의 0 대신 ESC가 옴">
+        <source></source>
+        <translation>an ESC came where the closing 0 should have</translation>
+    </message>
+    <message id="뒤따른 바이트가 %1으로 시작하지 않음">
+        <source></source>
+        <translation>the bytes that followed do not start with %1</translation>
+    </message>
+    <message id="BMP 크기 %1바이트는 받을 수 없음 (%2~%3)">
+        <source></source>
+        <translation>a BMP size of %1 bytes cannot be taken (%2~%3)</translation>
+    </message>
+    <message id="%1 대신 다른 바이트가 옴">
+        <source></source>
+        <translation>another byte came instead of %1</translation>
+    </message>
+    <message id="블록 수 %1은 받을 수 없음 (1~%2)">
+        <source></source>
+        <translation>a block count of %1 cannot be taken (1~%2)</translation>
+    </message>
+    <message id="가상 단자가 닫힘">
+        <source></source>
+        <translation>the pseudo-terminal was closed</translation>
+    </message>
+    <message id="1초 동안 다음 바이트가 없음">
+        <source></source>
+        <translation>no next byte within 1 second</translation>
+    </message>
+    <message id="끝나지 않은 명령 %1 버림">
+        <source></source>
+        <translation>unfinished command %1 dropped</translation>
+    </message>
+    <message id="끝나지 않은 입력 버림">
+        <source></source>
+        <translation>unfinished input dropped</translation>
+    </message>
+    <message id="다운로드 요청">
+        <source></source>
+        <translation>download request</translation>
+    </message>
+    <message id="다운로드 지우기: 블록 %1개">
+        <source></source>
+        <translation>download erase: block count %1</translation>
+    </message>
+    <message id="다운로드 블록 %1/%2">
+        <source></source>
+        <translation>download block %1/%2</translation>
+    </message>
+    <message id="다운로드 끝: 블록 %1개, %2바이트">
+        <source></source>
+        <translation>download end: block count %1, %2 bytes</translation>
+    </message>
+    <message id="다운로드 중단: %1">
+        <source></source>
+        <translation>download aborted: %1</translation>
+    </message>
+    <message id="다운로드 중단 (블록 %1개 중 %2개 받음): %3">
+        <source></source>
+        <translation>download aborted (blocks received: %2 of %1): %3</translation>
+    </message>
+    <message id="텍스트 %1">
+        <source></source>
+        <translation>text %1</translation>
+    </message>
+    <message id="백스페이스">
+        <source></source>
+        <translation>back-space</translation>
+    </message>
+    <message id="알 수 없는 바이트 %1">
+        <source></source>
+        <translation>unknown bytes %1</translation>
+    </message>
 </context>
 </TS>

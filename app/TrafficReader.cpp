@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: MIT
+#include "app/TrafficReader.h"
+
+#include "protocol/CommandTable.h"
+#include "protocol/DownloadWords.h"
+#include "protocol/HexText.h"
+#include "protocol/ItemLog.h"
+#include "protocol/ModuleText.h"
+#include "protocol/Packet.h"
+#include "protocol/UiText.h"
+
+#include <utility>
+
+namespace velix::app {
+
+namespace {
+
+using link::Direction;
+using protocol::DecodedItem;
+using protocol::DownloadStep;
+using protocol::ItemKind;
+
+// A long unit shows this many bytes at each end and its length; copying takes them all.
+constexpr qsizetype kHexEnds = 8;
+// An unfinished command that is followed by this much quiet was given up by the module.
+constexpr qint64 kSilenceMs = protocol::Decoder::kUnfinishedTimeoutMs;
+
+QString shortHex(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return QStringLiteral("-");
+    if (bytes.size() <= 3 * kHexEnds)
+        return protocol::hexText(bytes);
+    return ui("%1 … %2 (%3바이트)")
+        .arg(protocol::hexText(bytes.first(kHexEnds)), protocol::hexText(bytes.last(kHexEnds)))
+        .arg(bytes.size());
+}
+
+// The download's answers: the module acknowledges with "K"; the panel takes any byte as the
+// go-ahead for the next block, so say when it was something else.
+QString answerByte(const QByteArray& bytes)
+{
+    return bytes.front() == protocol::kDownloadAccepted
+               ? QStringLiteral("K")
+               : ui("%1 (K 아님)").arg(protocol::hexText(bytes.first(1)));
+}
+
+QString droppedMeaning(qsizetype count)
+{
+    return ui("묻지 않은 응답 %1바이트 버림 (읽지 않은 바이트는 %2바이트까지 둠)")
+        .arg(count)
+        .arg(link::SerialLink::kUnreadLimit);
+}
+
+const protocol::CommandSpec& directLoad()
+{
+    static const protocol::CommandSpec& spec = protocol::command("BD");
+    return spec;
+}
+
+bool startsDirectLoad(const QByteArray& bytes)
+{
+    const std::array<char, 2>& letters = directLoad().letters;
+    return bytes.size() >= 3 && bytes[0] == protocol::kEsc && bytes[1] == letters[0] &&
+           bytes[2] == letters[1];
+}
+
+} // namespace
+
+QString TrafficLine::body() const
+{
+    const QString way = direction == Direction::Out ? ui("보냄") : ui("받음");
+    return QStringLiteral("%1  %2  %3").arg(way, shortHex(bytes), meaning);
+}
+
+QString TrafficLine::text() const
+{
+    return QStringLiteral("%1 ms %2  %3")
+        .arg(timeMs, 9)
+        .arg(QStringLiteral("+%1").arg(deltaMs), 7)
+        .arg(body());
+}
+
+QString TrafficLine::hex() const
+{
+    return protocol::hexText(bytes);
+}
+
+void TrafficReader::take(Direction direction, const QByteArray& bytes, qint64 ms)
+{
+    if (bytes.isEmpty())
+        return;
+    if (direction == Direction::Out) {
+        takeOut(bytes, ms);
+    } else {
+        endDirectLoad();
+        push(Direction::In, bytes, answerMeaning(bytes), ms);
+    }
+    m_lastTrafficMs = ms;
+}
+
+// A device that streams unasked would otherwise fill the log with a line a read.
+void TrafficReader::takeDropped(qsizetype count, qint64 ms)
+{
+    if (count <= 0)
+        return;
+    endDirectLoad();
+    m_lastTrafficMs = ms;
+    if (!m_droppedLine) {
+        push(Direction::In, {}, droppedMeaning(count), ms);
+        m_lines.back().dropped = count;
+        m_droppedLine = m_lines.back();
+        return;
+    }
+    m_droppedLine->dropped += count;
+    m_droppedLine->meaning = droppedMeaning(m_droppedLine->dropped);
+    // No other line came since, so a line not taken yet is this one.
+    if (m_lines.empty())
+        m_lines.push_back(*m_droppedLine);
+    else
+        m_lines.back() = *m_droppedLine;
+}
+
+std::vector<TrafficLine> TrafficReader::takeLines()
+{
+    endDirectLoad();
+    return std::exchange(m_lines, {});
+}
+
+void TrafficReader::dropLines()
+{
+    m_lines.clear();
+    m_droppedLine.reset();
+}
+
+void TrafficReader::takeOut(const QByteArray& bytes, qint64 ms)
+{
+    // Quiet on the line in both directions: whatever the panel left unfinished, the module
+    // has given up by now. An answer counts as traffic, so the pause while the module takes
+    // a download block at a slow rate does not end the download here.
+    if (m_decoder.hasPending() && ms - m_lastTrafficMs >= kSilenceMs) {
+        endDirectLoad();
+        if (auto item = m_decoder.giveUp(protocol::DropReason::Silence))
+            takeItems({std::move(*item)}, m_lastTrafficMs + kSilenceMs);
+    }
+    const qsizetype headBytes = directLoad().length();
+    m_recent = (m_recent + bytes).right(headBytes);
+    if (m_directLoad && bytes.size() == 1) {
+        groupByte(bytes.front(), ms);
+        return;
+    }
+    endDirectLoad();
+    takeItems(m_decoder.feed(bytes, ms), ms);
+    if (m_decoder.hasPending() && !m_decoder.inDownload() &&
+        m_decoder.pendingBytes() == headBytes && startsDirectLoad(m_recent))
+        startDirectLoad(ms);
+}
+
+void TrafficReader::takeItems(std::vector<DecodedItem> items, qint64 ms)
+{
+    for (DecodedItem& item : items) {
+        noteQuestion(item);
+        const QString meaning = protocol::describe(item);
+        QByteArray bytes = std::move(item.raw);
+        // The first item holds what the decoder held; the part already on lines is not
+        // repeated (a direct load's head and file).
+        bytes.remove(0, std::exchange(m_heldShown, 0));
+        // The download's end comes with its last block and has no bytes of its own.
+        if (item.step == DownloadStep::Done && bytes.isEmpty() && !m_lines.empty() &&
+            m_lines.back().direction == Direction::Out) {
+            m_lines.back().meaning += QStringLiteral(" · ") + meaning;
+            continue;
+        }
+        push(Direction::Out, std::move(bytes), meaning, ms);
+    }
+}
+
+void TrafficReader::noteQuestion(const DecodedItem& item)
+{
+    if (item.kind == ItemKind::Command) {
+        if (item.command->key() == "RF")
+            m_asked = Asked::FreeSpace;
+        else if (item.command->key() == "ID")
+            m_asked = Asked::Id;
+        return;
+    }
+    if (item.kind != ItemKind::Download)
+        return;
+    const int done = item.params.size() == 2 ? item.params[0] : 0;
+    m_blockCount = item.params.size() == 2 ? item.params[1] : 0;
+    switch (item.step) {
+    case DownloadStep::Request:
+        m_asked = Asked::DownloadRequest;
+        break;
+    case DownloadStep::Erase:
+    case DownloadStep::Block:
+        m_asked = Asked::DownloadBlock;
+        m_nextBlock = done + 1;
+        break;
+    case DownloadStep::Done:
+        m_asked = Asked::DownloadEnd;
+        break;
+    case DownloadStep::Aborted:
+    case DownloadStep::None:
+        m_asked = Asked::Nothing;
+        break;
+    }
+}
+
+// An answer is read as what was last asked, and answers it: a second answer to the same
+// question is shown as unasked.
+QString TrafficReader::answerMeaning(const QByteArray& bytes)
+{
+    const Asked asked = std::exchange(m_asked, Asked::Nothing);
+    switch (asked) {
+    case Asked::FreeSpace:
+        if (bytes.size() < 2)
+            break;
+        return ui("여유 공간 %1").arg(quint8(bytes[0]) | quint8(bytes[1]) << 8);
+    case Asked::Id:
+        if (bytes.size() < 2)
+            break;
+        return QStringLiteral("ID '%1'").arg(protocol::decodeFromModule(bytes.mid(1, 1)));
+    case Asked::DownloadRequest:
+        return bytes.front() == protocol::kDownloadAccepted
+                   ? ui("다운로드 응답 K: 요청 받아들임")
+                   : ui("다운로드 응답 %1: 요청 거절").arg(answerByte(bytes));
+    case Asked::DownloadBlock:
+        return ui("다운로드 응답 %1: 블록 %2/%3 보낼 차례")
+            .arg(answerByte(bytes))
+            .arg(m_nextBlock)
+            .arg(m_blockCount);
+    case Asked::DownloadEnd:
+        return ui("다운로드 응답 %1: 마지막 블록까지 받음").arg(answerByte(bytes));
+    case Asked::Nothing:
+        return ui("묻지 않은 응답");
+    }
+    return ui("짧은 응답 (%1바이트)").arg(bytes.size());
+}
+
+// The head of a direct load has come and its file follows a byte at a time: the head is a
+// line now, and the file's bytes are gathered into lines of kGroupBytes.
+void TrafficReader::startDirectLoad(qint64 ms)
+{
+    const protocol::CommandSpec& spec = directLoad();
+    push(Direction::Out, m_recent,
+         protocol::describeCommand(spec, protocol::decodeParams(spec, m_recent)), ms);
+    m_heldShown = m_recent.size();
+    m_directLoad = true;
+    m_fileBytes = 0;
+}
+
+void TrafficReader::groupByte(char c, qint64 ms)
+{
+    m_group.append(c);
+    m_groupMs = ms;
+    bool fileEnds = false;
+    for (const DecodedItem& item : m_decoder.feed({&c, 1}, ms)) {
+        noteQuestion(item);
+        if (item.kind == ItemKind::Command && item.command == &directLoad()) {
+            fileEnds = true;
+            m_groupNotes << ui("BMP 끝 (모두 %1바이트)").arg(item.data.size());
+        } else if (item.kind == ItemKind::Command || item.kind == ItemKind::Dropped ||
+                   item.kind == ItemKind::Download) {
+            // What the module made of the bytes when they were no BMP it could take; plain
+            // text is in the hex already.
+            m_groupNotes << protocol::describe(item);
+        }
+    }
+    // Whatever the decoder holds now came with the head or after it, and is on lines.
+    m_heldShown = m_decoder.pendingBytes();
+    if (m_group.size() == kGroupBytes || fileEnds)
+        closeGroup();
+}
+
+void TrafficReader::closeGroup()
+{
+    if (m_group.isEmpty())
+        return;
+    QStringList parts{
+        ui("BD BMP 파일 바이트 %1~%2").arg(m_fileBytes + 1).arg(m_fileBytes + m_group.size())};
+    parts << m_groupNotes;
+    m_fileBytes += m_group.size();
+    push(Direction::Out, std::exchange(m_group, {}), parts.join(QStringLiteral(" · ")), m_groupMs);
+    m_groupNotes.clear();
+}
+
+void TrafficReader::endDirectLoad()
+{
+    closeGroup();
+    m_directLoad = false;
+}
+
+void TrafficReader::push(Direction direction, QByteArray bytes, QString meaning, qint64 ms)
+{
+    // A line holds its bytes at their own size: an answer still in the buffer its read
+    // allocated (64 KB for one byte), or a group grown a byte at a time, would otherwise keep
+    // the whole buffer for as long as the line lives.
+    bytes.squeeze();
+    m_lines.push_back({ms, ms - m_lastLineMs, direction, std::move(bytes), std::move(meaning)});
+    m_lastLineMs = ms;
+    m_droppedLine.reset();
+}
+
+} // namespace velix::app

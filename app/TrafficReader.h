@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "link/SerialLink.h"
+#include "protocol/Decoder.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace velix::app {
+
+// One line of the traffic monitor: a unit the link wrote or read, the units that make up
+// one command (a text's head, its text and its 0), or up to 256 bytes written one at a time.
+struct TrafficLine
+{
+    qint64 timeMs = 0;  // since the log started
+    qint64 deltaMs = 0; // since the line before
+    link::Direction direction = link::Direction::Out;
+    QByteArray bytes; // every byte of the line; the shown hex is cut short when long
+    QString meaning;  // what the bytes are: a command with its parameters, what an answer said
+    // Bytes read and dropped unasked, which the line counts but keeps not. Two such lines
+    // never follow each other: the second stands in for the first, with a higher count.
+    qsizetype dropped = 0;
+
+    // Direction, hex and meaning, without the time columns.
+    QString body() const;
+    // The whole line as shown and saved.
+    QString text() const;
+    // All bytes in hex, as copied.
+    QString hex() const;
+};
+
+// What the link wrote and read, made into the monitor's lines: writes decoded by the same
+// command table, stream decoder and describer as the emulator's, answers read in the light
+// of what was last asked. Bytes and times in, lines out; no clock, no timer, no model.
+class TrafficReader
+{
+public:
+    // One line stands for this many bytes written one at a time after a direct load's head.
+    static constexpr int kGroupBytes = 256;
+
+    // A unit the link wrote or read, ms after the log started.
+    void take(link::Direction direction, const QByteArray& bytes, qint64 ms);
+    // Bytes the link read and dropped because nothing asked for them. One line counts them
+    // all until another line comes, however many reads brought them: when the line counting
+    // them was taken already, it comes again with the new count and its own time, to stand
+    // in for the one taken.
+    void takeDropped(qsizetype count, qint64 ms);
+
+    // The lines made since the last call. A direct load's file is written in one go, so by
+    // the time lines are taken it has been written whole: its last group ends here.
+    std::vector<TrafficLine> takeLines();
+    // Forgets the lines not taken yet; a command or download under way goes on being decoded.
+    void dropLines();
+
+private:
+    // What the module's next answer is an answer to.
+    enum class Asked { Nothing, FreeSpace, Id, DownloadRequest, DownloadBlock, DownloadEnd };
+
+    void takeOut(const QByteArray& bytes, qint64 ms);
+    void takeItems(std::vector<protocol::DecodedItem> items, qint64 ms);
+    void noteQuestion(const protocol::DecodedItem& item);
+    QString answerMeaning(const QByteArray& bytes);
+    void startDirectLoad(qint64 ms);
+    void groupByte(char c, qint64 ms);
+    void closeGroup();
+    void endDirectLoad();
+    void push(link::Direction direction, QByteArray bytes, QString meaning, qint64 ms);
+
+    std::vector<TrafficLine> m_lines;
+    qint64 m_lastLineMs = 0;
+    // The line counting dropped bytes, while no other line has come since.
+    std::optional<TrafficLine> m_droppedLine;
+
+    protocol::Decoder m_decoder;
+    qint64 m_lastTrafficMs = 0;
+    QByteArray m_recent;       // the last bytes written, as long as a direct load's head
+    qsizetype m_heldShown = 0; // bytes the decoder holds that lines have shown already
+
+    // A direct load's file, written a byte at a time, as lines of kGroupBytes.
+    bool m_directLoad = false;
+    qsizetype m_fileBytes = 0; // file bytes on lines before the current group
+    QByteArray m_group;
+    QStringList m_groupNotes;
+    qint64 m_groupMs = 0;
+
+    Asked m_asked = Asked::Nothing;
+    int m_nextBlock = 0;
+    int m_blockCount = 0;
+};
+
+} // namespace velix::app
