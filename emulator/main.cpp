@@ -1,11 +1,13 @@
 // velix-emulator: a virtual VELIX module on a pseudo-terminal.
 
+#include "emulator/Announcement.h"
 #include "emulator/EmulatorWindow.h"
 #include "emulator/FaultOptions.h"
 #include "emulator/LcdView.h"
 #include "emulator/ProcessSignals.h"
 #include "emulator/PtyHost.h"
 #include "module/ModuleCore.h"
+#include "protocol/Announcement.h"
 #include "protocol/ItemLog.h"
 #include "protocol/ProgramStart.h"
 
@@ -116,17 +118,28 @@ Options parseOptions(const QCoreApplication& app)
             *faults};
 }
 
+// A runtime folder where no link can be made costs the panel's list this emulator, nothing
+// more: it is said, and the emulator runs on.
+void announce(velix::emulator::Announcement& announcement, const QString& device)
+{
+    QString error;
+    if (!announcement.announce(device, &error) && !error.isEmpty())
+        printLine(stderr, error);
+}
+
 // After hanging up on purpose the module is plugged in again a second later, on a new
 // pseudo-terminal (the link, if any, follows it), so the panel can find it again.
 void plugInAgain(velix::emulator::PtyHost& host, const QString& linkPath,
+                 velix::emulator::Announcement& announcement,
                  const std::unique_ptr<EmulatorWindow>& window)
 {
-    QTimer::singleShot(1000, &host, [&host, linkPath, &window] {
+    QTimer::singleShot(1000, &host, [&host, linkPath, &announcement, &window] {
         QString error;
         if (!host.start(&error) || (!linkPath.isEmpty() && !host.makeLink(linkPath, &error))) {
             printLine(stderr, error);
             return;
         }
+        announce(announcement, host.slavePath());
         printLine(stderr, QStringLiteral("다시 연결했습니다: %1").arg(host.slavePath()));
         if (window)
             window->setPtyPath(host.slavePath());
@@ -178,10 +191,12 @@ int main(int argc, char* argv[])
     velix::emulator::PtyHost host(core);
     host.setPacing(options.pacing);
     host.setFaults(options.faults);
+    velix::emulator::Announcement announcement(velix::protocol::announcementFolder());
     std::unique_ptr<EmulatorWindow> window;
     QObject::connect(&host, &velix::emulator::PtyHost::hungUp, app.get(), [&] {
         printLine(stderr, QStringLiteral("고장 흉내: 선을 끊었습니다. 1초 뒤 다시 연결합니다."));
-        plugInAgain(host, options.linkPath, window);
+        announcement.withdraw();
+        plugInAgain(host, options.linkPath, announcement, window);
     });
     QString error;
     if (!host.start(&error) ||
@@ -189,7 +204,8 @@ int main(int argc, char* argv[])
         printLine(stderr, error);
         return 1;
     }
-    // The first line, written only once the link (if any) is in place.
+    announce(announcement, host.slavePath());
+    // The first line, written only once the link (if any) and the announcement are in place.
     printLine(stdout, host.slavePath());
 
     // Problems and warnings go to stderr whether or not the log is on: they are what a

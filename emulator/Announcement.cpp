@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "emulator/Announcement.h"
+
+#include "emulator/SystemError.h"
+#include "protocol/Announcement.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace velix::emulator {
+
+namespace {
+
+// Far more emulators than anyone runs at once; it only bounds the search.
+constexpr int kMostAnnouncements = 1000;
+
+QString linkTarget(const QByteArray& link)
+{
+    char target[4096];
+    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
+    return n < 0 ? QString() : QFile::decodeName(QByteArray(target, n));
+}
+
+} // namespace
+
+// symlink() makes the name or fails with EEXIST in one step, so two emulators starting
+// together never take the same number.
+bool Announcement::announce(const QString& device, QString* error)
+{
+    withdraw();
+    if (m_folder.isEmpty())
+        return false;
+    const QByteArray target = QFile::encodeName(device);
+    for (int number = 1; number <= kMostAnnouncements; ++number) {
+        const QString path =
+            QDir(m_folder).filePath(protocol::announcementPrefix() + QString::number(number));
+        if (::symlink(target.constData(), QFile::encodeName(path).constData()) == 0) {
+            m_path = path;
+            m_device = device;
+            return true;
+        }
+        if (errno != EEXIST) {
+            *error = systemError(QStringLiteral("%1 에 알림 링크를 만들 수 없습니다").arg(m_folder),
+                                 errno);
+            return false;
+        }
+    }
+    *error = QStringLiteral("%1 에 알림 링크의 빈 번호가 없습니다.").arg(m_folder);
+    return false;
+}
+
+void Announcement::withdraw()
+{
+    if (m_path.isEmpty())
+        return;
+    const QByteArray link = QFile::encodeName(std::exchange(m_path, {}));
+    // A link that no longer leads to our terminal is somebody else's now.
+    if (linkTarget(link) == m_device)
+        ::unlink(link.constData());
+}
+
+} // namespace velix::emulator

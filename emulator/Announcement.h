@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <utility>
+
+namespace velix::emulator {
+
+// The emulator's announcement: a symbolic link velix-emulator-N in the runtime folder to the
+// pseudo-terminal, under the first free number, removed again when the emulator ends.
+class Announcement
+{
+public:
+    explicit Announcement(QString folder) : m_folder(std::move(folder)) {}
+    Announcement(const Announcement&) = delete;
+    Announcement& operator=(const Announcement&) = delete;
+    ~Announcement() { withdraw(); }
+
+    // Announces `device` in place of what was announced before. False when there is no
+    // folder, or no link could be made there (with the reason, in Korean, in `error`).
+    bool announce(const QString& device, QString* error);
+    // Removes the link, if it is still ours.
+    void withdraw();
+    QString path() const { return m_path; }
+
+private:
+    QString m_folder;
+    QString m_path;
+    QString m_device;
+};
+
+} // namespace velix::emulator
