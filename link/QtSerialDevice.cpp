@@ -1,5 +1,10 @@
 #include "link/QtSerialDevice.h"
 
+#ifdef Q_OS_LINUX
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#endif
+
 namespace velix::link {
 
 QtSerialDevice::QtSerialDevice(QObject* parent) : PortDevice(parent)
@@ -21,6 +26,7 @@ bool QtSerialDevice::open(const QString& name, qint32 baudRate, PortError* error
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (m_port.open(QIODevice::ReadWrite)) {
         m_port.clearError();
+        requestLowLatency(int(m_port.handle()));
         return true;
     }
     if (error) {
@@ -47,6 +53,21 @@ void QtSerialDevice::close()
     if (m_port.isOpen())
         m_port.close();
     m_lock.release();
+}
+
+bool QtSerialDevice::requestLowLatency([[maybe_unused]] int fd)
+{
+#ifdef Q_OS_LINUX
+    serial_struct serial = {};
+    if (::ioctl(fd, TIOCGSERIAL, &serial) != 0)
+        return false;
+    if (serial.flags & ASYNC_LOW_LATENCY)
+        return true;
+    serial.flags |= ASYNC_LOW_LATENCY;
+    return ::ioctl(fd, TIOCSSERIAL, &serial) == 0;
+#else
+    return false;
+#endif
 }
 
 bool QtSerialDevice::isOpen() const

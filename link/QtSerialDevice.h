@@ -26,6 +26,12 @@ public:
     void clearInput() override;
     void clearOutput() override;
 
+    // Asks the driver of the open device `fd` to hand on each byte as it comes. Many USB
+    // adapters otherwise hold what they received up to their latency timer (16 ms), which each
+    // answer of the module pays in full. True when the flag is set; a driver or a
+    // pseudo-terminal that has no such flag changes nothing.
+    static bool requestLowLatency(int fd);
+
 private:
     void onError(QSerialPort::SerialPortError error);
 

@@ -15,6 +15,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 using namespace velix::link;
 using namespace velix::protocol;
 using namespace std::chrono_literals;
@@ -74,6 +79,7 @@ private slots:
     void baudChoiceSendsCommandThenChangesRate();
     void refusedRateKeepsPreviousRate();
     void startCandidates();
+    void lowLatencyRefusedQuietly();
     void secondPanelOnOneDevice_data();
     void secondPanelOnOneDevice();
 };
@@ -342,6 +348,20 @@ void TestLink::startCandidates()
     QCOMPARE(velix::link::startCandidates(QStringLiteral("/dev/pts/7"), {}),
              QStringList{QStringLiteral("/dev/pts/7")});
     QCOMPARE(velix::link::startCandidates(QString(), {}), QStringList{firstSerialPort()});
+}
+
+// A pseudo-terminal has no low-latency flag: the request fails and leaves the line as it was.
+void TestLink::lowLatencyRefusedQuietly()
+{
+    PtyPair pty;
+    const int fd = ::open(QFile::encodeName(pty.slavePath()).constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(fd >= 0);
+    termios before = {}, after = {};
+    QCOMPARE(::tcgetattr(fd, &before), 0);
+    QVERIFY(!QtSerialDevice::requestLowLatency(fd));
+    QCOMPARE(::tcgetattr(fd, &after), 0);
+    QCOMPARE(std::memcmp(&before, &after, sizeof before), 0);
+    ::close(fd);
 }
 
 void TestLink::secondPanelOnOneDevice_data()
