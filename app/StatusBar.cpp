@@ -1,25 +1,52 @@
 #include "app/StatusBar.h"
 
 #include "app/InputBlocker.h"
+#include "app/PortMenu.h"
 #include "link/PortWatcher.h"
 #include "link/SerialLink.h"
 #include "protocol/BaudRates.h"
 #include "protocol/UiText.h"
 
-#include <QMenu>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace velix::app {
 
-QString describe(const link::PortError& error)
+namespace {
+
+// The group to join for `port`: the one that owns the device, unless that is root (joining
+// root is no advice to give); dialout owns serial devices on Debian and its kin.
+QString portGroup(const QString& port)
+{
+    const QString group = QFileInfo(port).group();
+    return group.isEmpty() || group == QStringLiteral("root") ? QStringLiteral("dialout") : group;
+}
+
+QString userName()
+{
+    const QString user = qEnvironmentVariable("USER");
+    return user.isEmpty() ? QStringLiteral("$USER") : user;
+}
+
+} // namespace
+
+QString describe(const link::PortError& error, const QString& port)
 {
     using Kind = link::PortError::Kind;
     switch (error.kind) {
     case Kind::NotFound:
         return ui("장치가 없습니다");
     case Kind::InUse:
-        return ui("다른 프로그램이 쓰고 있거나 열 권한이 없습니다");
+        return ui("다른 프로그램이 쓰고 있습니다. 그 프로그램을 닫고 다시 고르십시오");
+    case Kind::NoPermission:
+#ifdef Q_OS_LINUX
+        return ui("열 권한이 없습니다. 장치의 그룹에 드십시오: sudo adduser %1 %2, 그다음 "
+                  "다시 로그인")
+            .arg(userName(), portGroup(port));
+#else
+        return ui("열 권한이 없습니다");
+#endif
     case Kind::Lost:
         return ui("연결이 끊어졌습니다. 케이블이나 어댑터를 확인하십시오");
     case Kind::Other:
@@ -30,7 +57,7 @@ QString describe(const link::PortError& error)
 
 StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget* parent)
     : QStatusBar(parent), m_link(link), m_watcher(watcher), m_port(new QToolButton(this)),
-      m_portMenu(new QMenu(this))
+      m_portMenu(new PortMenu(link, this))
 {
     setObjectName(QStringLiteral("statusBar"));
     m_port->setObjectName(QStringLiteral("portStatus"));
@@ -38,7 +65,7 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     m_port->setPopupMode(QToolButton::InstantPopup);
     m_port->setMenu(m_portMenu);
     m_port->setToolTip(ui("눌러서 포트를 고릅니다"));
-    connect(m_portMenu, &QMenu::aboutToShow, this, &StatusBar::fillPortMenu);
+    connect(m_portMenu, &PortMenu::chosen, this, &StatusBar::choosePort);
     connect(&m_watcher, &link::PortWatcher::reopened, this, [this](const QString& port) {
         say(ui("포트 %1이(가) 돌아와 다시 열었습니다.").arg(port));
     });
@@ -81,37 +108,18 @@ void StatusBar::refresh()
     }
 }
 
-// The ports the system has now, and the one in use (a pseudo-terminal is not in the system's
-// list); the open one is ticked.
-void StatusBar::fillPortMenu()
-{
-    m_portMenu->clear();
-    QStringList ports = link::PortWatcher::systemPorts();
-    if (!m_link.portName().isEmpty() && !ports.contains(m_link.portName()))
-        ports.prepend(m_link.portName());
-    if (ports.isEmpty()) {
-        m_portMenu->addAction(ui("직렬 포트가 없습니다"))->setEnabled(false);
-        return;
-    }
-    for (const QString& port : std::as_const(ports)) {
-        QAction* action = m_portMenu->addAction(port);
-        action->setCheckable(true);
-        action->setChecked(m_link.isOpen() && port == m_link.portName());
-        connect(action, &QAction::triggered, this, [this, port] { choosePort(port); });
-    }
-}
-
 void StatusBar::choosePort(const QString& port)
 {
     m_watcher.forgetLostPort();
-    if (m_link.open(port))
-        say(ui("포트 %1을(를) 열었습니다 (%2).")
-                .arg(port, protocol::lineSettings(m_link.baudRate())));
+    if (!m_link.open(port))
+        return;
+    say(ui("포트 %1을(를) 열었습니다 (%2).").arg(port, protocol::lineSettings(m_link.baudRate())));
+    emit portChosen(port);
 }
 
 void StatusBar::onOpenFailed(const QString& name, const link::PortError& error)
 {
-    m_whyClosed = QStringLiteral("%1: %2").arg(name, describe(error));
+    m_whyClosed = QStringLiteral("%1: %2").arg(name, describe(error, name));
     refresh();
 }
 
@@ -119,7 +127,7 @@ void StatusBar::onLost(const QString& name, const link::PortError& error)
 {
     m_whyClosed = ui("%1 끊김").arg(name);
     refresh();
-    say(ui("포트 %1: %2. 진행 중이던 통신은 멈췄습니다.").arg(name, describe(error)));
+    say(ui("포트 %1: %2. 진행 중이던 통신은 멈췄습니다.").arg(name, describe(error, name)));
 }
 
 void StatusBar::onBaudRefused(qint32 rate, const QString& reason)

@@ -4,7 +4,6 @@
 
 #include <QStatusBar>
 
-class QMenu;
 class QPushButton;
 class QToolButton;
 
@@ -15,9 +14,11 @@ class SerialLink;
 
 namespace velix::app {
 
+class PortMenu;
+
 // The line under the window: which port is open and at what settings (or that none is),
 // and the last thing that went wrong, in words an engineer at the bench can act on. A click
-// on the port lists the serial ports the system has now and opens the one chosen.
+// on the port opens the port menu.
 class StatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -28,24 +29,29 @@ public:
     void say(const QString& message);
     // Opens and closes the traffic monitor; the main window connects it.
     QPushButton* monitorButton() const { return m_monitorButton; }
+    PortMenu* portMenu() const { return m_portMenu; }
+    // Opens `port` as the user asked and says how it went; portChosen follows when it opened.
+    void choosePort(const QString& port);
+
+signals:
+    // The user chose this port and it opened: the one to remember.
+    void portChosen(const QString& port);
 
 private:
     void refresh();
     void onOpenFailed(const QString& name, const link::PortError& error);
     void onLost(const QString& name, const link::PortError& error);
     void onBaudRefused(qint32 rate, const QString& reason);
-    void fillPortMenu();
-    void choosePort(const QString& port);
 
     link::SerialLink& m_link;
     link::PortWatcher& m_watcher;
     QToolButton* m_port;
-    QMenu* m_portMenu;
+    PortMenu* m_portMenu;
     QPushButton* m_monitorButton;
     QString m_whyClosed; // why no port is open, when we know
 };
 
-// What a port error means to the user.
-QString describe(const link::PortError& error);
+// What a port error on `port` means to the user, and what to do about it.
+QString describe(const link::PortError& error, const QString& port);
 
 } // namespace velix::app

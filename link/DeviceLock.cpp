@@ -35,6 +35,7 @@ PortError::Kind kindOf(int error)
         return PortError::Kind::NotFound;
     case EACCES:
     case EPERM:
+        return PortError::Kind::NoPermission;
     case EBUSY:
     case EWOULDBLOCK:
         return PortError::Kind::InUse;

@@ -10,9 +10,10 @@ namespace velix::link {
 struct PortError
 {
     enum class Kind {
-        NotFound, // no such device
-        InUse,    // held by another program, or no permission
-        Lost,     // went away while open (cable pulled, adapter unplugged)
+        NotFound,     // no such device
+        InUse,        // held by another program
+        NoPermission, // the user may not open the device
+        Lost,         // went away while open (cable pulled, adapter unplugged)
         Other,
     };
     Kind kind = Kind::Other;

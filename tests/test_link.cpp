@@ -26,6 +26,7 @@ using namespace std::chrono_literals;
 using Outcome = ReplyWait::Outcome;
 
 Q_DECLARE_METATYPE(velix::link::ReplyWait::Outcome)
+Q_DECLARE_METATYPE(velix::link::StartScene)
 
 namespace {
 
@@ -78,6 +79,7 @@ private slots:
     void hangUpEndsWaitAndClosesPort();
     void baudChoiceSendsCommandThenChangesRate();
     void refusedRateKeepsPreviousRate();
+    void startCandidates_data();
     void startCandidates();
     void lowLatencyRefusedQuietly();
     void secondPanelOnOneDevice_data();
@@ -343,11 +345,57 @@ void TestLink::refusedRateKeepsPreviousRate()
     QCOMPARE(fake->writes.size(), 1);
 }
 
+void TestLink::startCandidates_data()
+{
+    using velix::link::PortInfo;
+    const PortInfo ttyS0{QStringLiteral("/dev/ttyS0"), {}, {}, {}, false};
+    const PortInfo ttyS1{QStringLiteral("/dev/ttyS1"), {}, {}, {}, false};
+    const PortInfo usb0{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART"),
+                        QStringLiteral("FTDI"),
+                        QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_A1-if00-port0"), true};
+    const PortInfo usb1{QStringLiteral("/dev/ttyUSB1"), {}, {}, {}, true};
+    const PortInfo acm0{QStringLiteral("/dev/ttyACM0"), {}, {}, {}, true};
+    const QString S0 = firstSerialPort();
+
+    QTest::addColumn<StartScene>("scene");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("--port wins over all")
+        << StartScene{"/dev/pts/7", "/dev/ttyUSB1", true, {ttyS0, usb0, usb1}, {}}
+        << QStringList{"/dev/pts/7"};
+    QTest::newRow("nothing: port 1 alone") << StartScene{} << QStringList{S0};
+    QTest::newRow("USB adapter before port 1")
+        << StartScene{{}, {}, false, {ttyS0, ttyS1, usb1, usb0}, {}}
+        << QStringList{"/dev/ttyUSB0", S0};
+    QTest::newRow("first USB by path, not by the system's order")
+        << StartScene{{}, {}, false, {usb1, acm0}, {}} << QStringList{"/dev/ttyACM0", S0};
+    QTest::newRow("remembered adapter first")
+        << StartScene{{}, "/dev/ttyUSB1", true, {ttyS0, usb0, usb1}, {}}
+        << QStringList{"/dev/ttyUSB1", "/dev/ttyUSB0", S0};
+    QTest::newRow("remembered by its by-id name")
+        << StartScene{{}, usb0.byId, true, {usb0, usb1}, {}}
+        << QStringList{usb0.byId, "/dev/ttyUSB0", S0};
+    QTest::newRow("remembered port gone")
+        << StartScene{{}, "/dev/ttyUSB1", false, {ttyS0, usb0}, {}}
+        << QStringList{"/dev/ttyUSB0", S0};
+    QTest::newRow("remembered port 1 is not tried twice")
+        << StartScene{{}, S0, true, {ttyS0}, {}} << QStringList{S0};
+    QTest::newRow("remembered link path that is there")
+        << StartScene{{}, "/tmp/velix", true, {usb0}, {}}
+        << QStringList{"/tmp/velix", "/dev/ttyUSB0", S0};
+    QTest::newRow("remembered emulator running again")
+        << StartScene{{}, "/dev/pts/4", true, {}, {"/dev/pts/3", "/dev/pts/4"}}
+        << QStringList{"/dev/pts/4", S0};
+    // The emulator has ended; its terminal number may now be somebody's shell.
+    QTest::newRow("remembered terminal no emulator announces")
+        << StartScene{{}, "/dev/pts/4", true, {usb0}, {"/dev/pts/3"}}
+        << QStringList{"/dev/ttyUSB0", S0};
+}
+
 void TestLink::startCandidates()
 {
-    QCOMPARE(velix::link::startCandidates(QStringLiteral("/dev/pts/7"), {}),
-             QStringList{QStringLiteral("/dev/pts/7")});
-    QCOMPARE(velix::link::startCandidates(QString(), {}), QStringList{firstSerialPort()});
+    QFETCH(StartScene, scene);
+    QFETCH(QStringList, expected);
+    QCOMPARE(velix::link::startCandidates(scene), expected);
 }
 
 // A pseudo-terminal has no low-latency flag: the request fails and leaves the line as it was.

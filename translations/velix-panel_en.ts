@@ -47,10 +47,6 @@
         <source></source>
         <translation>Control panel for the VELIX graphic LCD module</translation>
     </message>
-    <message id="열 직렬 포트 (예: /dev/ttyUSB0, COM3). 없으면 /dev/ttyS0, 그다음 첫 USB 직렬 어댑터">
-        <source></source>
-        <translation>Serial port to open (e.g. /dev/ttyUSB0, COM3). Without it: /dev/ttyS0, then the first USB serial adapter</translation>
-    </message>
     <message id="화면의 언어: ko (기본) 또는 en. 모듈에 가는 바이트는 언어와 상관없이 같습니다.">
         <source></source>
         <translation>Language of the window: ko (default) or en. The bytes sent to the module are the same in either language.</translation>
@@ -78,10 +74,6 @@
     <message id="장치가 없습니다">
         <source></source>
         <translation>no such device</translation>
-    </message>
-    <message id="다른 프로그램이 쓰고 있거나 열 권한이 없습니다">
-        <source></source>
-        <translation>in use by another program, or no permission to open it</translation>
     </message>
     <message id="연결이 끊어졌습니다. 케이블이나 어댑터를 확인하십시오">
         <source></source>
@@ -1002,6 +994,42 @@
     <message id="알 수 없는 바이트 %1">
         <source></source>
         <translation>unknown bytes %1</translation>
+    </message>
+    <message id="열 직렬 포트 (예: /dev/ttyUSB0, COM3). 없으면 지난번 포트, 그다음 첫 USB 직렬 어댑터, 그다음 /dev/ttyS0">
+        <source></source>
+        <translation>Serial port to open (e.g. /dev/ttyUSB0, COM3). Without it: the port chosen last time, then the first USB serial adapter, then /dev/ttyS0</translation>
+    </message>
+    <message id="기억해 둔 설정(포트 등)을 모두 잊고 시작합니다">
+        <source></source>
+        <translation>Forget every remembered setting (the port and all) and start afresh</translation>
+    </message>
+    <message id="VELIX 에뮬레이터 (%1)">
+        <source></source>
+        <translation>VELIX emulator (%1)</translation>
+    </message>
+    <message id="경로 입력…">
+        <source></source>
+        <translation>Type a path…</translation>
+    </message>
+    <message id="포트 경로">
+        <source></source>
+        <translation>Port path</translation>
+    </message>
+    <message id="열 포트의 경로 (예: /dev/pts/3, 심볼릭 링크):">
+        <source></source>
+        <translation>Path of the port to open (e.g. /dev/pts/3, a symbolic link):</translation>
+    </message>
+    <message id="다른 프로그램이 쓰고 있습니다. 그 프로그램을 닫고 다시 고르십시오">
+        <source></source>
+        <translation>in use by another program. Close that program and choose the port again</translation>
+    </message>
+    <message id="열 권한이 없습니다. 장치의 그룹에 드십시오: sudo adduser %1 %2, 그다음 다시 로그인">
+        <source></source>
+        <translation>no permission to open it. Join the device's group: sudo adduser %1 %2, then log in again</translation>
+    </message>
+    <message id="열 권한이 없습니다">
+        <source></source>
+        <translation>no permission to open it</translation>
     </message>
 </context>
 </TS>

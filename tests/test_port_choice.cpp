@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: MIT
+// Finding the right port: the virtual modules' announcements and the panel's list of them,
+// the port menu, the remembered port, and what the status bar says when a port will not open.
+#include "PtyPair.h"
+#include "app/PortMenu.h"
+#include "app/Settings.h"
+#include "app/StatusBar.h"
+#include "emulator/Announcement.h"
+#include "link/PortWatcher.h"
+#include "link/QtSerialDevice.h"
+#include "link/SerialLink.h"
+#include "protocol/BaudRates.h"
+
+#include <QFile>
+#include <QInputDialog>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using velix::app::runningEmulators;
+using velix::app::VirtualModule;
+using velix::emulator::Announcement;
+
+Q_DECLARE_METATYPE(velix::link::PortError::Kind)
+
+namespace {
+
+QStringList devices(const QList<VirtualModule>& modules)
+{
+    QStringList paths;
+    for (const VirtualModule& m : modules)
+        paths << m.device;
+    return paths;
+}
+
+QAction* actionNamed(QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// The window's line and its port menu on a link that has no port open yet, with the runtime
+// folder of this test.
+struct Bar
+{
+    QTemporaryDir runtime;
+    velix::link::SerialLink link{new velix::link::QtSerialDevice, velix::protocol::kStartBaudRate};
+    velix::link::PortWatcher watcher{link};
+    velix::app::StatusBar bar{link, watcher};
+
+    Bar() { qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path())); }
+    ~Bar() { qunsetenv("XDG_RUNTIME_DIR"); }
+    QMenu& menu()
+    {
+        emit bar.portMenu()->aboutToShow();
+        return *bar.portMenu();
+    }
+};
+
+} // namespace
+
+class TestPortChoice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void announcementsTakeFreeNumbers();
+    void emulatorProgramAnnouncesItself();
+    void menuListsVirtualModules();
+    void typedPathIsChosen();
+    void settingsKeepThePortAndSurviveBadFiles();
+    void refusedOpenSaysWhatToDo_data();
+    void refusedOpenSaysWhatToDo();
+};
+
+// A link left by a killed emulator keeps its number but is not listed; two emulators never
+// share a name, and each takes its own away when it ends.
+void TestPortChoice::announcementsTakeFreeNumbers()
+{
+    QTemporaryDir folder;
+    QVERIFY(QFile::link(QStringLiteral("/dev/pts/nonexistent"),
+                        folder.filePath(QStringLiteral("velix-emulator-1"))));
+    PtyPair a, b;
+    auto first = std::make_unique<Announcement>(folder.path());
+    Announcement second(folder.path());
+    QString error;
+    QVERIFY(first->announce(a.slavePath(), &error));
+    QVERIFY(second.announce(b.slavePath(), &error));
+    QCOMPARE(first->path(), folder.filePath(QStringLiteral("velix-emulator-2")));
+    QCOMPARE(second.path(), folder.filePath(QStringLiteral("velix-emulator-3")));
+    QCOMPARE(devices(runningEmulators(folder.path())), (QStringList{a.slavePath(), b.slavePath()}));
+
+    first.reset();
+    QCOMPARE(devices(runningEmulators(folder.path())), QStringList{b.slavePath()});
+    // Announcing again (a new terminal after a hang-up) replaces the old link.
+    QVERIFY(second.announce(a.slavePath(), &error));
+    QCOMPARE(second.path(), folder.filePath(QStringLiteral("velix-emulator-2")));
+    QCOMPARE(devices(runningEmulators(folder.path())), QStringList{a.slavePath()});
+
+    // No runtime folder: nothing announced, nothing to complain about, nothing listed.
+    Announcement nowhere{QString()};
+    error.clear();
+    QVERIFY(!nowhere.announce(a.slavePath(), &error));
+    QVERIFY(error.isEmpty());
+    QVERIFY(runningEmulators(QString()).isEmpty());
+}
+
+void TestPortChoice::emulatorProgramAnnouncesItself()
+{
+    QTemporaryDir runtime;
+    QProcess emulator;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    emulator.setProcessEnvironment(env);
+    emulator.start(QStringLiteral(VELIX_EMULATOR), {QStringLiteral("--headless")});
+    QVERIFY(emulator.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(emulator.canReadLine(), 10000);
+    const QString pts = QString::fromUtf8(emulator.readLine()).trimmed();
+    QCOMPARE(devices(runningEmulators(runtime.path())), QStringList{pts});
+
+    emulator.terminate();
+    QVERIFY(emulator.waitForFinished());
+    QCOMPARE(emulator.exitCode(), 0);
+    QVERIFY(QDir(runtime.path()).isEmpty(QDir::System | QDir::AllEntries | QDir::NoDotAndDotDot));
+}
+
+// Two clicks: the menu names the running emulator, and choosing it opens its terminal and
+// tells the window to remember it.
+void TestPortChoice::menuListsVirtualModules()
+{
+    Bar b;
+    PtyPair pty;
+    Announcement announcement(b.runtime.path());
+    QString error;
+    QVERIFY(announcement.announce(pty.slavePath(), &error));
+    QSignalSpy chosen(&b.bar, &velix::app::StatusBar::portChosen);
+    QMenu& menu = b.menu();
+    QAction* entry =
+        actionNamed(menu, QStringLiteral("VELIX 에뮬레이터 (%1)").arg(pty.slavePath()));
+    QVERIFY(entry);
+    QVERIFY(!entry->isChecked());
+    entry->trigger();
+    QVERIFY(b.link.isOpen());
+    QCOMPARE(b.link.portName(), pty.slavePath());
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.at(0).at(0).toString(), pty.slavePath());
+    QVERIFY(actionNamed(b.menu(), QStringLiteral("VELIX 에뮬레이터 (%1)").arg(pty.slavePath()))
+                ->isChecked());
+}
+
+// Any path can be typed: here a symbolic link to a terminal, as the emulator's --link makes.
+// A path that does not open is said and not remembered.
+void TestPortChoice::typedPathIsChosen()
+{
+    Bar b;
+    PtyPair pty;
+    const QString linkPath = b.runtime.filePath(QStringLiteral("velix"));
+    QVERIFY(QFile::link(pty.slavePath(), linkPath));
+    QSignalSpy chosen(&b.bar, &velix::app::StatusBar::portChosen);
+    const auto typeIn = [&b](const QString& text) {
+        QTimer::singleShot(0, [text] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setTextValue(text);
+            dialog->accept();
+        });
+        QAction* entry = nullptr;
+        for (QAction* action : b.menu().actions()) {
+            if (action->objectName() == QStringLiteral("portPathEntry"))
+                entry = action;
+        }
+        QVERIFY(entry);
+        entry->trigger();
+    };
+    typeIn(QStringLiteral("  ") + linkPath + QStringLiteral(" "));
+    QVERIFY(b.link.isOpen());
+    QCOMPARE(b.link.portName(), linkPath);
+    QCOMPARE(chosen.size(), 1);
+    // The port in use stays in the menu though the system lists no such port.
+    QVERIFY(actionNamed(b.menu(), linkPath)->isChecked());
+
+    typeIn(b.runtime.filePath(QStringLiteral("nothing")));
+    QVERIFY(!b.link.isOpen());
+    QCOMPARE(chosen.size(), 1);
+    QVERIFY(b.bar.portText().contains(QStringLiteral("장치가 없습니다")));
+}
+
+void TestPortChoice::settingsKeepThePortAndSurviveBadFiles()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("velix-panel.ini"));
+    {
+        velix::app::Settings settings(file);
+        QVERIFY(settings.port().isEmpty());
+        settings.setPort(QStringLiteral("/dev/ttyUSB1"));
+    }
+    QCOMPARE(velix::app::Settings(file).port(), QStringLiteral("/dev/ttyUSB1"));
+    velix::app::Settings(file).reset();
+    QVERIFY(velix::app::Settings(file).port().isEmpty());
+
+    // Garbage reads as nothing remembered; a file that cannot be written loses the change.
+    QFile garbage(file);
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray::fromHex("00ff5b5b5b706f72740a3d"));
+    garbage.close();
+    QVERIFY(velix::app::Settings(file).port().isEmpty());
+    const QString unwritable = file + QStringLiteral("/below-a-file.ini");
+    velix::app::Settings(unwritable).setPort(QStringLiteral("/dev/ttyUSB0"));
+    QVERIFY(velix::app::Settings(unwritable).port().isEmpty());
+}
+
+void TestPortChoice::refusedOpenSaysWhatToDo_data()
+{
+    using Kind = velix::link::PortError::Kind;
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QString>("notSaid");
+    QString user = qEnvironmentVariable("USER");
+    if (user.isEmpty())
+        user = QStringLiteral("$USER");
+    // A device owned by root: joining root is no advice, the serial devices' group is.
+    QTest::newRow("no permission")
+        << Kind::NoPermission
+        << QStringList{QStringLiteral("권한"), QStringLiteral("sudo adduser %1 dialout").arg(user),
+                       QStringLiteral("다시 로그인")}
+        << QStringLiteral("다른 프로그램");
+    QTest::newRow("held by another program")
+        << Kind::InUse << QStringList{QStringLiteral("다른 프로그램")} << QStringLiteral("adduser");
+}
+
+void TestPortChoice::refusedOpenSaysWhatToDo()
+{
+    QFETCH(velix::link::PortError::Kind, kind);
+    QFETCH(QStringList, said);
+    QFETCH(QString, notSaid);
+    QTemporaryDir dir;
+    const QString device = dir.filePath(QStringLiteral("ttyUSB0"));
+    QFile file(device);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QString text = velix::app::describe({kind, QStringLiteral("Permission denied")}, device);
+    for (const QString& part : said)
+        QVERIFY2(text.contains(part), qPrintable(text));
+    QVERIFY2(!text.contains(notSaid), qPrintable(text));
+}
+
+QTEST_MAIN(TestPortChoice)
+#include "test_port_choice.moc"
