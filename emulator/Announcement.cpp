@@ -17,13 +17,6 @@ namespace {
 // Far more emulators than anyone runs at once; it only bounds the search.
 constexpr int kMostAnnouncements = 1000;
 
-QString linkTarget(const QByteArray& link)
-{
-    char target[4096];
-    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
-    return n < 0 ? QString() : QFile::decodeName(QByteArray(target, n));
-}
-
 } // namespace
 
 // symlink() makes the name or fails with EEXIST in one step, so two emulators starting
@@ -56,10 +49,10 @@ void Announcement::withdraw()
 {
     if (m_path.isEmpty())
         return;
-    const QByteArray link = QFile::encodeName(std::exchange(m_path, {}));
+    const QString link = std::exchange(m_path, {});
     // A link that no longer leads to our terminal is somebody else's now.
-    if (linkTarget(link) == m_device)
-        ::unlink(link.constData());
+    if (QFile::symLinkTarget(link) == m_device)
+        ::unlink(QFile::encodeName(link).constData());
 }
 
 } // namespace velix::emulator
