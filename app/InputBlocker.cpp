@@ -49,8 +49,11 @@ bool InputBlocker::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+    // A shortcut's key is first offered to the focus widget as ShortcutOverride; it passes,
+    // so the window's own keys (quit, stop a demonstration, the monitor) work wherever the
+    // focus lies. None of those sends bytes, and a button's shortcut still arrives as
+    // Shortcut on the button and is swallowed.
     case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
     case QEvent::TouchBegin:

@@ -7,8 +7,9 @@ class QWidget;
 namespace velix::app {
 
 // While an exchange with the module runs, the window keeps painting but takes no input
-// that could send bytes: mouse, keys and shortcuts aimed at it are swallowed and the
-// cursor shows that the program is busy. Closing the window stays possible.
+// that could send bytes: mouse, keys and buttons' shortcuts aimed at it are swallowed and the
+// cursor shows that the program is busy. The window's own shortcuts, which send nothing,
+// and closing the window stay possible.
 class InputBlocker : public QObject
 {
     Q_OBJECT

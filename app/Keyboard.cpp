@@ -25,7 +25,9 @@ void chainTabOrder(QWidget* leftColumn, QTabBar* tabs, const QList<QWidget*>& pa
 void addTabShortcuts(QWidget* window, QTabBar* tabs)
 {
     for (int i = 0; i < tabs->count(); ++i) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), window);
+        const QKeySequence keys(Qt::CTRL | Qt::Key(Qt::Key_1 + i));
+        auto* shortcut = new QShortcut(keys, window);
+        tabs->setTabToolTip(i, keys.toString(QKeySequence::NativeText));
         QObject::connect(shortcut, &QShortcut::activated, tabs,
                          [tabs, i] { tabs->setCurrentIndex(i); });
     }

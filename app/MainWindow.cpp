@@ -16,7 +16,9 @@
 #include "panels/Twips.h"
 #include "protocol/UiText.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -39,8 +41,8 @@ template <typename Panel> Panel* sized(Panel* panel, QSize size)
 
 MainWindow::MainWindow(link::SerialLink& link, demos::RandomSource& random,
                        const QStringList& startPorts, QWidget* parent)
-    : QMainWindow(parent), m_link(link),
-      m_sender(std::make_unique<panels::PacketSender>(link)), m_demos{link, random, m_pauseCount}
+    : QMainWindow(parent), m_link(link), m_sender(std::make_unique<panels::PacketSender>(link)),
+      m_demos{link, random, m_pauseCount, {}, {}}
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("VELIX helm Panel"));
@@ -54,17 +56,16 @@ MainWindow::MainWindow(link::SerialLink& link, demos::RandomSource& random,
     // The monitor records from the start, so opening it later shows what was already sent.
     m_monitor = new TrafficMonitor(m_link, this);
     connect(m_status->monitorButton(), &QPushButton::clicked, m_monitor, &TrafficMonitor::toggle);
-    // Application-wide, so the same keys close the monitor from its own window.
-    auto* monitorKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
-    monitorKey->setContext(Qt::ApplicationShortcut);
-    connect(monitorKey, &QShortcut::activated, m_monitor, &TrafficMonitor::toggle);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
     m_left = buildLeftColumn(client, *m_sender);
     connect(m_left.command2, &QPushButton::clicked, this, &QWidget::close);
+    // "실행종료" sends nothing; it asks before it ends an exchange under way.
+    InputBlocker::markSendFree(m_left.command2);
     buildTabs(client);
+    addKeys();
     new PreviewTips(this, *m_status);
 
     // While the window loads: open the port, then set the demonstrations' pause count.
@@ -99,13 +100,54 @@ void MainWindow::buildTabs(QWidget* client)
     auto* data = sized(new panels::DataPanel(*m_sender, client), size);
     auto* bmp = sized(new panels::BmpPanel(*m_sender, m_imageTotal, client),
                       QSize(px(kBmpPanelWidth), px(kBmpPanelHeight)));
-    panels::addGraphicDemos(graphic, m_demos);
-    panels::addTextDemos(font, m_demos);
+    // A demonstration stops at a click on its own button, so the buttons stay usable; each
+    // refuses to start while another exchange holds the line.
+    for (QPushButton* button :
+         panels::addGraphicDemos(graphic, m_demos) + panels::addTextDemos(font, m_demos))
+        InputBlocker::markSendFree(button);
+    InputBlocker::markSendFree(bmp->cancelButton());
     installKeyboard(this, m_left.frame1, m_tabs, {font, system, graphic, data, bmp});
     m_panels =
         std::make_unique<PanelSwitch>(std::array<QWidget*, 5>{font, system, graphic, data, bmp});
     connect(m_tabs, &QTabBar::currentChanged, this,
             [this](int index) { m_panels->showTab(index + 1); });
+}
+
+void MainWindow::addKeys()
+{
+    // Application-wide, so the same keys close the monitor from its own window.
+    auto* monitorKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+    monitorKey->setContext(Qt::ApplicationShortcut);
+    connect(monitorKey, &QShortcut::activated, m_monitor, &TrafficMonitor::toggle);
+    auto* quitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quitKey, &QShortcut::activated, this, &QWidget::close);
+    auto* stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stopKey, &QShortcut::activated, this, [this] { panels::stopDemo(m_demos); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_link.isBusy() || m_closeConfirmed) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (findChild<QMessageBox*>(QStringLiteral("closeQuestion")))
+        return;
+    auto* box = new QMessageBox(QMessageBox::Question, windowTitle(),
+                                ui("모듈과 주고받는 작업이 진행 중입니다. 지금 끝내면 보내던 "
+                                   "내용이 중간에 끊깁니다. 종료하시겠습니까?"),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName(QStringLiteral("closeQuestion"));
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this](int answer) {
+        if (answer != QMessageBox::Yes)
+            return;
+        m_closeConfirmed = true;
+        close();
+    });
+    box->open();
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -49,9 +49,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // While an exchange runs, asks before the window closes; "no" leaves it running.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildTabs(QWidget* client);
+    void addKeys();
     void centreOnScreen();
 
     link::SerialLink& m_link;
@@ -67,6 +70,7 @@ private:
     panels::DemoContext m_demos;
     bitmap::ImageTotal m_imageTotal;
     bool m_activated = false;
+    bool m_closeConfirmed = false;
 };
 
 } // namespace velix::app

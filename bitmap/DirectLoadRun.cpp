@@ -36,6 +36,7 @@ void DirectLoadRun::sendSlice()
         if (!m_link.write(QByteArray(1, m_file.at(m_sent))))
             return finish();
     }
+    emit progress(m_sent, m_file.size());
     if (m_sent == m_file.size())
         return finish();
     QTimer::singleShot(0, this, &DirectLoadRun::sendSlice);
@@ -44,7 +45,7 @@ void DirectLoadRun::sendSlice()
 void DirectLoadRun::finish()
 {
     m_hold.release();
-    emit finished();
+    emit finished(m_sent);
 }
 
 } // namespace velix::bitmap

@@ -26,7 +26,10 @@ public:
     void start();
 
 signals:
-    void finished();
+    // How many of the file's bytes have been written, of all of them.
+    void progress(qsizetype sent, qsizetype total);
+    // The file's bytes written in all: fewer than its size when the port was lost.
+    void finished(qsizetype sent);
 
 private:
     void sendSlice();

@@ -26,6 +26,14 @@ int DownloadMachine::barValue() const
     return barMaximum() > 0 ? int(std::min<qint64>(steps, barMaximum() - 1)) : 0;
 }
 
+std::chrono::milliseconds DownloadMachine::timeLeft(qint32 baudRate) const
+{
+    if (baudRate <= 0)
+        return {};
+    const qint64 bits = qint64(m_blockCount - m_blocksDone) * (kBlockBytes + kWrite.size()) * 10;
+    return std::chrono::milliseconds((bits * 1000 + baudRate - 1) / baudRate);
+}
+
 DownloadStep DownloadMachine::start()
 {
     m_stage = Stage::Requested;
@@ -35,6 +43,13 @@ DownloadStep DownloadMachine::start()
 
 DownloadStep DownloadMachine::onAnswer(QByteArrayView answer)
 {
+    if (m_stage == Stage::Blocks || m_stage == Stage::LastAnswer)
+        ++m_blocksDone;
+    if (m_stage == Stage::LastAnswer)
+        return end(DownloadEnd::Done);
+    // The answer just taken closes whatever was under way; nothing more is written.
+    if (m_cancelRequested && m_stage != Stage::Idle && m_stage != Stage::Ended)
+        return end(DownloadEnd::Cancelled);
     switch (m_stage) {
     case Stage::Requested: {
         if (answer.isEmpty() || answer.front() != kDownloadAccepted)
@@ -52,7 +67,6 @@ DownloadStep DownloadMachine::onAnswer(QByteArrayView answer)
     case Stage::Blocks:
         return nextBlock();
     case Stage::LastAnswer:
-        return end(DownloadEnd::Done);
     case Stage::Idle:
     case Stage::Ended:
         break;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <chrono>
 #include <optional>
 
 namespace velix::bitmap {
@@ -13,6 +14,7 @@ enum class DownloadEnd {
     NoAnswer,  // no answer to the request: no port, not connected, off, or too old
     OldModule, // the module answered the request with something other than "K"
     LineError, // an answer went missing during the transfer, or the port was lost
+    Cancelled, // the user stopped it; the module's image memory holds no usable file
 };
 
 // When a step throws away what has arrived and not been read.
@@ -47,9 +49,19 @@ public:
     DownloadStep start();
     DownloadStep onAnswer(QByteArrayView answer);
     DownloadStep onSilence(Silence why);
+    // Stops the download at the module's next answer: the block under way goes out whole
+    // with its "WritE", and its answer is taken, so it cannot pass for the answer to the next
+    // command. A download whose last block is out completes instead.
+    void requestCancel() { m_cancelRequested = true; }
+    bool cancelRequested() const { return m_cancelRequested; }
 
     int blockCount() const { return m_blockCount; }
     int blocksSent() const { return m_blocksSent; }
+    // Blocks the module has answered.
+    int blocksDone() const { return m_blocksDone; }
+    // The line time of the blocks not yet answered, each with its "WritE", at baudRate with
+    // ten bits a byte.
+    std::chrono::milliseconds timeLeft(qint32 baudRate) const;
     // The download bar: its maximum is a quarter of the total; every byte sent moves it a
     // quarter step, and it stops one step short of full.
     int barMaximum() const { return m_total / 4; }
@@ -68,6 +80,8 @@ private:
     qint32 m_total;
     int m_blockCount;
     int m_blocksSent = 0;
+    int m_blocksDone = 0;
+    bool m_cancelRequested = false;
     Stage m_stage = Stage::Idle;
     bool m_transferStarted = false;
 };

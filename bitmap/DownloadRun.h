@@ -22,6 +22,8 @@ public:
                 QObject* parent = nullptr);
 
     void start();
+    // Ends the download once the block under way has been answered.
+    void cancel() { m_machine.requestCancel(); }
     const DownloadMachine& machine() const { return m_machine; }
 
 signals:

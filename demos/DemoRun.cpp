@@ -22,15 +22,27 @@ void DemoRun::start()
     nextCycle();
 }
 
+void DemoRun::stop()
+{
+    if (m_cycle == m_script.cycles.size() && !m_pause.isActive())
+        return; // already over
+    m_pause.stop();
+    m_cycle = m_script.cycles.size();
+    finish();
+}
+
 void DemoRun::nextCycle()
 {
-    if (m_cycle == m_script.cycles.size()) {
-        m_hold.release();
-        emit finished();
-        return;
-    }
+    if (m_cycle == m_script.cycles.size())
+        return finish();
     write(m_script.cycles[m_cycle++]);
     m_pause.start();
+}
+
+void DemoRun::finish()
+{
+    m_hold.release();
+    emit finished();
 }
 
 void DemoRun::write(const QList<QByteArray>& units)

@@ -25,12 +25,16 @@ public:
             QObject* parent = nullptr);
 
     void start();
+    // Ends the demonstration now: the figure under way has been written whole, and no
+    // other follows.
+    void stop();
 
 signals:
     void finished();
 
 private:
     void nextCycle();
+    void finish();
     void write(const QList<QByteArray>& units);
 
     link::SerialLink& m_link;

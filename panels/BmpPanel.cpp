@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace velix::panels {
 
@@ -81,9 +82,18 @@ void BmpPanel::buildDownloadFrame()
     addLabel(frame, "Label54", ui("메모리사용량"), {6480, 960, 3375, kLabelHeight});
     m_gagUsage = addBar(frame, "gagUsage", kUsageMaximum, {6480, 1230, 3375, 255});
     m_gagStatus = addBar(frame, "gagStatus", 100, {6480, 1620, 3375, 255});
-    m_lblStatus = addLabel(frame, "lblStatus", QString(), {6480, 1980, 3375, 3180});
+    m_lblStatus = addLabel(frame, "lblStatus", QString(), {6480, 1980, 3375, 2580});
     m_lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblStatus->setFrameShape(QFrame::StyledPanel);
+    m_lblProgress = addLabel(frame, "lblProgress", QString(), {6480, 4665, 2055, kButtonHeight});
+    m_lblProgress->setWordWrap(true);
+    m_cancel = addButton(frame, "cmdCancel", ui("취소"), {8655, 4665, 1200, kButtonHeight});
+    m_cancel->setEnabled(false);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (m_run)
+            m_run->cancel();
+        m_cancel->setEnabled(false);
+    });
 }
 
 void BmpPanel::buildShowImageRow()
@@ -165,12 +175,24 @@ void BmpPanel::download()
     if (!readImageFile(imageFilePath(folder), conversion.total, &image))
         return;
     m_run = new DownloadRun(m_sender.link(), image, conversion.total, this);
-    connect(m_run, &DownloadRun::progress, this, [this](int value, int maximum) {
-        m_gagStatus->setMaximum(maximum);
-        m_gagStatus->setValue(value);
-    });
+    connect(m_run, &DownloadRun::progress, this, &BmpPanel::showDownloadProgress);
     connect(m_run, &DownloadRun::finished, this, &BmpPanel::onDownloadEnd);
+    m_cancel->setEnabled(true);
     m_run->start();
+}
+
+// Beside the bar: the blocks the module has answered, and the line time the rest will take.
+void BmpPanel::showDownloadProgress(int value, int maximum)
+{
+    m_gagStatus->setMaximum(maximum);
+    m_gagStatus->setValue(value);
+    const DownloadMachine& machine = m_run->machine();
+    const auto left = machine.timeLeft(m_sender.link().baudRate());
+    const qint64 seconds = (left.count() + 999) / 1000;
+    m_lblProgress->setText(ui("블록 %1/%2, 남은 시간 약 %3초")
+                               .arg(machine.blocksDone())
+                               .arg(machine.blockCount())
+                               .arg(seconds));
 }
 
 // The image file is read as the regular file the conversion left, never through a link planted
@@ -200,6 +222,8 @@ bool BmpPanel::readImageFile(const QString& path, qint32 total, QByteArray* byte
 void BmpPanel::onDownloadEnd(DownloadEnd how)
 {
     m_run->deleteLater();
+    m_cancel->setEnabled(false);
+    m_lblProgress->clear();
     switch (how) {
     case DownloadEnd::Done:
         m_gagStatus->setValue(0);
@@ -219,6 +243,12 @@ void BmpPanel::onDownloadEnd(DownloadEnd how)
         notice(QStringLiteral("ERROR !"),
                ui("RS232C 통신 에러입니다. 케이블 상태나 전원상태, PC의 통신설정 "
                   "상태를 점검해 보십시요. "));
+        break;
+    case DownloadEnd::Cancelled:
+        m_gagStatus->setValue(0);
+        m_lblStatus->setText(m_lblStatus->text() + QStringLiteral("\r\n") +
+                             ui("다운로드를 취소했습니다. 모듈의 이미지 메모리에 쓸 수 있는 "
+                                "그림이 없으니 다시 다운로드하십시오."));
         break;
     }
 }
@@ -249,9 +279,27 @@ void BmpPanel::directLoad()
         notice(kTitle, QStringLiteral("File Open Error :") + shown + u'\n' + file.problem);
         return;
     }
+    const qsizetype size = file.bytes.size();
     m_directRun = new DirectLoadRun(m_sender.link(), std::move(*head), std::move(file.bytes), this);
+    connect(m_directRun, &DirectLoadRun::progress, this, [this](qsizetype sent, qsizetype total) {
+        // The bar counts in kibibytes, so a file of any size fits its range.
+        m_gagStatus->setMaximum(int(std::max<qsizetype>(1, total / 1024)));
+        m_gagStatus->setValue(int(sent / 1024));
+    });
+    connect(m_directRun, &DirectLoadRun::finished, this,
+            [this, size](qsizetype sent) { onDirectLoadEnd(sent, size); });
     connect(m_directRun, &DirectLoadRun::finished, m_directRun, &QObject::deleteLater);
     m_directRun->start();
+}
+
+void BmpPanel::onDirectLoadEnd(qsizetype sent, qsizetype size)
+{
+    m_gagStatus->setValue(0);
+    const QString line =
+        sent == size
+            ? ui("BMP 직접 로드: %1 바이트를 보냈습니다.").arg(sent)
+            : ui("BMP 직접 로드: 파일 %2 바이트 중 %1 바이트만 보냈습니다.").arg(sent).arg(size);
+    m_lblStatus->setText(line);
 }
 
 } // namespace velix::panels

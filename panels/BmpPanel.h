@@ -10,6 +10,7 @@
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QPushButton;
 
 namespace velix::bitmap {
 class DirectLoadRun;
@@ -31,6 +32,9 @@ public:
     ~BmpPanel() override;
 
     FolderLists& folderLists() { return *m_lists; }
+    // Stops a download after the block under way; it sends nothing, so the window leaves it
+    // usable while the download holds the input.
+    QPushButton* cancelButton() const { return m_cancel; }
     // Asks for the file to load directly; an empty path means the user cancelled. Tests put
     // in their own instead of the dialog.
     void setFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
@@ -41,8 +45,10 @@ private:
     void buildDirectLoadRow();
     void download();
     bool readImageFile(const QString& path, qint32 total, QByteArray* bytes);
+    void showDownloadProgress(int value, int maximum);
     void onDownloadEnd(bitmap::DownloadEnd how);
     void directLoad();
+    void onDirectLoadEnd(qsizetype sent, qsizetype size);
     QString chooseWithDialog();
     void notice(const QString& title, const QString& text);
 
@@ -52,6 +58,8 @@ private:
     QProgressBar* m_gagUsage = nullptr;
     QProgressBar* m_gagStatus = nullptr;
     QLabel* m_lblStatus = nullptr;
+    QLabel* m_lblProgress = nullptr;
+    QPushButton* m_cancel = nullptr;
     QLineEdit* m_text69 = nullptr;
     QLineEdit* m_text70 = nullptr;
     QLineEdit* m_text71 = nullptr;

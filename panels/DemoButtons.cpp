@@ -30,22 +30,44 @@ panels::Preview demoPreview(const MakeScript& make, const QString& cycles)
     return {opening, ui("%1, 그 뒤 ") + cycles.arg(script.cycles.size()), {}};
 }
 
-void addDemo(QWidget* panel, DemoContext& context, const char* name, const char* caption,
-             QRect twips, MakeScript make, const QString& cycles)
+QPushButton* addDemo(QWidget* panel, DemoContext& context, const char* name, const char* caption,
+                     QRect twips, MakeScript make, const QString& cycles)
 {
     auto* button = panels::addButton(panel, name, QString::fromLatin1(caption), twips);
-    QObject::connect(button, &QPushButton::clicked, panel, [&context, make, panel] {
+    QObject::connect(button, &QPushButton::clicked, panel, [&context, make, panel, button] {
+        if (context.running) {
+            if (context.runningButton == button)
+                stopDemo(context);
+            return;
+        }
+        // The button stays usable during every exchange; only its own demonstration may
+        // take the line.
+        if (context.link.isBusy())
+            return;
         auto* run = new DemoRun(context.link, make(context.random), context.pauseCount, panel);
-        QObject::connect(run, &DemoRun::finished, run, &QObject::deleteLater);
+        QObject::connect(run, &DemoRun::finished, run, [&context, run] {
+            context.running = nullptr;
+            run->deleteLater();
+        });
+        context.running = run;
+        context.runningButton = button;
         run->start();
     });
     panels::setPreview(button, [make, cycles] { return demoPreview(make, cycles); });
+    return button;
 }
 
 } // namespace
 
-void addGraphicDemos(QWidget* panel, DemoContext& context)
+void stopDemo(DemoContext& context)
 {
+    if (context.running)
+        context.running->stop();
+}
+
+QList<QPushButton*> addGraphicDemos(QWidget* panel, DemoContext& context)
+{
+    QList<QPushButton*> buttons;
     const struct
     {
         const char* name;
@@ -61,23 +83,24 @@ void addGraphicDemos(QWidget* panel, DemoContext& context)
     int top = 4320;
     for (const auto& d : demos) {
         const Figure figure = d.figure;
-        addDemo(
+        buttons.append(addDemo(
             panel, context, d.name, d.caption, {6000, top, 2700, 495},
-            [figure](RandomSource& random) { return graphicDemo(figure, random); }, ui(d.cycles));
+            [figure](RandomSource& random) { return graphicDemo(figure, random); }, ui(d.cycles)));
         top += 600;
     }
+    return buttons;
 }
 
-void addTextDemos(QWidget* panel, DemoContext& context)
+QList<QPushButton*> addTextDemos(QWidget* panel, DemoContext& context)
 {
     constexpr int top = 7080, width = 1695;
     const QString randomText = ui("임의의 글꼴과 위치에 텍스트 %1번");
-    addDemo(panel, context, "Command50", "Text Demo 1", {240, top, width, 495}, textDemo1,
-            randomText);
-    addDemo(panel, context, "Command40", "Text Demo 2", {2040, top, width, 495}, textDemo2,
-            randomText);
-    addDemo(panel, context, "Command41", "Text Demo 3", {3840, top, width, 495}, textDemo3,
-            ui("임의의 위치에 그 좌표를 %1번"));
+    return {addDemo(panel, context, "Command50", "Text Demo 1", {240, top, width, 495}, textDemo1,
+                    randomText),
+            addDemo(panel, context, "Command40", "Text Demo 2", {2040, top, width, 495}, textDemo2,
+                    randomText),
+            addDemo(panel, context, "Command41", "Text Demo 3", {3840, top, width, 495}, textDemo3,
+                    ui("임의의 위치에 그 좌표를 %1번"))};
 }
 
 } // namespace velix::panels

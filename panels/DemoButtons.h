@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
+
+class QPushButton;
 class QWidget;
 
 namespace velix::link {
@@ -7,6 +11,7 @@ class SerialLink;
 }
 
 namespace velix::demos {
+class DemoRun;
 class PauseCount;
 class RandomSource;
 } // namespace velix::demos
@@ -14,17 +19,23 @@ class RandomSource;
 namespace velix::panels {
 
 // What every demonstration needs: the link, the program's one random sequence and the
-// pause setting.
+// pause setting; and the one demonstration that runs, with the button that started it.
 struct DemoContext
 {
     link::SerialLink& link;
     demos::RandomSource& random;
     const demos::PauseCount& pauseCount;
+    QPointer<demos::DemoRun> running = {};
+    QPointer<QPushButton> runningButton = {};
 };
 
-// The four graphic demonstrations at the foot of the graphics panel's right-hand column.
-void addGraphicDemos(QWidget* graphicPanel, DemoContext& context);
+// The four graphic demonstrations at the foot of the graphics panel's right-hand column. A
+// click on the button of the demonstration that runs stops it; the buttons are returned so
+// the window can leave them usable while a demonstration holds the input.
+QList<QPushButton*> addGraphicDemos(QWidget* graphicPanel, DemoContext& context);
 // The three text demonstrations at the bottom of the text and font panel.
-void addTextDemos(QWidget* fontPanel, DemoContext& context);
+QList<QPushButton*> addTextDemos(QWidget* fontPanel, DemoContext& context);
+// Stops the demonstration that runs, if any, after the figure under way.
+void stopDemo(DemoContext& context);
 
 } // namespace velix::panels

@@ -128,6 +128,9 @@ private slots:
     void directLoadRefusals_data();
     void directLoadRefusals();
     void directLoadCancelAndFields();
+    void cancelAtBlockAgainstEmulator();
+    void closeQuestion_data();
+    void closeQuestion();
 };
 
 void TestBmpPanel::onePicture()
@@ -351,6 +354,10 @@ void TestBmpPanel::directLoad()
     auto* panel = f.find<velix::panels::BmpPanel>("fraBMP");
     panel->setFileChooser([&] { return picture; });
     f.setText("Text70", x);
+    auto* bar = f.find<QProgressBar>("gagStatus");
+    int highestBar = 0;
+    QObject::connect(bar, &QProgressBar::valueChanged,
+                     [&](int v) { highestBar = std::max(highestBar, v); });
 
     f.click("Command37");
     if (file.size() > 4096) {
@@ -359,6 +366,11 @@ void TestBmpPanel::directLoad()
     }
     QTRY_VERIFY(!f.link.isBusy());
     QCOMPARE(f.fake->written(), head + file);
+    // The bar moves in kibibytes while the file goes out, and the label counts what went.
+    QCOMPARE(highestBar, int(file.size() / 1024));
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(f.find<QLabel>("lblStatus")->text(),
+             QStringLiteral("BMP 직접 로드: %1 바이트를 보냈습니다.").arg(file.size()));
     QCOMPARE(f.fake->writes.size(), 2 + file.size());
     QCOMPARE(f.fake->writes[1].size(), 5);
     QCOMPARE(f.find<QLineEdit>("Text69")->text(), QDir::toNativeSeparators(picture));
@@ -466,6 +478,104 @@ void TestBmpPanel::directLoadCancelAndFields()
     f.setText("Text75", "256");
     QCOMPARE(f.click("Command37"), QByteArray());
     QVERIFY(f.fake->writes.isEmpty());
+}
+
+// The cancel lets the block under way go out whole with its "WritE", takes the module's
+// answer to it, and then leaves the port to the user at once.
+void TestBmpPanel::cancelAtBlockAgainstEmulator()
+{
+    velix::module::ModuleCore core;
+    velix::emulator::PtyHost host(core);
+    QString error;
+    QVERIFY2(host.start(&error), qPrintable(error));
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("big.bmp")), bmp(320, 240)));
+    PtyWindow w(host.slavePath());
+    auto* panel = w.find<velix::panels::BmpPanel>("fraBMP");
+    auto* cancel = w.find<QPushButton>("cmdCancel");
+    QVERIFY(!cancel->isEnabled());
+    panel->folderLists().setFolder(folder.path());
+    w.click("Command38", kBmpTab);
+    QVERIFY(w.link.isBusy());
+    QVERIFY(cancel->isEnabled());
+    // 9600 bytes of pixels: 38 blocks, 0.136 s each on the line at 19200 baud.
+    QTRY_VERIFY_WITH_TIMEOUT(w.label("lblProgress").startsWith(QStringLiteral("블록 3/38,")),
+                             10000);
+    QVERIFY2(w.label("lblProgress").contains(QStringLiteral("남은 시간 약 5초")),
+             qPrintable(w.label("lblProgress")));
+    QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
+    QTRY_VERIFY(!w.link.isBusy());
+    QVERIFY(w.label("lblStatus")
+                .endsWith(QStringLiteral(
+                    "\r\n다운로드를 취소했습니다. 모듈의 이미지 메모리에 쓸 수 있는 그림이 "
+                    "없으니 다시 다운로드하십시오.")));
+    QVERIFY(!cancel->isEnabled());
+    QVERIFY(w.label("lblProgress").isEmpty());
+    QCOMPARE(w.find<QProgressBar>("gagStatus")->value(), 0);
+    QVERIFY(takeNotice().isEmpty());
+    // Block 4 was under way: it went whole, and its answer was taken, not left for later.
+    QTRY_COMPARE(core.downloadProgress().blocksWritten, 4);
+    QCOMPARE(core.downloadProgress().readyAnswers, 5);
+    QCOMPARE(core.images().size(), size_t(0));
+
+    // The module gives the unfinished download up; what the user sends next reaches it.
+    QTRY_COMPARE_WITH_TIMEOUT(core.downloadProgress().state, velix::module::DownloadState::Aborted,
+                              5000);
+    const QString picture = folder.filePath(QStringLiteral("small.bmp"));
+    QVERIFY(writeFile(picture, bmp(8, 8)));
+    panel->setFileChooser([&] { return picture; });
+    w.click("Command37", kBmpTab);
+    QTRY_VERIFY(core.lastDirectLoad().has_value());
+    QCOMPARE(core.lastDirectLoad()->bmp, bmp(8, 8));
+    QCOMPARE(w.label("lblStatus"),
+             QStringLiteral("BMP 직접 로드: %1 바이트를 보냈습니다.").arg(bmp(8, 8).size()));
+}
+
+void TestBmpPanel::closeQuestion_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("window closed, no") << "window" << false;
+    QTest::newRow("window closed, yes") << "window" << true;
+    QTest::newRow("실행종료, no") << "Command2" << false;
+    QTest::newRow("Ctrl+Q, yes") << "Ctrl+Q" << true;
+}
+
+// Closing while a download runs asks first; "no" lets the download go on to its end.
+void TestBmpPanel::closeQuestion()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, yes);
+    Download d;
+    d.addPicture("moon.bmp");
+    d.start();
+    QVERIFY(d.w.link.isBusy());
+    if (how == QStringLiteral("Command2")) {
+        auto* exit = d.w.find<QPushButton>("Command2");
+        QTest::mouseClick(exit, Qt::LeftButton, {}, exit->rect().center());
+    } else if (how == QStringLiteral("Ctrl+Q")) {
+        d.w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d.w.window));
+        QTest::keyClick(&d.w.window, Qt::Key_Q, Qt::ControlModifier);
+    } else {
+        d.w.window.close();
+    }
+    QMessageBox* box = openNotice();
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QStringLiteral("VELIX helm Panel"));
+    QVERIFY(box->text().endsWith(QStringLiteral("종료하시겠습니까?")));
+    QVERIFY(d.w.window.isVisible());
+    QVERIFY(d.w.link.isBusy());
+    box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    QCOMPARE(d.w.window.isVisible(), !yes);
+    if (!yes) {
+        QTRY_VERIFY(d.status().endsWith(QStringLiteral("\r\nDownload Done !")));
+        QCOMPARE(d.module.answers, 6);
+        QVERIFY(!openNotice());
+        d.w.window.close(); // nothing runs now: no question
+        QVERIFY(!d.w.window.isVisible());
+        QVERIFY(!openNotice());
+    }
 }
 
 QTEST_MAIN(TestBmpPanel)

@@ -7,6 +7,7 @@
 #include "demos/Draw.h"
 #include "protocol/Packet.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 using namespace velix::demos;
@@ -50,6 +51,8 @@ private slots:
     void realSequenceStaysInRange();
     void realSequenceReplays();
     void runOnWindow();
+    void stopsAfterFigureUnderWay_data();
+    void stopsAfterFigureUnderWay();
 };
 
 void TestDemos::graphicFigures_data()
@@ -245,6 +248,46 @@ void TestDemos::runOnWindow()
     QCOMPARE(f.click("Command41").left(4), hex("1b434c00"));
     QTRY_VERIFY(!f.link.isBusy());
     QCOMPARE(f.fake->writes.size(), 1 + 21 * 3);
+}
+
+void TestDemos::stopsAfterFigureUnderWay_data()
+{
+    QTest::addColumn<bool>("byEsc");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("a click on its own button") << false;
+}
+
+// A stop ends the run between two figures; another demonstration's button does nothing
+// while one runs, and the buttons start nothing while another exchange holds the line.
+void TestDemos::stopsAfterFigureUnderWay()
+{
+    QFETCH(bool, byEsc);
+    PanelFixture f;
+    f.click("Command43");
+    QVERIFY(f.link.isBusy());
+    QTRY_VERIFY(f.fake->writes.size() >= 4);
+    auto* other = f.find<QPushButton>("Command42");
+    QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
+    for (qsizetype i = 1; i < f.fake->writes.size(); ++i)
+        QCOMPARE(f.fake->writes[i].left(3), hex("1b4258")); // boxes only
+    if (byEsc) {
+        // Wherever the focus lies: here on a field, which the exchange keeps from typing.
+        auto* field = f.find<QLineEdit>("Text20");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+    } else {
+        auto* own = f.find<QPushButton>("Command43");
+        QTest::mouseClick(own, Qt::LeftButton, {}, own->rect().center());
+    }
+    QVERIFY(!f.link.isBusy());
+    const qsizetype written = f.fake->writes.size();
+    QVERIFY(written < 202);
+
+    // Another exchange holds the line: a demonstration button stays usable but starts none.
+    f.link.beginExchange();
+    QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
+    f.link.endExchange();
+    QCOMPARE(f.fake->writes.size(), written);
 }
 
 QTEST_MAIN(TestDemos)

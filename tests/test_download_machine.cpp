@@ -31,13 +31,16 @@ struct Transcript
 };
 
 // Runs a download to its end; the module answers `answersBeforeSilence` times (the
-// acknowledge counts as the first), then falls silent in the given way.
+// acknowledge counts as the first), then falls silent in the given way. The user cancels
+// while the machine waits for answer number `cancelAt`, counted from 0 like the answers.
 Transcript run(DownloadMachine& m, int answersBeforeSilence, Silence silence = Silence::TimedOut,
-               char acknowledge = 'K')
+               char acknowledge = 'K', int cancelAt = -1)
 {
     Transcript t;
     DownloadStep step = m.start();
     for (int answer = 0;; ++answer) {
+        if (answer == cancelAt)
+            m.requestCancel();
         for (const QByteArray& unit : step.writes) {
             t.wire += unit;
             ++t.units;
@@ -69,6 +72,9 @@ private slots:
     void endings_data();
     void endings();
     void clearsBeforeRequestAndAfterErase();
+    void cancels_data();
+    void cancels();
+    void timeLeftFollowsTheAnswers();
 };
 
 // One 128 x 64 picture: 1032 bytes of records, an image file of 1036.
@@ -182,6 +188,58 @@ void TestDownloadMachine::clearsBeforeRequestAndAfterErase()
     const DownloadStep block = m.onAnswer(hex("00"));
     QCOMPARE(block.clear, ClearInput::No);
     QVERIFY(block.awaitAnswer);
+}
+
+void TestDownloadMachine::cancels_data()
+{
+    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<DownloadEnd>("end");
+    QTest::addColumn<int>("bytesWritten");
+    QTest::addColumn<int>("blocksDone");
+
+    QTest::newRow("while the request waits") << 0 << 100 << DownloadEnd::Cancelled << 10 << 0;
+    QTest::newRow("while the erase waits") << 1 << 100 << DownloadEnd::Cancelled << 17 << 0;
+    // Block 3 goes out whole with its "WritE" and its answer is taken; block 4 never starts.
+    QTest::newRow("while block 3 is under way")
+        << 4 << 100 << DownloadEnd::Cancelled << 17 + 3 * 261 << 3;
+    QTest::newRow("the last block already out")
+        << 6 << 100 << DownloadEnd::Done << 17 + 5 * 261 << 5;
+    // A module that falls silent after the cancel is a fault of the line, not a cancel.
+    QTest::newRow("silence after the cancel")
+        << 4 << 4 << DownloadEnd::LineError << 17 + 3 * 261 << 2;
+}
+
+void TestDownloadMachine::cancels()
+{
+    QFETCH(int, cancelAt);
+    QFETCH(int, answers);
+    QFETCH(DownloadEnd, end);
+    QFETCH(int, bytesWritten);
+    QFETCH(int, blocksDone);
+    DownloadMachine m(imageFile(1032), 1032);
+    const Transcript t = run(m, answers, Silence::TimedOut, 'K', cancelAt);
+    QCOMPARE(t.end, end);
+    QCOMPARE(int(t.wire.size()), bytesWritten);
+    QVERIFY(t.wire.endsWith(bytesWritten > 17 ? "WritE" : bytesWritten > 10 ? "ErasE" : "um"));
+    QCOMPARE(m.blocksDone(), blocksDone);
+    QVERIFY(m.hasEnded());
+}
+
+// Each block not yet answered costs 256 bytes and "WritE" at ten bits a byte.
+void TestDownloadMachine::timeLeftFollowsTheAnswers()
+{
+    DownloadMachine m(imageFile(1032), 1032);
+    QCOMPARE(m.timeLeft(19200), std::chrono::milliseconds(680)); // 5 * 2610 bits, rounded up
+    QCOMPARE(m.timeLeft(2400), std::chrono::milliseconds(5438));
+    m.start();
+    m.onAnswer("K");
+    m.onAnswer(hex("00")); // the erase: block 1 goes out
+    m.onAnswer(hex("00"));
+    m.onAnswer(hex("00")); // blocks 1 and 2 answered
+    QCOMPARE(m.blocksDone(), 2);
+    QCOMPARE(m.timeLeft(19200), std::chrono::milliseconds(408));
+    QCOMPARE(m.timeLeft(0), std::chrono::milliseconds(0));
 }
 
 QTEST_GUILESS_MAIN(TestDownloadMachine)

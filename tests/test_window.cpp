@@ -111,6 +111,7 @@ void TestWindow::tabsSwitchPanels()
         f.window.tabMain()->setCurrentIndex(tab);
         QCOMPARE(f.visiblePanels(), QStringList{QString::fromLatin1(kPanels[tab])});
         QCOMPARE(twips(f.panel(kPanels[tab])), QPoint(2040, 480));
+        QCOMPARE(f.window.tabMain()->tabToolTip(tab), QStringLiteral("Ctrl+%1").arg(tab + 1));
     }
     QCOMPARE(f.panel("fraBMP")->size() * 15, QSize(10575, 7935));
     f.window.tabMain()->setCurrentIndex(1);

@@ -1025,11 +1025,35 @@
     </message>
     <message id="열 권한이 없습니다. 장치의 그룹에 드십시오: sudo adduser %1 %2, 그다음 다시 로그인">
         <source></source>
-        <translation>no permission to open it. Join the device's group: sudo adduser %1 %2, then log in again</translation>
+        <translation>no permission to open it. Join the device&apos;s group: sudo adduser %1 %2, then log in again</translation>
     </message>
     <message id="열 권한이 없습니다">
         <source></source>
         <translation>no permission to open it</translation>
+    </message>
+    <message id="모듈과 주고받는 작업이 진행 중입니다. 지금 끝내면 보내던 내용이 중간에 끊깁니다. 종료하시겠습니까?">
+        <source></source>
+        <translation>An exchange with the module is under way. Quitting now cuts off what is being sent. Quit anyway?</translation>
+    </message>
+    <message id="취소">
+        <source></source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="블록 %1/%2, 남은 시간 약 %3초">
+        <source></source>
+        <translation>Block %1/%2, about %3 s left</translation>
+    </message>
+    <message id="다운로드를 취소했습니다. 모듈의 이미지 메모리에 쓸 수 있는 그림이 없으니 다시 다운로드하십시오.">
+        <source></source>
+        <translation>Download cancelled. The module&apos;s image memory holds no usable pictures: download again.</translation>
+    </message>
+    <message id="BMP 직접 로드: %1 바이트를 보냈습니다.">
+        <source></source>
+        <translation>BMP direct load: %1 bytes sent.</translation>
+    </message>
+    <message id="BMP 직접 로드: 파일 %2 바이트 중 %1 바이트만 보냈습니다.">
+        <source></source>
+        <translation>BMP direct load: only %1 of the file&apos;s %2 bytes sent.</translation>
     </message>
 </context>
 </TS>
