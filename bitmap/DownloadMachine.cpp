@@ -47,8 +47,14 @@ DownloadStep DownloadMachine::onAnswer(QByteArrayView answer)
         ++m_blocksDone;
     if (m_stage == Stage::LastAnswer)
         return end(DownloadEnd::Done);
-    // The answer just taken closes whatever was under way; nothing more is written.
-    if (m_cancelRequested && m_stage != Stage::Idle && m_stage != Stage::Ended)
+    // The answer just taken closes whatever was under way; nothing more is written, and the
+    // module is left waiting for a block, as between any two blocks. A module that has just
+    // accepted the request waits for the block count instead, which the user's next command
+    // would fill: so the count and the erase still go out, and the cancel ends the download at
+    // the erase's answer.
+    const bool accepting =
+        m_stage == Stage::Requested && !answer.isEmpty() && answer.front() == kDownloadAccepted;
+    if (m_cancelRequested && !accepting && m_stage != Stage::Idle && m_stage != Stage::Ended)
         return end(DownloadEnd::Cancelled);
     switch (m_stage) {
     case Stage::Requested: {

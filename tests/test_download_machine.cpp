@@ -198,7 +198,9 @@ void TestDownloadMachine::cancels_data()
     QTest::addColumn<int>("bytesWritten");
     QTest::addColumn<int>("blocksDone");
 
-    QTest::newRow("while the request waits") << 0 << 100 << DownloadEnd::Cancelled << 10 << 0;
+    // A module that accepts the request waits for the block count: the count and the erase
+    // still go out, so it is left waiting for a block, as after any other cancel.
+    QTest::newRow("while the request waits") << 0 << 100 << DownloadEnd::Cancelled << 17 << 0;
     QTest::newRow("while the erase waits") << 1 << 100 << DownloadEnd::Cancelled << 17 << 0;
     // Block 3 goes out whole with its "WritE" and its answer is taken; block 4 never starts.
     QTest::newRow("while block 3 is under way")
