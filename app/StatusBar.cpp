@@ -72,6 +72,7 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     addPermanentWidget(m_port);
     m_monitorButton = new QPushButton(ui("통신 모니터"), this);
     m_monitorButton->setObjectName(QStringLiteral("cmdTrafficMonitor"));
+    m_monitorButton->setToolTip(QStringLiteral("Ctrl+M"));
     InputBlocker::markSendFree(m_monitorButton);
     addPermanentWidget(m_monitorButton);
     connect(&m_link, &link::SerialLink::stateChanged, this, &StatusBar::refresh);

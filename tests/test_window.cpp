@@ -113,6 +113,8 @@ void TestWindow::tabsSwitchPanels()
         QCOMPARE(twips(f.panel(kPanels[tab])), QPoint(2040, 480));
         QCOMPARE(f.window.tabMain()->tabToolTip(tab), QStringLiteral("Ctrl+%1").arg(tab + 1));
     }
+    QCOMPARE(f.window.findChild<QPushButton*>("cmdTrafficMonitor")->toolTip(),
+             QStringLiteral("Ctrl+M"));
     QCOMPARE(f.panel("fraBMP")->size() * 15, QSize(10575, 7935));
     f.window.tabMain()->setCurrentIndex(1);
     QCOMPARE(f.visiblePanels(), QStringList{QStringLiteral("fraSystem")});
