@@ -85,6 +85,8 @@ void BmpPanel::buildDownloadFrame()
     m_lblStatus = addLabel(frame, "lblStatus", QString(), {6480, 1980, 3375, 2580});
     m_lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblStatus->setFrameShape(QFrame::StyledPanel);
+    // A long line (a warning, the cancel's message) wraps instead of being cut at the edge.
+    m_lblStatus->setWordWrap(true);
     m_lblProgress = addLabel(frame, "lblProgress", QString(), {6480, 4665, 2055, kButtonHeight});
     m_lblProgress->setWordWrap(true);
     m_cancel = addButton(frame, "cmdCancel", ui("취소"), {8655, 4665, 1200, kButtonHeight});
