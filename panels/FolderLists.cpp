@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QStorageInfo>
@@ -27,6 +28,10 @@ FolderLists::FolderLists(QWidget* parent)
     fillDrives();
     connect(m_drive1, &QComboBox::activated, this, &FolderLists::onDriveChosen);
     connect(m_dir1, &QListWidget::itemActivated, this, &FolderLists::onDirActivated);
+    // A file copied in, or the image file a conversion wrote, shows up without choosing the
+    // folder again.
+    m_watcher = new QFileSystemWatcher(this);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { fill(); });
     setFolder(QDir::currentPath());
 }
 
@@ -52,8 +57,20 @@ void FolderLists::onDirActivated(QListWidgetItem* item)
 
 void FolderLists::setFolder(const QString& path)
 {
-    const QDir dir(path);
-    m_folder = dir.absolutePath();
+    const QString folder = QDir(path).absolutePath();
+    if (folder != m_folder) {
+        if (!m_watcher->directories().isEmpty())
+            m_watcher->removePaths(m_watcher->directories());
+        m_watcher->addPath(folder);
+        m_folder = folder;
+    }
+    fill();
+}
+
+// Lists the folder as it is on disk now; the chosen file stays chosen while it is there.
+void FolderLists::fill()
+{
+    const QDir dir(m_folder);
 
     const QSignalBlocker quiet(m_drive1);
     const int drive = m_drive1->findData(QStorageInfo(m_folder).rootPath());
@@ -74,8 +91,13 @@ void FolderLists::setFolder(const QString& path)
         item->setData(kPathRole, dir.absoluteFilePath(sub));
     }
 
+    const QListWidgetItem* chosen = m_file1->currentItem();
+    const QString chosenName = chosen ? chosen->text() : QString();
     m_file1->clear();
     m_file1->addItems(dir.entryList(QDir::Files | QDir::Hidden | QDir::System, byName));
+    const QList<QListWidgetItem*> again = m_file1->findItems(chosenName, Qt::MatchExactly);
+    if (!chosenName.isEmpty() && !again.isEmpty())
+        m_file1->setCurrentItem(again.front());
 }
 
 QStringList FolderLists::entries() const

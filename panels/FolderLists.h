@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QFileSystemWatcher;
 class QListWidget;
 class QListWidgetItem;
 class QWidget;
@@ -34,11 +35,13 @@ private:
     void fillDrives();
     void onDriveChosen(int index);
     void onDirActivated(QListWidgetItem* item);
+    void fill();
 
     QComboBox* m_drive1;
     QListWidget* m_dir1;
     QListWidget* m_file1;
     QString m_folder;
+    QFileSystemWatcher* m_watcher = nullptr;
 };
 
 } // namespace velix::panels

@@ -15,6 +15,7 @@
 #include "panels/FolderLists.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
@@ -128,6 +129,7 @@ private slots:
     void directLoadRefusals_data();
     void directLoadRefusals();
     void directLoadCancelAndFields();
+    void folderListsFollowTheDisk();
     void cancelAtBlockAgainstEmulator();
     void closeQuestion_data();
     void closeQuestion();
@@ -576,6 +578,29 @@ void TestBmpPanel::closeQuestion()
         QVERIFY(!d.w.window.isVisible());
         QVERIFY(!openNotice());
     }
+}
+
+// A file copied into the folder, or one removed, shows in the lists without choosing the folder
+// again; the chosen file stays chosen while it is there.
+void TestBmpPanel::folderListsFollowTheDisk()
+{
+    PanelFixture f;
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("a.bmp")), bmp(8, 8)));
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("c.bmp")), bmp(8, 8)));
+    velix::panels::FolderLists& lists = f.find<velix::panels::BmpPanel>("fraBMP")->folderLists();
+    lists.setFolder(folder.path());
+    auto* file1 = f.find<QListWidget>("File1");
+    file1->setCurrentRow(1);
+
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("b.bmp")), bmp(8, 8)));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    QTRY_COMPARE(lists.entries(), (QStringList{"a.bmp", "b.bmp", "c.bmp"}));
+    QTRY_VERIFY(!f.find<QListWidget>("Dir1")->findItems("sub", Qt::MatchExactly).isEmpty());
+    QCOMPARE(file1->currentItem()->text(), QStringLiteral("c.bmp"));
+
+    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("a.bmp"))));
+    QTRY_COMPARE(lists.entries(), (QStringList{"b.bmp", "c.bmp"}));
 }
 
 QTEST_MAIN(TestBmpPanel)
