@@ -100,6 +100,7 @@ void MainWindow::buildTabs(QWidget* client)
     auto* data = sized(new panels::DataPanel(*m_sender, client), size);
     auto* bmp = sized(new panels::BmpPanel(*m_sender, m_imageTotal, client),
                       QSize(px(kBmpPanelWidth), px(kBmpPanelHeight)));
+    m_bmpPanel = bmp;
     // A demonstration stops at a click on its own button, so the buttons stay usable; each
     // refuses to start while another exchange holds the line.
     for (QPushButton* button :
@@ -168,6 +169,9 @@ void MainWindow::centreOnScreen()
         return;
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
+    // The place of the last run, while its title bar is still on one of the screens now.
+    if (m_place && QGuiApplication::screenAt(*m_place + QPoint(width() / 2, 10)))
+        move(*m_place);
 }
 
 } // namespace velix::app

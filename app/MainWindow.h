@@ -7,8 +7,10 @@
 #include "panels/DemoButtons.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QTabBar;
 
@@ -17,6 +19,7 @@ class PortWatcher;
 class SerialLink;
 } // namespace velix::link
 namespace velix::panels {
+class BmpPanel;
 class PacketSender;
 } // namespace velix::panels
 
@@ -46,6 +49,9 @@ public:
     InputBlocker* inputBlocker() const { return m_blocker; }
     TrafficMonitor* trafficMonitor() const { return m_monitor; }
     demos::PauseCount& pauseCount() { return m_pauseCount; }
+    panels::BmpPanel* bmpPanel() const { return m_bmpPanel; }
+    // Where the window first shows instead of the screen's centre, while that is on a screen.
+    void setPlace(QPoint place) { m_place = place; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,6 +76,8 @@ private:
     panels::DemoContext m_demos;
     bitmap::ImageTotal m_imageTotal;
     bool m_activated = false;
+    std::optional<QPoint> m_place;
+    panels::BmpPanel* m_bmpPanel = nullptr;
     bool m_closeConfirmed = false;
 };
 

@@ -5,7 +5,12 @@ namespace velix::app {
 
 namespace {
 const QString kPortKey = QStringLiteral("port");
-}
+const QString kBmpFolderKey = QStringLiteral("folders/bmp");
+const QString kDirectLoadKey = QStringLiteral("folders/directLoad");
+const QString kWindowPlaceKey = QStringLiteral("window/place");
+const QString kMonitorGeometryKey = QStringLiteral("monitor/geometry");
+const QString kMonitorShownKey = QStringLiteral("monitor/shown");
+} // namespace
 
 Settings::Settings()
     : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velix-panel"),
@@ -23,6 +28,59 @@ QString Settings::port() const
 void Settings::setPort(const QString& port)
 {
     m_settings.setValue(kPortKey, port);
+    m_settings.sync();
+}
+
+QString Settings::bmpFolder() const
+{
+    return m_settings.value(kBmpFolderKey).toString();
+}
+
+void Settings::setBmpFolder(const QString& folder)
+{
+    m_settings.setValue(kBmpFolderKey, folder);
+    m_settings.sync();
+}
+
+QString Settings::directLoadFolder() const
+{
+    return m_settings.value(kDirectLoadKey).toString();
+}
+
+void Settings::setDirectLoadFolder(const QString& folder)
+{
+    m_settings.setValue(kDirectLoadKey, folder);
+    m_settings.sync();
+}
+
+std::optional<QPoint> Settings::windowPlace() const
+{
+    const QVariant place = m_settings.value(kWindowPlaceKey);
+    if (!place.canConvert<QPoint>() || place.isNull())
+        return std::nullopt;
+    return place.toPoint();
+}
+
+void Settings::setWindowPlace(QPoint place)
+{
+    m_settings.setValue(kWindowPlaceKey, place);
+    m_settings.sync();
+}
+
+QByteArray Settings::monitorGeometry() const
+{
+    return m_settings.value(kMonitorGeometryKey).toByteArray();
+}
+
+bool Settings::monitorShown() const
+{
+    return m_settings.value(kMonitorShownKey, false).toBool();
+}
+
+void Settings::setMonitor(const QByteArray& geometry, bool shown)
+{
+    m_settings.setValue(kMonitorGeometryKey, geometry);
+    m_settings.setValue(kMonitorShownKey, shown);
     m_settings.sync();
 }
 

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
+#include <QPoint>
 #include <QSettings>
 #include <QString>
+
+#include <optional>
 
 namespace velix::app {
 
@@ -19,6 +23,18 @@ public:
     // The port the user chose last; empty when none was.
     QString port() const;
     void setPort(const QString& port);
+    // The BMP tab's folder, and the folder the direct load's dialog opened last.
+    QString bmpFolder() const;
+    void setBmpFolder(const QString& folder);
+    QString directLoadFolder() const;
+    void setDirectLoadFolder(const QString& folder);
+    // Where the main window stood; nothing before the first run ends.
+    std::optional<QPoint> windowPlace() const;
+    void setWindowPlace(QPoint place);
+    // The traffic monitor's window: its place and size, and whether it was shown.
+    QByteArray monitorGeometry() const;
+    bool monitorShown() const;
+    void setMonitor(const QByteArray& geometry, bool shown);
     // Forgets everything.
     void reset();
 

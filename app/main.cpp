@@ -2,8 +2,10 @@
 #include "app/Language.h"
 #include "app/MainWindow.h"
 #include "app/PortMenu.h"
+#include "app/Remembered.h"
 #include "app/Settings.h"
 #include "app/StatusBar.h"
+#include "app/TrafficMonitor.h"
 #include "demos/RandomSequence.h"
 #include "link/PortCandidates.h"
 #include "link/QtSerialDevice.h"
@@ -99,6 +101,9 @@ int main(int argc, char* argv[])
         settings.setPort(options.port);
     QObject::connect(window.statusBarWidget(), &velix::app::StatusBar::portChosen, &window,
                      [&settings](const QString& port) { settings.setPort(port); });
+    velix::app::rememberIn(window, settings);
     window.show();
+    if (settings.monitorShown())
+        window.trafficMonitor()->show();
     return QApplication::exec();
 }

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -255,9 +256,14 @@ void BmpPanel::onDownloadEnd(DownloadEnd how)
     }
 }
 
+QString BmpPanel::directLoadFolder() const
+{
+    return m_directLoadFolder.isEmpty() ? m_lists->folder() : m_directLoadFolder;
+}
+
 QString BmpPanel::chooseWithDialog()
 {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("BMP File"), m_lists->folder(),
+    return QFileDialog::getOpenFileName(this, QStringLiteral("BMP File"), directLoadFolder(),
                                         QStringLiteral(" BMP (*.BMP *.bmp);; All files (*)"));
 }
 
@@ -272,6 +278,11 @@ void BmpPanel::directLoad()
         return;
     const QString shown = QDir::toNativeSeparators(path);
     m_text69->setText(shown);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folder != m_directLoadFolder) {
+        m_directLoadFolder = folder;
+        emit directLoadFolderChanged(folder);
+    }
     std::optional<QByteArray> head =
         m_sender.build(command("BD"), {fieldRef(m_text70), fieldRef(m_text71), fieldRef(m_text75)});
     if (!head)

@@ -38,6 +38,12 @@ public:
     // Asks for the file to load directly; an empty path means the user cancelled. Tests put
     // in their own instead of the dialog.
     void setFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
+    // Where the direct load's dialog opens; the folder list's folder until a file is chosen.
+    QString directLoadFolder() const;
+    void setDirectLoadFolder(const QString& folder) { m_directLoadFolder = folder; }
+
+signals:
+    void directLoadFolderChanged(const QString& folder);
 
 private:
     void buildDownloadFrame();
@@ -67,6 +73,7 @@ private:
     QPointer<bitmap::DownloadRun> m_run;
     QPointer<bitmap::DirectLoadRun> m_directRun;
     std::function<QString()> m_chooseFile;
+    QString m_directLoadFolder;
 };
 
 } // namespace velix::panels

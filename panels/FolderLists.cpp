@@ -63,6 +63,9 @@ void FolderLists::setFolder(const QString& path)
             m_watcher->removePaths(m_watcher->directories());
         m_watcher->addPath(folder);
         m_folder = folder;
+        fill();
+        emit folderChanged(m_folder);
+        return;
     }
     fill();
 }

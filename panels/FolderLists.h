@@ -31,6 +31,9 @@ public:
     QListWidget* dir1() const { return m_dir1; }
     QListWidget* file1() const { return m_file1; }
 
+signals:
+    void folderChanged(const QString& folder);
+
 private:
     void fillDrives();
     void onDriveChosen(int index);

@@ -4,10 +4,14 @@
 #include "FakePortDevice.h"
 #include "app/InputBlocker.h"
 #include "app/MainWindow.h"
+#include "app/Remembered.h"
+#include "app/Settings.h"
 #include "app/StatusBar.h"
 #include "app/TrafficMonitor.h"
 #include "demos/RandomSequence.h"
 #include "link/SerialLink.h"
+#include "panels/BmpPanel.h"
+#include "panels/FolderLists.h"
 #include "panels/PacketSender.h"
 #include "protocol/BaudRates.h"
 
@@ -87,6 +91,7 @@ private slots:
     void inputHeldDuringExchange();
     void refusedFieldSendsNothing();
     void exitClosesWithoutSending();
+    void settingsRememberFoldersAndPlaces();
 };
 
 void TestWindow::startShowsFontPanelOnly()
@@ -341,6 +346,49 @@ void TestWindow::exitClosesWithoutSending()
     QTest::mouseClick(f.window.findChild<QPushButton*>("Command2"), Qt::LeftButton);
     QVERIFY(!f.window.isVisible());
     QVERIFY(f.fake->writes.isEmpty());
+}
+
+// The BMP folder, the direct load's folder, the window's place and the traffic monitor come
+// back as the last run left them; a remembered folder that is gone is passed over.
+void TestWindow::settingsRememberFoldersAndPlaces()
+{
+    QTemporaryDir dir;
+    QTemporaryDir pictures;
+    QTemporaryDir elsewhere;
+    const QString file = dir.filePath(QStringLiteral("velix-panel.ini"));
+    {
+        app::Settings settings(file);
+        settings.setBmpFolder(pictures.path());
+        settings.setDirectLoadFolder(dir.filePath(QStringLiteral("gone")));
+        settings.setWindowPlace(QPoint(10, 20));
+    }
+    app::Settings settings(file);
+    auto* fake = new FakePortDevice;
+    link::SerialLink link{fake, protocol::kStartBaudRate};
+    demos::RandomSequence random;
+    app::MainWindow window{link, random, {QStringLiteral("/dev/ttyFAKE0")}};
+    app::rememberIn(window, settings);
+    window.show();
+    QCOMPARE(window.pos(), QPoint(10, 20));
+    panels::BmpPanel& bmp = *window.bmpPanel();
+    QCOMPARE(bmp.folderLists().folder(), pictures.path());
+    QCOMPARE(bmp.directLoadFolder(), pictures.path());
+
+    bmp.folderLists().setFolder(elsewhere.path());
+    QCOMPARE(app::Settings(file).bmpFolder(), elsewhere.path());
+    bmp.setFileChooser([&] { return dir.filePath(QStringLiteral("moon.bmp")); });
+    window.tabMain()->setCurrentIndex(4);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command37")), Qt::LeftButton);
+    while (auto* box = QApplication::activeModalWidget())
+        box->close();
+    QCOMPARE(app::Settings(file).directLoadFolder(), dir.path());
+
+    window.trafficMonitor()->show();
+    window.move(30, 40);
+    window.close();
+    QCOMPARE(app::Settings(file).windowPlace(), std::optional<QPoint>(QPoint(30, 40)));
+    QVERIFY(app::Settings(file).monitorShown());
+    QVERIFY(!app::Settings(file).monitorGeometry().isEmpty());
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "app/Remembered.h"
+
+#include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "app/TrafficMonitor.h"
+#include "panels/BmpPanel.h"
+#include "panels/FolderLists.h"
+
+#include <QEvent>
+#include <QFileInfo>
+
+namespace velix::app {
+
+namespace {
+
+// Writes the places down when the window is asked to close, before it takes the monitor with it.
+class CloseWatch : public QObject
+{
+public:
+    CloseWatch(MainWindow& window, Settings& settings)
+        : QObject(&window), m_window(window), m_settings(settings)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Close) {
+            m_settings.setWindowPlace(m_window.pos());
+            const TrafficMonitor* monitor = m_window.trafficMonitor();
+            m_settings.setMonitor(monitor->saveGeometry(), monitor->isVisible());
+        }
+        return false;
+    }
+
+private:
+    MainWindow& m_window;
+    Settings& m_settings;
+};
+
+bool isFolder(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+} // namespace
+
+void rememberIn(MainWindow& window, Settings& settings)
+{
+    panels::BmpPanel& bmp = *window.bmpPanel();
+    if (isFolder(settings.bmpFolder()))
+        bmp.folderLists().setFolder(settings.bmpFolder());
+    if (isFolder(settings.directLoadFolder()))
+        bmp.setDirectLoadFolder(settings.directLoadFolder());
+    if (const auto place = settings.windowPlace())
+        window.setPlace(*place);
+    if (const QByteArray geometry = settings.monitorGeometry(); !geometry.isEmpty())
+        window.trafficMonitor()->restoreGeometry(geometry);
+
+    QObject::connect(&bmp.folderLists(), &panels::FolderLists::folderChanged, &window,
+                     [&settings](const QString& folder) { settings.setBmpFolder(folder); });
+    QObject::connect(&bmp, &panels::BmpPanel::directLoadFolderChanged, &window,
+                     [&settings](const QString& folder) { settings.setDirectLoadFolder(folder); });
+    window.installEventFilter(new CloseWatch(window, settings));
+}
+
+} // namespace velix::app
