@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "bitmap/RegularFile.h"
 
+#include "protocol/UiText.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +18,21 @@ FileOpen failed(int error)
 }
 
 } // namespace
+
+QString FileOpen::problem() const
+{
+    switch (as) {
+    case OpenedAs::Regular:
+        break;
+    case OpenedAs::NotRegular:
+        return ui("일반 파일이 아닙니다. 링크, 파이프, 장치는 보내지 않습니다.");
+    case OpenedAs::Missing:
+        return ui("파일이 없습니다.");
+    case OpenedAs::Failed:
+        return ui("열 수 없습니다: %1").arg(reason);
+    }
+    return {};
+}
 
 FileOpen openRegularFile(QFile& file, const QString& path)
 {

@@ -18,6 +18,9 @@ struct FileOpen
 {
     OpenedAs as = OpenedAs::Failed;
     QString reason; // the system's words when it Failed
+
+    // Why the file is not read, in one sentence for the user; empty when it is Regular.
+    QString problem() const;
 };
 
 // Opens path for reading without following a symbolic link at its last part and without

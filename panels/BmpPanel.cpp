@@ -212,8 +212,7 @@ bool BmpPanel::readImageFile(const QString& path, qint32 total, QByteArray* byte
         notice(kTitle, ui("파일을 찾을 수 없습니다. : ") + path);
         return false;
     case OpenedAs::NotRegular:
-        notice(kTitle, ui("파일 오픈 에러 :") + path + u'\n' +
-                           ui("일반 파일이 아닙니다. 링크, 파이프, 장치는 보내지 않습니다."));
+        notice(kTitle, ui("파일 오픈 에러 :") + path + u'\n' + open.problem());
         return false;
     case OpenedAs::Failed:
         break;
