@@ -27,8 +27,7 @@ QString Settings::port() const
 
 void Settings::setPort(const QString& port)
 {
-    m_settings.setValue(kPortKey, port);
-    m_settings.sync();
+    store(kPortKey, port);
 }
 
 QString Settings::bmpFolder() const
@@ -38,8 +37,7 @@ QString Settings::bmpFolder() const
 
 void Settings::setBmpFolder(const QString& folder)
 {
-    m_settings.setValue(kBmpFolderKey, folder);
-    m_settings.sync();
+    store(kBmpFolderKey, folder);
 }
 
 QString Settings::directLoadFolder() const
@@ -49,8 +47,7 @@ QString Settings::directLoadFolder() const
 
 void Settings::setDirectLoadFolder(const QString& folder)
 {
-    m_settings.setValue(kDirectLoadKey, folder);
-    m_settings.sync();
+    store(kDirectLoadKey, folder);
 }
 
 std::optional<QPoint> Settings::windowPlace() const
@@ -63,8 +60,7 @@ std::optional<QPoint> Settings::windowPlace() const
 
 void Settings::setWindowPlace(QPoint place)
 {
-    m_settings.setValue(kWindowPlaceKey, place);
-    m_settings.sync();
+    store(kWindowPlaceKey, place);
 }
 
 QByteArray Settings::monitorGeometry() const
@@ -80,7 +76,12 @@ bool Settings::monitorShown() const
 void Settings::setMonitor(const QByteArray& geometry, bool shown)
 {
     m_settings.setValue(kMonitorGeometryKey, geometry);
-    m_settings.setValue(kMonitorShownKey, shown);
+    store(kMonitorShownKey, shown);
+}
+
+void Settings::store(const QString& key, const QVariant& value)
+{
+    m_settings.setValue(key, value);
     m_settings.sync();
 }
 

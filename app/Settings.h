@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QSettings>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -39,6 +40,9 @@ public:
     void reset();
 
 private:
+    // Writes at once, so a crash keeps what was chosen.
+    void store(const QString& key, const QVariant& value);
+
     QSettings m_settings;
 };
 
