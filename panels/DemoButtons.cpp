@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/DemoButtons.h"
 
 #include "demos/DemoRun.h"

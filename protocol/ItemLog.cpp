@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/ItemLog.h"
 
 #include "protocol/HexText.h"
