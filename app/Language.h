@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>
@@ -13,9 +14,21 @@ class Language
 public:
     // The value of --lang (as "--lang en" or "--lang=en"), or "ko" when it is not given.
     static QString fromArguments(const QStringList& arguments);
-    // Loads the translation for code ("ko" needs none) for the whole application. False,
-    // with the reason in error, for a language the panel does not have.
+    // True when the arguments name a language for this run.
+    static bool namedIn(const QStringList& arguments);
+    // The language to start in: the one the arguments name for this run, or else the one
+    // remembered from the user's last switch when the panel has it, or else Korean.
+    static QString chosen(const QStringList& arguments, const QString& remembered);
+    // Makes code ("ko" or "en") the language of every text made from now on, Qt's own
+    // (buttons of message boxes and file dialogs) included where Qt has a catalogue for it.
+    // False, with the reason in error, for a language the panel does not have; the language
+    // in use then stays.
     static bool install(const QString& code, QString* error);
+    // The language installed last ("ko" before any).
+    static QString current();
+    // The other language's name, in that language: what the switch in the status bar offers.
+    static QString otherName();
+    static QString other();
 };
 
 } // namespace velix::app

@@ -40,7 +40,7 @@ template <typename Panel> Panel* sized(Panel* panel, QSize size)
 } // namespace
 
 MainWindow::MainWindow(link::SerialLink& link, demos::RandomSource& random,
-                       const QStringList& startPorts, QWidget* parent)
+                       const QStringList& startPorts, TrafficLog* log, QWidget* parent)
     : QMainWindow(parent), m_link(link), m_sender(std::make_unique<panels::PacketSender>(link)),
       m_demos{link, random, m_pauseCount, {}, {}}
 {
@@ -54,7 +54,7 @@ MainWindow::MainWindow(link::SerialLink& link, demos::RandomSource& random,
     m_blocker = new InputBlocker(this);
     connect(&m_link, &link::SerialLink::busyChanged, m_blocker, &InputBlocker::setBlocking);
     // The monitor records from the start, so opening it later shows what was already sent.
-    m_monitor = new TrafficMonitor(m_link, this);
+    m_monitor = new TrafficMonitor(m_link, log, this);
     connect(m_status->monitorButton(), &QPushButton::clicked, m_monitor, &TrafficMonitor::toggle);
 
     auto* client = new QWidget(this);
@@ -159,6 +159,9 @@ void MainWindow::showEvent(QShowEvent* event)
     m_activated = true;
     centreOnScreen();
     m_panels->activate();
+    // A window built again in another language shows the tab the user was on.
+    if (m_tabs->currentIndex() > 0)
+        m_panels->showTab(m_tabs->currentIndex() + 1);
 }
 
 void MainWindow::centreOnScreen()

@@ -27,6 +27,7 @@ namespace velix::app {
 
 class InputBlocker;
 class StatusBar;
+class TrafficLog;
 class TrafficMonitor;
 
 // frmMain: the one window. It opens the port while it loads, shows the font panel when
@@ -36,8 +37,9 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 public:
     // Opens the first of startPorts that can be opened. The demonstrations draw from random.
+    // The traffic monitor shows `log` when one is given (see TrafficMonitor).
     MainWindow(link::SerialLink& link, demos::RandomSource& random, const QStringList& startPorts,
-               QWidget* parent = nullptr);
+               TrafficLog* log = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     static constexpr int kWidthTwips = 13140;
@@ -50,6 +52,8 @@ public:
     TrafficMonitor* trafficMonitor() const { return m_monitor; }
     demos::PauseCount& pauseCount() { return m_pauseCount; }
     panels::BmpPanel* bmpPanel() const { return m_bmpPanel; }
+    // The size of the image file last converted, which the download sends.
+    bitmap::ImageTotal& imageTotal() { return m_imageTotal; }
     // Where the window first shows instead of the screen's centre, while that is on a screen.
     void setPlace(QPoint place) { m_place = place; }
 

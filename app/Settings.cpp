@@ -5,6 +5,7 @@ namespace velix::app {
 
 namespace {
 const QString kPortKey = QStringLiteral("port");
+const QString kLanguageKey = QStringLiteral("language");
 const QString kBmpFolderKey = QStringLiteral("folders/bmp");
 const QString kDirectLoadKey = QStringLiteral("folders/directLoad");
 const QString kWindowPlaceKey = QStringLiteral("window/place");
@@ -28,6 +29,16 @@ QString Settings::port() const
 void Settings::setPort(const QString& port)
 {
     store(kPortKey, port);
+}
+
+QString Settings::language() const
+{
+    return m_settings.value(kLanguageKey).toString();
+}
+
+void Settings::setLanguage(const QString& code)
+{
+    store(kLanguageKey, code);
 }
 
 QString Settings::bmpFolder() const

@@ -24,6 +24,9 @@ public:
     // The port the user chose last; empty when none was.
     QString port() const;
     void setPort(const QString& port);
+    // The language the user switched to last ("ko", "en"); empty when never.
+    QString language() const;
+    void setLanguage(const QString& code);
     // The BMP tab's folder, and the folder the direct load's dialog opened last.
     QString bmpFolder() const;
     void setBmpFolder(const QString& folder);

@@ -1,6 +1,7 @@
 #include "app/StatusBar.h"
 
 #include "app/InputBlocker.h"
+#include "app/Language.h"
 #include "app/PortMenu.h"
 #include "link/PortWatcher.h"
 #include "link/SerialLink.h"
@@ -75,6 +76,12 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     m_monitorButton->setToolTip(QStringLiteral("Ctrl+M"));
     InputBlocker::markSendFree(m_monitorButton);
     addPermanentWidget(m_monitorButton);
+    // Named in the language it offers, so a user who cannot read the window finds it.
+    m_languageButton = new QPushButton(Language::otherName(), this);
+    m_languageButton->setObjectName(QStringLiteral("cmdLanguage"));
+    m_languageButton->setToolTip(ui("화면의 언어를 바꿉니다. 입력한 내용은 그대로 남고, 고른 "
+                                    "언어는 다음 실행에도 쓰입니다."));
+    addPermanentWidget(m_languageButton);
     connect(&m_link, &link::SerialLink::stateChanged, this, &StatusBar::refresh);
     connect(&m_link, &link::SerialLink::openFailed, this, &StatusBar::onOpenFailed);
     connect(&m_link, &link::SerialLink::lost, this, &StatusBar::onLost);

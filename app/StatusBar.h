@@ -30,6 +30,8 @@ public:
     // Opens and closes the traffic monitor; the main window connects it.
     QPushButton* monitorButton() const { return m_monitorButton; }
     PortMenu* portMenu() const { return m_portMenu; }
+    // Offers the other language; whoever builds the window connects it.
+    QPushButton* languageButton() const { return m_languageButton; }
     // Opens `port` as the user asked and says how it went; portChosen follows when it opened.
     void choosePort(const QString& port);
 
@@ -48,6 +50,7 @@ private:
     QToolButton* m_port;
     PortMenu* m_portMenu;
     QPushButton* m_monitorButton;
+    QPushButton* m_languageButton;
     QString m_whyClosed; // why no port is open, when we know
 };
 

@@ -17,6 +17,13 @@ TrafficLog::TrafficLog(QObject* parent) : QAbstractListModel(parent)
     connect(&m_batchTimer, &QTimer::timeout, this, &TrafficLog::flush);
 }
 
+void TrafficLog::follow(link::SerialLink& link)
+{
+    connect(&link, &link::SerialLink::traffic, this, &TrafficLog::record);
+    connect(&link, &link::SerialLink::inputDropped, this, &TrafficLog::recordDropped);
+    connect(&link, &link::SerialLink::busyChanged, this, &TrafficLog::setBusy);
+}
+
 void TrafficLog::setBusy(bool busy)
 {
     m_batchTimer.setInterval(busy ? kBusyBatchMs : kBatchMs);

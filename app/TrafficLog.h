@@ -36,6 +36,8 @@ public:
 
     explicit TrafficLog(QObject* parent = nullptr);
 
+    // Records the link's traffic, and what it drops, from now on.
+    void follow(link::SerialLink& link);
     // Gathers traffic for kBusyBatchMs instead of kBatchMs while busy.
     void setBusy(bool busy);
 

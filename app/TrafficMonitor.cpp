@@ -46,14 +46,15 @@ public:
 
 } // namespace
 
-TrafficMonitor::TrafficMonitor(link::SerialLink& link, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_log(new TrafficLog(this)), m_view(new QListView(this))
+TrafficMonitor::TrafficMonitor(link::SerialLink& link, TrafficLog* log, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_log(log), m_view(new QListView(this))
 {
     setObjectName(QStringLiteral("frmTrafficMonitor"));
     setWindowTitle(title());
-    connect(&link, &link::SerialLink::traffic, m_log, &TrafficLog::record);
-    connect(&link, &link::SerialLink::inputDropped, m_log, &TrafficLog::recordDropped);
-    connect(&link, &link::SerialLink::busyChanged, m_log, &TrafficLog::setBusy);
+    if (!m_log) {
+        m_log = new TrafficLog(this);
+        m_log->follow(link);
+    }
 
     m_view->setObjectName(QStringLiteral("lstTraffic"));
     m_view->setAccessibleName(title());

@@ -22,8 +22,11 @@ class TrafficMonitor : public QWidget
 {
     Q_OBJECT
 public:
-    // Records the link's traffic from now on, shown or not.
-    explicit TrafficMonitor(link::SerialLink& link, QWidget* parent = nullptr);
+    // Records the link's traffic from now on, shown or not, in a log of its own; or shows
+    // `log`, which follows the link already and outlives the monitor (a window built again
+    // in another language keeps the lines).
+    explicit TrafficMonitor(link::SerialLink& link, TrafficLog* log = nullptr,
+                            QWidget* parent = nullptr);
 
     TrafficLog& log() { return *m_log; }
     QListView* view() const { return m_view; }

@@ -1,11 +1,8 @@
 #include "app/KoreanFont.h"
 #include "app/Language.h"
-#include "app/MainWindow.h"
 #include "app/PortMenu.h"
-#include "app/Remembered.h"
 #include "app/Settings.h"
-#include "app/StatusBar.h"
-#include "app/TrafficMonitor.h"
+#include "app/WindowHost.h"
 #include "demos/RandomSequence.h"
 #include "link/PortCandidates.h"
 #include "link/QtSerialDevice.h"
@@ -79,15 +76,19 @@ int main(int argc, char* argv[])
                                                 : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velix-panel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELIX_VERSION));
-    // The language comes first, so that every text, the help included, is made in it.
+    // The language comes first, so that every text, the help included, is made in it: the
+    // one named for this run, or the one the user switched to last.
+    velix::app::Settings settings;
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool resetSettings = arguments.contains(QStringLiteral("--reset-settings"));
+    const QString language =
+        velix::app::Language::chosen(arguments, resetSettings ? QString() : settings.language());
     QString error;
-    if (!velix::app::Language::install(
-            velix::app::Language::fromArguments(QCoreApplication::arguments()), &error)) {
+    if (!velix::app::Language::install(language, &error)) {
         velix::printLine(stderr, error);
         return 2;
     }
     const Options options = parseOptions(*app);
-    velix::app::Settings settings;
     if (options.resetSettings)
         settings.reset();
 
@@ -95,15 +96,10 @@ int main(int argc, char* argv[])
     velix::link::SerialLink link(new velix::link::QtSerialDevice, velix::protocol::kStartBaudRate);
     const QStringList ports = startPorts(options.port, settings.port());
     velix::demos::RandomSequence random;
-    velix::app::MainWindow window(link, random, ports);
+    velix::app::WindowHost host(link, random, settings);
+    host.start(ports);
     // A port named on the command line is the user's choice as much as one from the menu.
     if (!options.port.isEmpty() && link.isOpen())
         settings.setPort(options.port);
-    QObject::connect(window.statusBarWidget(), &velix::app::StatusBar::portChosen, &window,
-                     [&settings](const QString& port) { settings.setPort(port); });
-    velix::app::rememberIn(window, settings);
-    window.show();
-    if (settings.monitorShown())
-        window.trafficMonitor()->show();
     return QApplication::exec();
 }

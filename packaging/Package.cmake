@@ -26,5 +26,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # captions and the emulator's text are drawn with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-nanum")
+# Qt's own buttons and dialogs in Korean; without it they stay in English and nothing else
+# changes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)

@@ -41,8 +41,20 @@ Preview baudPreview(const protocol::BaudOption& option, int inForce)
 
 } // namespace
 
+namespace {
+
+// The option of the rate the link talks at: the start rate for a new link, the rate chosen
+// since for a panel built again over a link already in use.
+int optionInForce(const link::SerialLink& serial)
+{
+    const int index = protocol::baudIndexOf(serial.baudRate());
+    return index >= 0 ? index : protocol::kStartBaudIndex;
+}
+
+} // namespace
+
 SystemPanel::SystemPanel(PacketSender& sender, QWidget* parent)
-    : QFrame(parent), m_sender(sender), m_baudInForce(protocol::kStartBaudIndex)
+    : QFrame(parent), m_sender(sender), m_baudInForce(optionInForce(sender.link()))
 {
     setObjectName(QStringLiteral("fraSystem"));
     setAccessibleName(ui("시스템 설정"));

@@ -142,8 +142,10 @@ void TestLanguage::englishShowsNoKorean()
     f.window.statusBar()->showMessage(QString()); // what was said at the start is gone
     QStringList korean;
     for (const QString& text : textsOf(&f.window)) {
-        // A button's description is what it sends, the text for the module included.
-        if (hasHangul(text) && !text.contains(QLatin1String("잔트릭 ZANTRIX")))
+        // A button's description is what it sends, the text for the module included; the
+        // language switch offers Korean in Korean.
+        if (hasHangul(text) && !text.contains(QLatin1String("잔트릭 ZANTRIX")) &&
+            text != QStringLiteral("cmdLanguage/QPushButton:한국어"))
             korean << text;
     }
     QVERIFY2(korean.isEmpty(), qPrintable(korean.join(u'\n')));

@@ -1055,5 +1055,9 @@
         <source></source>
         <translation>BMP direct load: only %1 of the file&apos;s %2 bytes sent.</translation>
     </message>
+    <message id="화면의 언어를 바꿉니다. 입력한 내용은 그대로 남고, 고른 언어는 다음 실행에도 쓰입니다.">
+        <source></source>
+        <translation>Switches the window&apos;s language. What you typed stays, and the language is used on the next start too.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "app/WindowHost.h"
+
+#include "app/Language.h"
+#include "app/MainWindow.h"
+#include "app/Remembered.h"
+#include "app/Settings.h"
+#include "app/StatusBar.h"
+#include "app/TrafficLog.h"
+#include "app/TrafficMonitor.h"
+#include "app/WindowState.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace velix::app {
+
+WindowHost::WindowHost(link::SerialLink& link, demos::RandomSource& random, Settings& settings,
+                       QObject* parent)
+    : QObject(parent), m_link(link), m_random(random), m_settings(settings),
+      m_log(new TrafficLog(this))
+{
+    m_log->follow(link);
+}
+
+WindowHost::~WindowHost() = default;
+
+std::unique_ptr<MainWindow> WindowHost::build(const QStringList& startPorts)
+{
+    auto window = std::make_unique<MainWindow>(m_link, m_random, startPorts, m_log);
+    StatusBar* status = window->statusBarWidget();
+    connect(status, &StatusBar::portChosen, this,
+            [this](const QString& port) { m_settings.setPort(port); });
+    // Built again after the click has returned, never under the button being clicked.
+    connect(status->languageButton(), &QPushButton::clicked, this,
+            [this] { QTimer::singleShot(0, this, &WindowHost::switchLanguage); });
+    rememberIn(*window, m_settings);
+    return window;
+}
+
+void WindowHost::start(const QStringList& startPorts)
+{
+    m_window = build(startPorts);
+    m_window->show();
+    if (m_settings.monitorShown())
+        m_window->trafficMonitor()->show();
+}
+
+void WindowHost::switchLanguage()
+{
+    // The button is held during an exchange; a switch asked for by other means waits for none.
+    if (!m_window || m_link.isBusy())
+        return;
+    const WindowState state = captureState(*m_window);
+    QString error;
+    const QString code = Language::other();
+    if (!Language::install(code, &error))
+        return;
+    m_settings.setLanguage(code);
+    std::unique_ptr<MainWindow> next = build({});
+    restoreState(*next, state);
+    // The new window shows before the old one goes, so the application never has no window.
+    next->show();
+    next->activateWindow();
+    if (state.monitorShown)
+        next->trafficMonitor()->show();
+    std::swap(m_window, next);
+    next.reset();
+    emit rebuilt();
+}
+
+} // namespace velix::app

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "app/WindowState.h"
+
+#include "app/MainWindow.h"
+#include "app/TrafficMonitor.h"
+#include "panels/BmpPanel.h"
+#include "panels/FolderLists.h"
+
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+#include <functional>
+
+namespace velix::app {
+
+namespace {
+
+// Calls visit with each control of type T and its key: its object name, and its place among
+// the controls of that name, which two windows built alike share.
+template <typename T>
+void eachControl(MainWindow& window, const std::function<void(T*, QString)>& visit)
+{
+    QHash<QString, int> seen;
+    for (T* control : window.findChildren<T*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty())
+            continue;
+        visit(control, name + u'#' + QString::number(seen[name]++));
+    }
+}
+
+} // namespace
+
+WindowState captureState(MainWindow& window)
+{
+    WindowState state;
+    eachControl<QLineEdit>(window, [&](QLineEdit* edit, const QString& key) {
+        state.texts.insert(key, edit->text());
+    });
+    eachControl<QPlainTextEdit>(window, [&](QPlainTextEdit* edit, const QString& key) {
+        state.texts.insert(key, edit->toPlainText());
+    });
+    eachControl<QCheckBox>(window, [&](QCheckBox* box, const QString& key) {
+        state.values.insert(key, box->isChecked() ? 1 : 0);
+    });
+    eachControl<QAbstractSlider>(window, [&](QAbstractSlider* slider, const QString& key) {
+        state.values.insert(key, slider->value());
+    });
+    state.tab = window.tabMain()->currentIndex();
+    state.bmpFolder = window.bmpPanel()->folderLists().folder();
+    state.directLoadFolder = window.bmpPanel()->directLoadFolder();
+    state.place = window.pos();
+    state.monitorGeometry = window.trafficMonitor()->saveGeometry();
+    state.monitorShown = window.trafficMonitor()->isVisible();
+    state.imageTotal = window.imageTotal();
+    return state;
+}
+
+void restoreState(MainWindow& window, const WindowState& state)
+{
+    eachControl<QLineEdit>(window, [&](QLineEdit* edit, const QString& key) {
+        if (state.texts.contains(key))
+            edit->setText(state.texts.value(key));
+    });
+    eachControl<QPlainTextEdit>(window, [&](QPlainTextEdit* edit, const QString& key) {
+        if (state.texts.contains(key))
+            edit->setPlainText(state.texts.value(key));
+    });
+    eachControl<QCheckBox>(window, [&](QCheckBox* box, const QString& key) {
+        const QSignalBlocker quiet(box);
+        if (state.values.contains(key))
+            box->setChecked(state.values.value(key) != 0);
+    });
+    eachControl<QAbstractSlider>(window, [&](QAbstractSlider* slider, const QString& key) {
+        const QSignalBlocker quiet(slider);
+        if (state.values.contains(key))
+            slider->setValue(state.values.value(key));
+    });
+    window.tabMain()->setCurrentIndex(state.tab);
+    if (!state.bmpFolder.isEmpty())
+        window.bmpPanel()->folderLists().setFolder(state.bmpFolder);
+    window.bmpPanel()->setDirectLoadFolder(state.directLoadFolder);
+    window.setPlace(state.place);
+    if (!state.monitorGeometry.isEmpty())
+        window.trafficMonitor()->restoreGeometry(state.monitorGeometry);
+    window.imageTotal() = state.imageTotal;
+}
+
+} // namespace velix::app
