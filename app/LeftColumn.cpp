@@ -27,7 +27,7 @@ void buildLabels(QWidget* window)
         ->setFont(koreanFont(18, true));
     addLabel(window, "Label12", QStringLiteral("Helm Panel"), {120, 840, 1620, 285})
         ->setFont(koreanFont(14.25, true));
-    addLabel(window, "Label13", QStringLiteral("Version 2.1"), {720, 1200, 945, 180});
+    addLabel(window, "Label13", QStringLiteral("Version 2.1"), {720, 1200, 1020, 180});
     // As wide as the line under it, so the English name fits too.
     addLabel(window, "Label14", ui("잔트릭"), {120, 1920, 1620, 240})->setFont(koreanFont(12));
     addLabel(window, "Label15", ui("테크놀로지(주)"), {120, 2160, 1620, 240})

@@ -68,7 +68,7 @@ void FontPanel::buildFontRows()
     auto* attributes = addButton(this, "Command4", ui("글꼴 속성"),
                                  {kButtonLeft, 1920, kButtonWidth, kButtonHeight});
     auto* check3 = addCheck(this, "Check3", ui("반전"), {2040, 2010, 780, kFieldHeight});
-    auto* check4 = addCheck(this, "Check4", ui("밑줄"), {2880, 2010, 780, kFieldHeight});
+    auto* check4 = addCheck(this, "Check4", ui("밑줄"), {2880, 2010, 810, kFieldHeight});
     auto* text10 = headedField(this, "Text10", "1", ui("굵게"), ui("굵게"), 3720, 1920);
     addLabel(this, nullptr, ui("굵게 --> 0: OFF, 1:한글만 굵게, 2:영문만 굵게, 3: 둘다 굵게"),
              {4380, 2040, 6200, kLabelHeight});

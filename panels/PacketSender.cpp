@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPalette>
 #include <vector>
 
 namespace velix::panels {
@@ -25,7 +26,17 @@ FieldRef fieldRef(QLineEdit* edit)
 void markRefused(QLineEdit* edit)
 {
     edit->setProperty(kRefusedProperty, true);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { background: #ffd6d6; }"));
+    // The field's own background tinted towards red, so its text reads on a light palette
+    // and a dark one alike.
+    const QPalette normal = edit->parentWidget() ? edit->parentWidget()->palette() : QPalette();
+    const QColor base = normal.color(QPalette::Base);
+    const QColor red(Qt::red);
+    const auto mix = [](int a, int b) { return (a * 7 + b * 3) / 10; };
+    QPalette marked = edit->palette();
+    marked.setColor(QPalette::Base,
+                    QColor(mix(base.red(), red.red()), mix(base.green(), red.green()),
+                           mix(base.blue(), red.blue())));
+    edit->setPalette(marked);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
     // The mark goes with the first edit; connect once per field.
@@ -34,7 +45,7 @@ void markRefused(QLineEdit* edit)
         QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
             if (edit->property(kRefusedProperty).toBool()) {
                 edit->setProperty(kRefusedProperty, false);
-                edit->setStyleSheet(QString());
+                edit->setPalette(QPalette()); // the parent's again
             }
         });
     }

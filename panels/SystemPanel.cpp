@@ -77,7 +77,13 @@ void SystemPanel::buildLayerRow()
     for (int i = 0; i < 3; ++i) {
         const int left = kFieldLeft + i * kFieldStep;
         const QString heading = QStringLiteral("Layer%1").arg(i + 1);
-        addLabel(this, nullptr, heading, {left, kRowTop - 270, 585, kLabelHeight});
+        // The headings stand a field's step apart; a face wider than the one they were drawn
+        // for needs half a point less to keep them whole.
+        QLabel* label =
+            addLabel(this, nullptr, heading, {left, kRowTop - 270, kFieldStep, kLabelHeight});
+        QFont narrower = label->font();
+        narrower.setPointSizeF(narrower.pointSizeF() - 0.5);
+        label->setFont(narrower);
         fields[i] = addField(this, names[i], QString::fromLatin1(defaults[i]), heading,
                              {left, kRowTop + 90, kFieldWidth, kFieldHeight});
     }

@@ -553,7 +553,7 @@
     </message>
     <message id="2: 바탕(16x16),  3:돋움(16x16),  4:굴림(16x16),  5:으뜸(16x16)">
         <source></source>
-        <translation>2: Batang 16x16,  3: Dotum 16x16,  4: Gulim 16x16,  5: Eutteum 16x16</translation>
+        <translation>2: Batang,  3: Dotum,  4: Gulim,  5: Eutteum (16x16)</translation>
     </message>
     <message id="6: 돋움(24x24),  7:바탕(24x24),  8:돋움(48x48)">
         <source></source>
@@ -617,7 +617,7 @@
     </message>
     <message id="0=박스형, 1=밑줄형">
         <source></source>
-        <translation>0=block, 1=underline</translation>
+        <translation>0 box, 1 underline</translation>
     </message>
     <message id="모듈의 ID가 오지 않았습니다. 연결과 전원, 통신 속도를 확인하십시오.">
         <source></source>
