@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -89,9 +90,12 @@ void FolderLists::fill()
         up->setData(kPathRole, QDir::cleanPath(m_folder + QStringLiteral("/..")));
     }
     const QDir::SortFlags byName = QDir::Name | QDir::IgnoreCase;
-    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, byName)) {
-        auto* item = new QListWidgetItem(sub, m_dir1);
-        item->setData(kPathRole, dir.absoluteFilePath(sub));
+    for (const QFileInfo& sub : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, byName)) {
+        // QDir lets a link to a device through as a folder; only what leads to a folder is one.
+        if (!sub.isDir())
+            continue;
+        auto* item = new QListWidgetItem(sub.fileName(), m_dir1);
+        item->setData(kPathRole, sub.absoluteFilePath());
     }
 
     const QListWidgetItem* chosen = m_file1->currentItem();

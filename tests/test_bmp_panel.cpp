@@ -130,6 +130,7 @@ private slots:
     void directLoadRefusals();
     void directLoadCancelAndFields();
     void folderListsFollowTheDisk();
+    void onlyFoldersAreFolders();
     void cancelAtBlockAgainstEmulator();
     void closeQuestion_data();
     void closeQuestion();
@@ -601,6 +602,26 @@ void TestBmpPanel::folderListsFollowTheDisk()
 
     QVERIFY(QFile::remove(folder.filePath(QStringLiteral("a.bmp"))));
     QTRY_COMPARE(lists.entries(), (QStringList{"b.bmp", "c.bmp"}));
+}
+
+// The folder list holds folders and links to folders, never a link to a device (as in
+// /dev/serial/by-id) or to nothing; those are files, and the converter passes them over.
+void TestBmpPanel::onlyFoldersAreFolders()
+{
+    PanelFixture f;
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("real")));
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("real")),
+                        folder.filePath(QStringLiteral("toFolder"))));
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), folder.filePath(QStringLiteral("toDevice"))));
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("gone")),
+                        folder.filePath(QStringLiteral("toNothing"))));
+    f.find<velix::panels::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
+    QStringList folders;
+    const auto* dir1 = f.find<QListWidget>("Dir1");
+    for (int row = 2; row < dir1->count(); ++row) // after the folder itself and the way up
+        folders << dir1->item(row)->text();
+    QCOMPARE(folders, (QStringList{"real", "toFolder"}));
 }
 
 QTEST_MAIN(TestBmpPanel)
