@@ -28,9 +28,10 @@ void buildLabels(QWidget* window)
     addLabel(window, "Label12", QStringLiteral("Helm Panel"), {120, 840, 1620, 285})
         ->setFont(koreanFont(14.25, true));
     addLabel(window, "Label13", QStringLiteral("Version 2.1"), {720, 1200, 1020, 180});
-    // As wide as the line under it, so the English name fits too.
-    addLabel(window, "Label14", ui("잔트릭"), {120, 1920, 1620, 240})->setFont(koreanFont(12));
-    addLabel(window, "Label15", ui("테크놀로지(주)"), {120, 2160, 1620, 240})
+    // As wide as the line under it, so the English name fits too, and as tall as the face's
+    // letters: the two lines' boxes overlap a little, their letters do not.
+    addLabel(window, "Label14", ui("잔트릭"), {120, 1875, 1620, 315})->setFont(koreanFont(12));
+    addLabel(window, "Label15", ui("테크놀로지(주)"), {120, 2130, 1620, 330})
         ->setFont(koreanFont(12));
     addLabel(window, "Label16", QStringLiteral("www.zantrix.co.kr"), {120, 2520, 1605, 180});
 }

@@ -30,6 +30,23 @@ QSize textSize(const QWidget* w, const QString& text)
     return size;
 }
 
+// Whether a one-line label's letters, placed as QLabel places them (the line box at the top,
+// or centred), stay inside its height: a face taller than the one the label was sized for
+// loses the tops of its capitals or the tails of g and y.
+bool inkInside(const QLabel* label)
+{
+    if (label->wordWrap() || label->text().contains(u'\n'))
+        return true;
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect area = label->contentsRect();
+    const int lineTop = label->alignment() & Qt::AlignTop
+                            ? area.top()
+                            : area.top() + (area.height() - metrics.height()) / 2;
+    const QRect ink = metrics.tightBoundingRect(label->text());
+    const int baseline = lineTop + metrics.ascent();
+    return baseline + ink.top() >= 0 && baseline + ink.bottom() < label->height();
+}
+
 // The controls of window whose text does not fit them, each with what it needs and has.
 QStringList cutTexts(QWidget* window)
 {
@@ -52,6 +69,10 @@ QStringList cutTexts(QWidget* window)
         else
             check(label, label->text(), textSize(label, label->text()),
                   label->contentsRect().size());
+        if (!inkInside(label))
+            cut << QStringLiteral("%1 \"%2\": its ink leaves its %3 dots of height")
+                       .arg(label->objectName(), label->text())
+                       .arg(label->height());
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (button->parentWidget() && button->parentWidget()->inherits("QTabBar"))

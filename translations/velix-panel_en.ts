@@ -569,11 +569,11 @@
     </message>
     <message id="X축 간격">
         <source></source>
-        <translation>X spacing</translation>
+        <translation>X gap</translation>
     </message>
     <message id="Y축 간격">
         <source></source>
-        <translation>Y spacing</translation>
+        <translation>Y gap</translation>
     </message>
     <message id="그래픽상의 텍스트 위치 지정">
         <source></source>
