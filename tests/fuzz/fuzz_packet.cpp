@@ -1,11 +1,14 @@
 // What the panel sends must come back out of the emulator's decoder as the same command: a
 // command of the table chosen by the input, values in its parameters' ranges, and for "P" "R"
 // and "D" "R" the rest of the input as UTF-8 text, encoded for the module as the text panel
-// does (a text it refuses sends nothing). The packet arrives in two reads split anywhere.
+// does (a text it refuses sends nothing). The packet arrives in two reads split anywhere. And
+// its script line reads back to the same bytes.
 #include "protocol/Decoder.h"
 
+#include "protocol/BaudRates.h"
 #include "protocol/ModuleText.h"
 #include "protocol/Packet.h"
+#include "protocol/Script.h"
 
 #include "FuzzCheck.h"
 
@@ -68,5 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(item.text == text, "the text changed on the way");
     check(item.raw == packet, "the bytes of the item are not the packet");
     check(!decoder.hasPending(), "the decoder still waits after a whole packet");
+
+    // A script line holds the packet exactly: as its command, unless it is a rate the port
+    // cannot follow, which only a line of raw bytes can send.
+    const QString line = protocol::printBytes(packet);
+    const protocol::Script script = protocol::parseScript(line, QString());
+    check(script.ok() && script.items.size() == 1 && script.items.front().bytes == packet,
+          "the printed line does not read back to the packet");
+    const auto rate = protocol::baudOption(values.empty() ? -1 : values.front());
+    const bool unselectable = spec.key() == "RS" && !(rate && rate->selectable);
+    check(unselectable == line.startsWith(QLatin1String("hex ")),
+          "a packet of the panel printed as raw bytes, or a refused rate as a command");
     return 0;
 }
