@@ -1,5 +1,4 @@
 #include "app/KoreanFont.h"
-#include "app/Language.h"
 #include "app/MainWindow.h"
 #include "app/PortMenu.h"
 #include "app/Remembered.h"
@@ -12,6 +11,7 @@
 #include "link/SerialLink.h"
 #include "protocol/Announcement.h"
 #include "protocol/BaudRates.h"
+#include "protocol/Language.h"
 #include "protocol/ProgramStart.h"
 #include "protocol/UiText.h"
 
@@ -81,8 +81,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(VELIX_VERSION));
     // The language comes first, so that every text, the help included, is made in it.
     QString error;
-    if (!velix::app::Language::install(
-            velix::app::Language::fromArguments(QCoreApplication::arguments()), &error)) {
+    if (!velix::protocol::Language::install(
+            velix::protocol::Language::fromArguments(QCoreApplication::arguments()), &error)) {
         velix::printLine(stderr, error);
         return 2;
     }

@@ -1,11 +1,12 @@
-#include "app/Language.h"
+// SPDX-License-Identifier: MIT
+#include "protocol/Language.h"
 
 #include "protocol/UiText.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
 
-namespace velix::app {
+namespace velix::protocol {
 
 QString Language::fromArguments(const QStringList& arguments)
 {
@@ -20,13 +21,18 @@ QString Language::fromArguments(const QStringList& arguments)
     return code;
 }
 
+bool Language::has(const QString& code)
+{
+    return code == QLatin1String("ko") || code == QLatin1String("en");
+}
+
 bool Language::install(const QString& code, QString* error)
 {
     if (code == QLatin1String("ko"))
         return true;
     // One translator for the life of the program: it is installed once and never removed.
     static QTranslator translator;
-    if (code != QLatin1String("en") ||
+    if (!has(code) ||
         !translator.load(QStringLiteral(":/translations/velix-panel_%1.qm").arg(code))) {
         *error = ui("지원하지 않는 언어입니다: %1 (ko, en 가운데 하나)").arg(code);
         return false;
@@ -35,4 +41,4 @@ bool Language::install(const QString& code, QString* error)
     return true;
 }
 
-} // namespace velix::app
+} // namespace velix::protocol
