@@ -1061,7 +1061,7 @@
     </message>
     <message id="옵션은 %1 --help 로 볼 수 있습니다.">
         <source></source>
-        <translation>Try '%1 --help' for the options.</translation>
+        <translation>Try &apos;%1 --help&apos; for the options.</translation>
     </message>
     <message id="%1: 화면을 찾을 수 없습니다. %2">
         <source></source>
