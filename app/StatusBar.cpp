@@ -1,11 +1,11 @@
 #include "app/StatusBar.h"
 
 #include "app/InputBlocker.h"
-#include "app/Language.h"
 #include "app/PortMenu.h"
 #include "link/PortWatcher.h"
 #include "link/SerialLink.h"
 #include "protocol/BaudRates.h"
+#include "protocol/Language.h"
 #include "protocol/UiText.h"
 
 #include <QFileInfo>
@@ -77,7 +77,7 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     InputBlocker::markSendFree(m_monitorButton);
     addPermanentWidget(m_monitorButton);
     // Named in the language it offers, so a user who cannot read the window finds it.
-    m_languageButton = new QPushButton(Language::otherName(), this);
+    m_languageButton = new QPushButton(protocol::Language::otherName(), this);
     m_languageButton->setObjectName(QStringLiteral("cmdLanguage"));
     m_languageButton->setToolTip(ui("화면의 언어를 바꿉니다. 입력한 내용은 그대로 남고, 고른 "
                                     "언어는 다음 실행에도 쓰입니다."));

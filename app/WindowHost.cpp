@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/WindowHost.h"
 
-#include "app/Language.h"
 #include "app/MainWindow.h"
 #include "app/Remembered.h"
 #include "app/Settings.h"
@@ -9,6 +8,7 @@
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
 #include "app/WindowState.h"
+#include "protocol/Language.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -53,8 +53,8 @@ void WindowHost::switchLanguage()
         return;
     const WindowState state = captureState(*m_window);
     QString error;
-    const QString code = Language::other();
-    if (!Language::install(code, &error))
+    const QString code = protocol::Language::other();
+    if (!protocol::Language::install(code, &error))
         return;
     m_settings.setLanguage(code);
     std::unique_ptr<MainWindow> next = build({});

@@ -1,5 +1,4 @@
 #include "app/KoreanFont.h"
-#include "app/Language.h"
 #include "app/PortMenu.h"
 #include "app/Settings.h"
 #include "app/WindowHost.h"
@@ -17,35 +16,22 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
-struct Options
+// The panel's own options, described in the chosen language.
+void addOptions(QCommandLineParser& parser)
 {
-    QString port;
-    bool resetSettings = false;
-};
-
-// Help and version in the usual form, the options described in the chosen language.
-Options parseOptions(QCoreApplication& app)
-{
-    QCommandLineParser parser;
     parser.setApplicationDescription(velix::ui("VELIX 그래픽 LCD 모듈 제어판"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption port(QStringLiteral("port"),
-                                  velix::ui("열 직렬 포트 (예: /dev/ttyUSB0, COM3). 없으면 지난번 "
-                                            "포트, 그다음 첫 USB 직렬 어댑터, 그다음 /dev/ttyS0"),
-                                  QStringLiteral("PATH"));
-    const QCommandLineOption lang(QStringLiteral("lang"),
-                                  velix::ui("화면의 언어: ko (기본) 또는 en. 모듈에 가는 "
-                                            "바이트는 언어와 상관없이 같습니다."),
-                                  QStringLiteral("LANG"), QStringLiteral("ko"));
-    const QCommandLineOption reset(QStringLiteral("reset-settings"),
-                                   velix::ui("기억해 둔 설정(포트 등)을 모두 잊고 시작합니다"));
-    parser.addOptions({port, lang, reset});
-    parser.process(app);
-    return {parser.value(port), parser.isSet(reset)};
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("port"),
+                           velix::ui("열 직렬 포트 (예: /dev/ttyUSB0, COM3). 없으면 지난번 "
+                                     "포트, 그다음 첫 USB 직렬 어댑터, 그다음 /dev/ttyS0"),
+                           QStringLiteral("PATH")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("reset-settings"),
+                           velix::ui("기억해 둔 설정(포트 등)을 모두 잊고 시작합니다")));
 }
 
 // Where the panel starts: the port named, or the one chosen last time when it is there now,
@@ -64,42 +50,32 @@ QStringList startPorts(const QString& requested, const QString& remembered)
 
 int main(int argc, char* argv[])
 {
-    const bool textOnly = velix::asksForTextOnly(argc, argv);
-    if (!textOnly && !velix::hasDisplay()) {
-        velix::printLine(stderr,
-                         QString::fromUtf8("화면을 찾을 수 없습니다. velix-panel은 창이 있는 "
-                                           "데스크톱에서 실행하십시오."));
-        return 2;
-    }
-    std::unique_ptr<QCoreApplication> app = textOnly
+    const velix::ProgramStart start(QStringLiteral("velix-panel"), addOptions, argc, argv);
+    std::unique_ptr<QCoreApplication> app = start.printsOnly() || !start.hasDisplay()
                                                 ? std::make_unique<QCoreApplication>(argc, argv)
                                                 : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velix-panel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELIX_VERSION));
-    // The language comes first, so that every text, the help included, is made in it: the
-    // one named for this run, or the one the user switched to last.
+    // The language is the one named for this run, or the one the user switched to last.
     velix::app::Settings settings;
-    const QStringList arguments = QCoreApplication::arguments();
-    const bool resetSettings = arguments.contains(QStringLiteral("--reset-settings"));
-    const QString language =
-        velix::app::Language::chosen(arguments, resetSettings ? QString() : settings.language());
-    QString error;
-    if (!velix::app::Language::install(language, &error)) {
-        velix::printLine(stderr, error);
-        return 2;
-    }
-    const Options options = parseOptions(*app);
-    if (options.resetSettings)
+    const bool reset = start.isSet(QStringLiteral("reset-settings"));
+    QCommandLineParser parser;
+    if (const std::optional<int> status =
+            start.finish(parser, true, QT_TRID_NOOP("창이 있는 데스크톱에서 실행하십시오."),
+                         reset ? QString() : settings.language()))
+        return *status;
+    const QString port = parser.value(QStringLiteral("port"));
+    if (reset)
         settings.reset();
 
     QApplication::setFont(velix::app::koreanFont(9));
     velix::link::SerialLink link(new velix::link::QtSerialDevice, velix::protocol::kStartBaudRate);
-    const QStringList ports = startPorts(options.port, settings.port());
+    const QStringList ports = startPorts(port, settings.port());
     velix::demos::RandomSequence random;
     velix::app::WindowHost host(link, random, settings);
     host.start(ports);
     // A port named on the command line is the user's choice as much as one from the menu.
-    if (!options.port.isEmpty() && link.isOpen())
-        settings.setPort(options.port);
+    if (!port.isEmpty() && link.isOpen())
+        settings.setPort(port);
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 
 #include "emulator/SystemError.h"
 #include "protocol/Announcement.h"
+#include "protocol/UiText.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,12 +37,11 @@ bool Announcement::announce(const QString& device, QString* error)
             return true;
         }
         if (errno != EEXIST) {
-            *error = systemError(QStringLiteral("%1 에 알림 링크를 만들 수 없습니다").arg(m_folder),
-                                 errno);
+            *error = systemError(ui("%1 에 알림 링크를 만들 수 없습니다").arg(m_folder), errno);
             return false;
         }
     }
-    *error = QStringLiteral("%1 에 알림 링크의 빈 번호가 없습니다.").arg(m_folder);
+    *error = ui("%1 에 알림 링크의 빈 번호가 없습니다.").arg(m_folder);
     return false;
 }
 

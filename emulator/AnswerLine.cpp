@@ -2,6 +2,7 @@
 
 #include "emulator/NotifierRelease.h"
 #include "emulator/SystemError.h"
+#include "protocol/UiText.h"
 
 #include <QSocketNotifier>
 
@@ -70,7 +71,7 @@ void AnswerLine::writeDue()
         if (n < 0) {
             const int error = errno;
             m_queue.removeFirst();
-            emit problem(systemError(QStringLiteral("답을 보낼 수 없습니다"), error));
+            emit problem(systemError(ui("답을 보낼 수 없습니다"), error));
             continue;
         }
         answer.sent += n;

@@ -1,5 +1,7 @@
 #include "emulator/Faults.h"
 
+#include "protocol/UiText.h"
+
 namespace velix::emulator {
 
 using namespace velix::protocol;
@@ -10,13 +12,13 @@ std::optional<QByteArray> FaultInjector::answer(QByteArray bytes, QString* note)
 {
     ++m_answers;
     if (m_plan.silentAfter && m_answers > *m_plan.silentAfter) {
-        *note = QStringLiteral("고장 흉내: 답하지 않음");
+        *note = ui("고장 흉내: 답하지 않음");
         return std::nullopt;
     }
     if (m_plan.wrongAnswer == m_answers) {
         for (char& c : bytes)
             c = char(~c);
-        *note = QStringLiteral("고장 흉내: 틀린 답 %1").arg(QString::fromLatin1(bytes.toHex(' ')));
+        *note = ui("고장 흉내: 틀린 답 %1").arg(QString::fromLatin1(bytes.toHex(' ')));
     }
     if (m_plan.corruptFraction > 0) {
         std::uniform_real_distribution<double> chance(0, 1);
@@ -30,11 +32,10 @@ std::optional<QByteArray> FaultInjector::answer(QByteArray bytes, QString* note)
             }
         }
         if (corrupted)
-            *note =
-                QStringLiteral("고장 흉내: 깨진 답 %1").arg(QString::fromLatin1(bytes.toHex(' ')));
+            *note = ui("고장 흉내: 깨진 답 %1").arg(QString::fromLatin1(bytes.toHex(' ')));
     }
     if (m_plan.delayMs > 0 && note->isEmpty())
-        *note = QStringLiteral("고장 흉내: %1 ms 늦은 답").arg(m_plan.delayMs);
+        *note = ui("고장 흉내: %1 ms 늦은 답").arg(m_plan.delayMs);
     return bytes;
 }
 

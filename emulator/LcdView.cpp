@@ -1,5 +1,7 @@
 #include "emulator/LcdView.h"
 
+#include "protocol/UiText.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -21,7 +23,7 @@ LcdView::LcdView(double scale, QWidget* parent)
 {
     m_shown.fill(kLcdColour);
     setFixedSize(qRound(kWidth * scale), qRound(kHeight * scale));
-    setAccessibleName(QStringLiteral("LCD 화면"));
+    setAccessibleName(velix::ui("LCD 화면"));
 }
 
 void LcdView::setScreen(const QImage& screen, bool backlight, int brightness)

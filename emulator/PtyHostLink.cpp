@@ -1,7 +1,9 @@
 // The --link symbolic link: a fixed name for the panel to open, whichever pseudo-terminal
 // the emulator got this time.
 #include "emulator/PtyHost.h"
+
 #include "emulator/SystemError.h"
+#include "protocol/UiText.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -65,8 +67,7 @@ bool moveToFree(const QByteArray& from, const QByteArray& to)
 
 QString notALinkError(const QString& linkPath)
 {
-    return QStringLiteral("%1 은(는) 심볼릭 링크가 아닌 파일이어서 바꾸지 않았습니다.")
-        .arg(linkPath);
+    return ui("%1 은(는) 심볼릭 링크가 아닌 파일이어서 바꾸지 않았습니다.").arg(linkPath);
 }
 
 } // namespace
@@ -77,7 +78,7 @@ QString notALinkError(const QString& linkPath)
 bool PtyHost::makeLink(const QString& linkPath, QString* error)
 {
     if (!isRunning()) {
-        *error = QStringLiteral("가상 단자가 열려 있지 않아 링크를 만들 수 없습니다.");
+        *error = ui("가상 단자가 열려 있지 않아 링크를 만들 수 없습니다.");
         return false;
     }
     const QByteArray link = QFile::encodeName(linkPath);
@@ -88,7 +89,7 @@ bool PtyHost::makeLink(const QString& linkPath, QString* error)
     }
     const QByteArray fresh = freshLink(link, QFile::encodeName(m_slavePath));
     if (fresh.isEmpty()) {
-        *error = systemError(QStringLiteral("%1 링크를 만들 수 없습니다").arg(linkPath), errno);
+        *error = systemError(ui("%1 링크를 만들 수 없습니다").arg(linkPath), errno);
         return false;
     }
     if (exchange(fresh, link)) {
@@ -104,7 +105,7 @@ bool PtyHost::makeLink(const QString& linkPath, QString* error)
         // ENOENT: nothing was there to exchange with; the link goes in while the path is free.
         const int cause = errno;
         ::unlink(fresh.constData());
-        *error = systemError(QStringLiteral("%1 링크를 만들 수 없습니다").arg(linkPath), cause);
+        *error = systemError(ui("%1 링크를 만들 수 없습니다").arg(linkPath), cause);
         return false;
     }
     if (linkPath != m_linkPath)

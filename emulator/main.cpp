@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // velix-emulator: a virtual VELIX module on a pseudo-terminal.
 
 #include "emulator/Announcement.h"
@@ -10,6 +11,7 @@
 #include "protocol/Announcement.h"
 #include "protocol/ItemLog.h"
 #include "protocol/ProgramStart.h"
+#include "protocol/UiText.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -23,10 +25,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
 using velix::printLine;
+using velix::ui;
 
 struct Options
 {
@@ -61,61 +65,69 @@ void placeBeside(QWidget& window, int centredWidth)
     window.move(std::max(area.left(), left), area.top() + 40);
 }
 
-Options parseOptions(const QCoreApplication& app)
+// The emulator's own options, described in the chosen language.
+void addOptions(QCommandLineParser& parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("가상 VELIX 모듈. 첫 줄에 패널이 열 가상 단자의 경로를 씁니다."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+        ui("가상 VELIX 모듈. 첫 줄에 패널이 열 가상 단자의 경로를 씁니다."));
     const QCommandLineOption link(QStringLiteral("link"),
-                                  QStringLiteral("가상 단자로 가는 심볼릭 링크를 PATH에 만듭니다 "
-                                                 "(끝날 때 지웁니다)."),
+                                  ui("가상 단자로 가는 심볼릭 링크를 PATH에 만듭니다 "
+                                     "(끝날 때 지웁니다)."),
                                   QStringLiteral("PATH"));
     const QCommandLineOption log(QStringLiteral("log"),
-                                 QStringLiteral("받은 명령마다 한 줄씩 표준 출력에 씁니다."));
+                                 ui("받은 명령마다 한 줄씩 표준 출력에 씁니다."));
     const QCommandLineOption headless(QStringLiteral("headless"),
-                                      QStringLiteral("창 없이 실행합니다 (시험, 스크립트용)."));
+                                      ui("창 없이 실행합니다 (시험, 스크립트용)."));
     const QCommandLineOption noPacing(
         QStringLiteral("no-pacing"),
-        QStringLiteral("바이트를 오는 대로 곧바로 받습니다. 없으면 실제 선처럼 패널이 단자에 "
-                       "정한 속도(바이트당 10비트)보다 빨리 받지 않습니다 (시험, 벤치마크용)."));
+        ui("바이트를 오는 대로 곧바로 받습니다. 없으면 실제 선처럼 패널이 단자에 "
+           "정한 속도(바이트당 10비트)보다 빨리 받지 않습니다 (시험, 벤치마크용)."));
     const QCommandLineOption snapshot(
         QStringLiteral("snapshot"),
-        QStringLiteral("SIGUSR1을 받을 때와 끝날 때 320 x 240 화면을 점 하나하나 그대로 PNG로 "
-                       "PATH에 씁니다."),
+        ui("SIGUSR1을 받을 때와 끝날 때 320 x 240 화면을 점 하나하나 그대로 PNG로 "
+           "PATH에 씁니다."),
         QStringLiteral("PATH"));
     const QCommandLineOption scale(QStringLiteral("scale"),
-                                   QStringLiteral("창에서 점 하나를 N x N 화소로 보입니다 "
-                                                  "(1~8, 기본 2; --beside와 함께면 옆에 맞는 "
-                                                  "크기, 2까지)."),
+                                   ui("창에서 점 하나를 N x N 화소로 보입니다 "
+                                      "(1~8, 기본 2; --beside와 함께면 옆에 맞는 "
+                                      "크기, 2까지)."),
                                    QStringLiteral("N"));
     const QCommandLineOption invert(
         QStringLiteral("invert-images"),
-        QStringLiteral("다운로드한 그림의 1 비트를 검은 점으로 봅니다 (흰색을 먼저 저장한 "
-                       "그림용)."));
-    const QCommandLineOption beside(
-        QStringLiteral("beside"),
-        QStringLiteral("창을 화면 가운데 놓인 너비 W의 창(패널) 왼쪽에 놓습니다."),
-        QStringLiteral("W"));
+        ui("다운로드한 그림의 1 비트를 검은 점으로 봅니다 (흰색을 먼저 저장한 "
+           "그림용)."));
+    const QCommandLineOption beside(QStringLiteral("beside"),
+                                    ui("창을 화면 가운데 놓인 너비 W의 창(패널) 왼쪽에 놓습니다."),
+                                    QStringLiteral("W"));
     parser.addOptions({link, log, headless, noPacing, snapshot, scale, invert, beside});
-    const velix::emulator::FaultOptions faultOptions;
-    parser.addOptions(faultOptions.options());
-    parser.process(app);
+    parser.addOptions(velix::emulator::FaultOptions().options());
+}
+
+// The options as read by the parser; nothing, with the reason said, when a fault's value is
+// out of its range.
+std::optional<Options> readOptions(const QCommandLineParser& parser)
+{
     QString error;
-    const std::optional<velix::emulator::FaultPlan> faults = faultOptions.read(parser, &error);
+    const std::optional<velix::emulator::FaultPlan> faults =
+        velix::emulator::FaultOptions().read(parser, &error);
     if (!faults) {
-        printLine(stderr, error);
-        std::exit(2);
+        printLine(stderr, QStringLiteral("velix-emulator: ") + error);
+        return std::nullopt;
     }
-    return {parser.value(link),
-            parser.isSet(log),
-            !parser.isSet(noPacing),
-            parser.value(snapshot),
-            parser.isSet(scale) ? std::clamp(parser.value(scale).toDouble(), 1.0, 8.0) : 0.0,
-            parser.isSet(invert),
-            parser.value(beside).toInt(),
-            *faults};
+    const auto value = [&parser](const char* name) {
+        return parser.value(QString::fromLatin1(name));
+    };
+    const auto isSet = [&parser](const char* name) {
+        return parser.isSet(QString::fromLatin1(name));
+    };
+    return Options{value("link"),
+                   isSet("log"),
+                   !isSet("no-pacing"),
+                   value("snapshot"),
+                   isSet("scale") ? std::clamp(value("scale").toDouble(), 1.0, 8.0) : 0.0,
+                   isSet("invert-images"),
+                   value("beside").toInt(),
+                   *faults};
 }
 
 // A runtime folder where no link can be made costs the panel's list this emulator, nothing
@@ -140,7 +152,7 @@ void plugInAgain(velix::emulator::PtyHost& host, const QString& linkPath,
             return;
         }
         announce(announcement, host.slavePath());
-        printLine(stderr, QStringLiteral("다시 연결했습니다: %1").arg(host.slavePath()));
+        printLine(stderr, ui("다시 연결했습니다: %1").arg(host.slavePath()));
         if (window)
             window->setPtyPath(host.slavePath());
     });
@@ -154,31 +166,36 @@ int main(int argc, char* argv[])
     // A reader of --log that goes away must not kill the emulator before it cleans up.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const bool headless = velix::asksForTextOnly(argc, argv) ||
-                          velix::hasOption(argc, argv, {"--headless", "-headless"});
-    if (!headless && !velix::hasDisplay()) {
-        printLine(stderr, QString::fromUtf8("화면을 찾을 수 없습니다. 창 없이 쓰려면 "
-                                            "--headless 를 붙이십시오."));
-        return 2;
-    }
+    const velix::ProgramStart start(QStringLiteral("velix-emulator"), addOptions, argc, argv);
+    const bool headless = start.isSet(QStringLiteral("headless"));
     // Text is drawn with the system's fonts, which needs a GUI application even headless.
-    std::unique_ptr<QGuiApplication> app;
-    if (headless) {
+    std::unique_ptr<QCoreApplication> app;
+    if (start.printsOnly()) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    } else if (headless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
+    } else if (start.hasDisplay()) {
         app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv); // to say that there is none
     }
     QCoreApplication::setApplicationName(QStringLiteral("velix-emulator"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELIX_VERSION));
-    const Options options = parseOptions(*app);
+    QCommandLineParser parser;
+    if (const std::optional<int> status = start.finish(
+            parser, !headless, QT_TRID_NOOP("창 없이 쓰려면 --headless 를 붙이십시오.")))
+        return *status;
+    const std::optional<Options> read = readOptions(parser);
+    if (!read)
+        return 2;
+    const Options& options = *read;
 
     velix::module::ModuleCore core(options.invertImages);
     const auto takeSnapshot = [&core, &options] {
         if (!options.snapshotPath.isEmpty() &&
             !core.display().compose(true).save(options.snapshotPath, "PNG"))
-            printLine(stderr,
-                      QStringLiteral("화면을 %1에 저장하지 못했습니다.").arg(options.snapshotPath));
+            printLine(stderr, ui("화면을 %1에 저장하지 못했습니다.").arg(options.snapshotPath));
     };
     ProcessSignals processSignals;
     QObject::connect(&processSignals, &ProcessSignals::received, app.get(), [&](int number) {
@@ -194,7 +211,7 @@ int main(int argc, char* argv[])
     velix::emulator::Announcement announcement(velix::protocol::announcementFolder());
     std::unique_ptr<EmulatorWindow> window;
     QObject::connect(&host, &velix::emulator::PtyHost::hungUp, app.get(), [&] {
-        printLine(stderr, QStringLiteral("고장 흉내: 선을 끊었습니다. 1초 뒤 다시 연결합니다."));
+        printLine(stderr, ui("고장 흉내: 선을 끊었습니다. 1초 뒤 다시 연결합니다."));
         announcement.withdraw();
         plugInAgain(host, options.linkPath, announcement, window);
     });

@@ -1,5 +1,7 @@
 #include "module/ImageMemory.h"
 
+#include "protocol/UiText.h"
+
 namespace velix::module {
 
 using namespace velix::protocol;
@@ -43,7 +45,7 @@ Reaction ImageMemory::erase(const DecodedItem& item)
     m_progress.state = DownloadState::Receiving;
     m_progress.blockCount = item.params.at(1);
     m_progress.readyAnswers = 1;
-    return {QByteArray(1, kAnswer), QStringLiteral("이미지 메모리 지움")};
+    return {QByteArray(1, kAnswer), ui("이미지 메모리 지움")};
 }
 
 Reaction ImageMemory::complete()
@@ -51,7 +53,7 @@ Reaction ImageMemory::complete()
     m_file = std::exchange(m_receiving, {});
     m_images = readImageRecords(m_file);
     m_progress.state = DownloadState::Complete;
-    return {{}, QStringLiteral("이미지 %1개 저장").arg(m_images.size())};
+    return {{}, ui("이미지 %1개 저장").arg(m_images.size())};
 }
 
 Reaction ImageMemory::abort(const DecodedItem& item)
@@ -62,8 +64,8 @@ Reaction ImageMemory::abort(const DecodedItem& item)
     m_progress.abortReason = item.dropReason;
     // Before the erase the memory still holds the pictures of the last download.
     return {{},
-            erased ? QStringLiteral("이미지 메모리는 빈 채로 남음")
-                   : QStringLiteral("이미지 메모리는 그대로 (이미지 %1개)").arg(m_images.size())};
+            erased ? ui("이미지 메모리는 빈 채로 남음")
+                   : ui("이미지 메모리는 그대로 (이미지 %1개)").arg(m_images.size())};
 }
 
 } // namespace velix::module

@@ -3,9 +3,9 @@
 // The English translation stays installed once loaded, so the Korean cases come first.
 #include "Hex.h"
 #include "PanelFixture.h"
-#include "app/Language.h"
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
+#include "protocol/Language.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -14,8 +14,8 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 
-using velix::app::Language;
 using velix::link::Direction;
+using velix::protocol::Language;
 
 namespace {
 

@@ -2,7 +2,6 @@
 // The language switch in the status bar: the window is built again in the other language,
 // keeps what the user made of it, sends nothing, and the choice outlives the run.
 #include "FakePortDevice.h"
-#include "app/Language.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/StatusBar.h"
@@ -12,6 +11,7 @@
 #include "demos/RandomSequence.h"
 #include "link/SerialLink.h"
 #include "protocol/BaudRates.h"
+#include "protocol/Language.h"
 #include "protocol/UiText.h"
 
 #include <QButtonGroup>
@@ -26,7 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using velix::app::Language;
+using velix::protocol::Language;
 
 class TestLanguageSwitch : public QObject
 {

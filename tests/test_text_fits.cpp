@@ -3,8 +3,8 @@
 // of the real window fits its text, drawn in its own font, in Korean and in English. And a
 // field marked as refused still reads on a dark palette.
 #include "PanelFixture.h"
-#include "app/Language.h"
 #include "panels/PacketSender.h"
+#include "protocol/Language.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
-using velix::app::Language;
+using velix::protocol::Language;
 
 namespace {
 

@@ -1059,5 +1059,297 @@
         <source></source>
         <translation>Switches the window&apos;s language. What you typed stays, and the language is used on the next start too.</translation>
     </message>
+    <message id="창이 있는 데스크톱에서 실행하십시오.">
+        <source></source>
+        <translation>Run it on a desktop with windows.</translation>
+    </message>
+    <message id="옵션은 %1 --help 로 볼 수 있습니다.">
+        <source></source>
+        <translation>Try &apos;%1 --help&apos; for the options.</translation>
+    </message>
+    <message id="%1: 화면을 찾을 수 없습니다. %2">
+        <source></source>
+        <translation>%1: no display found. %2</translation>
+    </message>
+    <message id="이미지 메모리 지움">
+        <source></source>
+        <translation>image memory erased</translation>
+    </message>
+    <message id="이미지 %1개 저장">
+        <source></source>
+        <translation>%1 images stored</translation>
+    </message>
+    <message id="이미지 메모리는 빈 채로 남음">
+        <source></source>
+        <translation>image memory left empty</translation>
+    </message>
+    <message id="이미지 메모리는 그대로 (이미지 %1개)">
+        <source></source>
+        <translation>image memory unchanged (%1 images)</translation>
+    </message>
+    <message id="없는 속도 번호라 모듈 속도는 %1 그대로">
+        <source></source>
+        <translation>no such rate number, the module stays at %1</translation>
+    </message>
+    <message id="모듈 속도 %1">
+        <source></source>
+        <translation>module rate %1</translation>
+    </message>
+    <message id="이미지 %1 없음 (저장된 이미지 %2개)">
+        <source></source>
+        <translation>no image %1 (%2 images stored)</translation>
+    </message>
+    <message id="이미지 %1: %2×%3, %4바이트">
+        <source></source>
+        <translation>image %1: %2×%3, %4 bytes</translation>
+    </message>
+    <message id="%1 에 알림 링크를 만들 수 없습니다">
+        <source></source>
+        <translation>Cannot make the announcement link in %1</translation>
+    </message>
+    <message id="%1 에 알림 링크의 빈 번호가 없습니다.">
+        <source></source>
+        <translation>No free number for an announcement link in %1.</translation>
+    </message>
+    <message id="답을 보낼 수 없습니다">
+        <source></source>
+        <translation>Cannot send the answer</translation>
+    </message>
+    <message id="VELIX 에뮬레이터">
+        <source></source>
+        <translation>VELIX Emulator</translation>
+    </message>
+    <message id="받은 명령 없음">
+        <source></source>
+        <translation>no command received</translation>
+    </message>
+    <message id="마지막: %1">
+        <source></source>
+        <translation>last: %1</translation>
+    </message>
+    <message id="가상 단자 %1 · %2">
+        <source></source>
+        <translation>pseudo-terminal %1 · %2</translation>
+    </message>
+    <message id="다시 연결했습니다">
+        <source></source>
+        <translation>plugged in again</translation>
+    </message>
+    <message id="--%1 에는 %2 을(를) 주십시오.">
+        <source></source>
+        <translation>--%1 takes %2.</translation>
+    </message>
+    <message id="고장 흉내: 답마다 MS 밀리초 늦게 보냅니다.">
+        <source></source>
+        <translation>Fault on purpose: send every answer MS milliseconds late.</translation>
+    </message>
+    <message id="고장 흉내: 답을 N번 한 뒤로는 답하지 않습니다 (0이면 처음부터).">
+        <source></source>
+        <translation>Fault on purpose: give N answers, then none (0: never answer).</translation>
+    </message>
+    <message id="고장 흉내: N번째 답(1부터)의 비트를 모두 뒤집어 보냅니다.">
+        <source></source>
+        <translation>Fault on purpose: send the Nth answer (from 1) with every bit flipped.</translation>
+    </message>
+    <message id="고장 흉내: 보내는 답 바이트 가운데 F (0~1)만큼을 다른 값으로 바꿉니다 (늘 같은 순서의 난수).">
+        <source></source>
+        <translation>Fault on purpose: replace the fraction F (0 to 1) of the answer bytes with other values (always the same random sequence).</translation>
+    </message>
+    <message id="고장 흉내: 다운로드의 N번째 블록(1부터)을 받으면 답하지 않고 선을 끊었다가 1초 뒤 새 가상 단자로 다시 엽니다 (--link가 있으면 링크도 옮깁니다).">
+        <source></source>
+        <translation>Fault on purpose: when block N (from 1) of a download is in, hang up instead of answering, and open a new pseudo-terminal a second later (moving the --link link too).</translation>
+    </message>
+    <message id="0~600000 밀리초">
+        <source></source>
+        <translation>0 to 600000 milliseconds</translation>
+    </message>
+    <message id="0 이상의 정수">
+        <source></source>
+        <translation>a whole number from 0</translation>
+    </message>
+    <message id="1 이상의 정수">
+        <source></source>
+        <translation>a whole number from 1</translation>
+    </message>
+    <message id="0에서 1 사이의 수">
+        <source></source>
+        <translation>a number from 0 to 1</translation>
+    </message>
+    <message id="고장 흉내: 답하지 않음">
+        <source></source>
+        <translation>fault on purpose: no answer</translation>
+    </message>
+    <message id="고장 흉내: 틀린 답 %1">
+        <source></source>
+        <translation>fault on purpose: wrong answer %1</translation>
+    </message>
+    <message id="고장 흉내: 깨진 답 %1">
+        <source></source>
+        <translation>fault on purpose: garbled answer %1</translation>
+    </message>
+    <message id="고장 흉내: %1 ms 늦은 답">
+        <source></source>
+        <translation>fault on purpose: answer %1 ms late</translation>
+    </message>
+    <message id="LCD 화면">
+        <source></source>
+        <translation>LCD screen</translation>
+    </message>
+    <message id="가상 VELIX 모듈. 첫 줄에 패널이 열 가상 단자의 경로를 씁니다.">
+        <source></source>
+        <translation>A virtual VELIX module. The first line is the path of the pseudo-terminal for the panel to open.</translation>
+    </message>
+    <message id="가상 단자로 가는 심볼릭 링크를 PATH에 만듭니다 (끝날 때 지웁니다).">
+        <source></source>
+        <translation>Make PATH a symbolic link to the pseudo-terminal (removed at the end).</translation>
+    </message>
+    <message id="받은 명령마다 한 줄씩 표준 출력에 씁니다.">
+        <source></source>
+        <translation>Write one line per command received to standard output.</translation>
+    </message>
+    <message id="창 없이 실행합니다 (시험, 스크립트용).">
+        <source></source>
+        <translation>Run without a window (for tests and scripts).</translation>
+    </message>
+    <message id="바이트를 오는 대로 곧바로 받습니다. 없으면 실제 선처럼 패널이 단자에 정한 속도(바이트당 10비트)보다 빨리 받지 않습니다 (시험, 벤치마크용).">
+        <source></source>
+        <translation>Take bytes as fast as they come. Without it, as on a real line, bytes are taken no faster than the rate the panel set on the terminal (10 bits a byte) (for tests and benchmarks).</translation>
+    </message>
+    <message id="SIGUSR1을 받을 때와 끝날 때 320 x 240 화면을 점 하나하나 그대로 PNG로 PATH에 씁니다.">
+        <source></source>
+        <translation>Write the 320 x 240 screen, dot for dot, as a PNG to PATH on SIGUSR1 and at the end.</translation>
+    </message>
+    <message id="창에서 점 하나를 N x N 화소로 보입니다 (1~8, 기본 2; --beside와 함께면 옆에 맞는 크기, 2까지).">
+        <source></source>
+        <translation>Show each dot as N x N pixels in the window (1 to 8, 2 by default; with --beside the size that fits beside, up to 2).</translation>
+    </message>
+    <message id="다운로드한 그림의 1 비트를 검은 점으로 봅니다 (흰색을 먼저 저장한 그림용).">
+        <source></source>
+        <translation>Take a 1 bit of a downloaded picture as a dark dot (for pictures saved white first).</translation>
+    </message>
+    <message id="창을 화면 가운데 놓인 너비 W의 창(패널) 왼쪽에 놓습니다.">
+        <source></source>
+        <translation>Place the window left of a window W pixels wide (the panel) centred on the screen.</translation>
+    </message>
+    <message id="다시 연결했습니다: %1">
+        <source></source>
+        <translation>Plugged in again: %1</translation>
+    </message>
+    <message id="창 없이 쓰려면 --headless 를 붙이십시오.">
+        <source></source>
+        <translation>Add --headless to run it without a window.</translation>
+    </message>
+    <message id="화면을 %1에 저장하지 못했습니다.">
+        <source></source>
+        <translation>Could not save the screen to %1.</translation>
+    </message>
+    <message id="고장 흉내: 선을 끊었습니다. 1초 뒤 다시 연결합니다.">
+        <source></source>
+        <translation>Fault on purpose: the line is hung up. Plugging in again in a second.</translation>
+    </message>
+    <message id="가상 단자가 이미 열려 있습니다: %1">
+        <source></source>
+        <translation>The pseudo-terminal is already open: %1</translation>
+    </message>
+    <message id="가상 단자를 열 수 없습니다">
+        <source></source>
+        <translation>Cannot open a pseudo-terminal</translation>
+    </message>
+    <message id="가상 단자를 설정할 수 없습니다">
+        <source></source>
+        <translation>Cannot set up the pseudo-terminal</translation>
+    </message>
+    <message id="가상 단자를 읽을 수 없어 닫았습니다">
+        <source></source>
+        <translation>The pseudo-terminal could not be read and was closed</translation>
+    </message>
+    <message id="통신 속도가 다릅니다: 패널 %1, 모듈 %2. 실제 선이라면 바이트가 깨져 들어옵니다 (보낸 그대로 해독합니다).">
+        <source></source>
+        <translation>The rates differ: panel %1, module %2. On a real line the bytes would arrive garbled (decoded as sent).</translation>
+    </message>
+    <message id="패널이 답을 읽지 않아 %1바이트의 답을 버렸습니다.">
+        <source></source>
+        <translation>The panel did not read its answers; %1 bytes of answers were dropped.</translation>
+    </message>
+    <message id="고장 흉내: 선을 끊음">
+        <source></source>
+        <translation>fault on purpose: line hung up</translation>
+    </message>
+    <message id="%1 은(는) 심볼릭 링크가 아닌 파일이어서 바꾸지 않았습니다.">
+        <source></source>
+        <translation>%1 is a file that is not a symbolic link, so it was left alone.</translation>
+    </message>
+    <message id="가상 단자가 열려 있지 않아 링크를 만들 수 없습니다.">
+        <source></source>
+        <translation>No pseudo-terminal is open, so no link can be made.</translation>
+    </message>
+    <message id="%1 링크를 만들 수 없습니다">
+        <source></source>
+        <translation>Cannot make the link %1</translation>
+    </message>
+    <message id="줄 끝에 알 수 없는 내용이 있습니다: %1">
+        <source></source>
+        <translation>unexpected text at the end of the line: %1</translation>
+    </message>
+    <message id="%1에는 값이 %2개 있어야 합니다 (%3개 있음)">
+        <source></source>
+        <translation>%1 takes %2 values (%3 given)</translation>
+    </message>
+    <message id="%1의 %2: 정수가 아닙니다: %3">
+        <source></source>
+        <translation>%1 %2: not a whole number: %3</translation>
+    </message>
+    <message id="%1의 %2: %3은(는) %4부터 %5까지여야 합니다">
+        <source></source>
+        <translation>%1 %2: %3 must be from %4 to %5</translation>
+    </message>
+    <message id="RS의 index: %1은(는) 고를 수 있는 통신 속도가 아닙니다 (%2)">
+        <source></source>
+        <translation>RS index: %1 is not a rate that can be chosen (%2)</translation>
+    </message>
+    <message id="BD는 load 줄로 씁니다: load 파일 X Y 레이어">
+        <source></source>
+        <translation>BD is written as a load line: load FILE X Y LAYER</translation>
+    </message>
+    <message id="보낼 글이 비어 있습니다">
+        <source></source>
+        <translation>the text to send is empty</translation>
+    </message>
+    <message id="hex 뒤에는 두 자리 16진수의 바이트만 옵니다: %1">
+        <source></source>
+        <translation>hex takes only bytes of two hex digits: %1</translation>
+    </message>
+    <message id="hex 뒤에 보낼 바이트가 없습니다">
+        <source></source>
+        <translation>hex has no bytes to send</translation>
+    </message>
+    <message id="wait 뒤에는 0부터 %1까지의 밀리초가 옵니다">
+        <source></source>
+        <translation>wait takes milliseconds from 0 to %1</translation>
+    </message>
+    <message id="경로가 비어 있습니다">
+        <source></source>
+        <translation>the path is empty</translation>
+    </message>
+    <message id="줄이 명령으로 시작해야 합니다">
+        <source></source>
+        <translation>a line must start with a command</translation>
+    </message>
+    <message id="알 수 없는 명령입니다: %1">
+        <source></source>
+        <translation>unknown command: %1</translation>
+    </message>
+    <message id="따옴표로 묶은 글이 있어야 합니다">
+        <source></source>
+        <translation>a text in double quotes is missing</translation>
+    </message>
+    <message id="알 수 없는 이스케이프입니다: %1">
+        <source></source>
+        <translation>unknown escape: %1</translation>
+    </message>
+    <message id="닫는 따옴표가 없습니다">
+        <source></source>
+        <translation>the closing quote is missing</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/Language.h"
+#include "protocol/Language.h"
 
 #include "protocol/UiText.h"
 
@@ -7,7 +7,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace velix::app {
+namespace velix::protocol {
 
 namespace {
 
@@ -54,23 +54,23 @@ QString Language::chosen(const QStringList& arguments, const QString& remembered
 {
     if (namedIn(arguments))
         return fromArguments(arguments);
-    if (remembered == QLatin1String("en"))
-        return remembered;
-    return QStringLiteral("ko");
+    return has(remembered) ? remembered : QStringLiteral("ko");
+}
+
+bool Language::has(const QString& code)
+{
+    return code == QLatin1String("ko") || code == QLatin1String("en");
 }
 
 bool Language::install(const QString& code, QString* error)
 {
-    if (code != QLatin1String("ko") && code != QLatin1String("en")) {
-        *error = ui("지원하지 않는 언어입니다: %1 (ko, en 가운데 하나)").arg(code);
-        return false;
-    }
     Translators& t = translators();
     // Our texts are written in Korean; English needs our catalogue. Qt's own texts are
     // written in English; Korean needs Qt's catalogue, when the system has it (a missing
     // one leaves Qt's buttons in English and nothing else changes).
     const bool english = code == QLatin1String("en");
-    if (english && !t.ours.load(QStringLiteral(":/translations/velix-panel_en.qm"))) {
+    if (!has(code) ||
+        (english && !t.ours.load(QStringLiteral(":/translations/velix-panel_en.qm")))) {
         *error = ui("지원하지 않는 언어입니다: %1 (ko, en 가운데 하나)").arg(code);
         return false;
     }
@@ -100,4 +100,4 @@ QString Language::otherName()
     return other() == QLatin1String("ko") ? QStringLiteral("한국어") : QStringLiteral("English");
 }
 
-} // namespace velix::app
+} // namespace velix::protocol

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+#include "protocol/ProgramStart.h"
+
+#include "protocol/Language.h"
+#include "protocol/UiText.h"
+
+#include <QCommandLineParser>
+
+#include <utility>
+
+namespace velix {
+
+namespace {
+
+const QString kLang = QStringLiteral("lang");
+
+struct QtOption
+{
+    const char* name;
+    bool takesValue;
+};
+
+// What QGuiApplication and QApplication read from the command line (with one dash or two).
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"style", true},           {"stylesheet", true},
+    {"display", true},         {"geometry", true},
+    {"reverse", false},        {"widgetcount", false},
+    {"nograb", false},         {"dograb", false},
+    {"sync", false},
+};
+
+const QtOption* qtOption(const QString& argument)
+{
+    if (!argument.startsWith(u'-'))
+        return nullptr;
+    const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    for (const QtOption& option : kQtOptions) {
+        if (name == QLatin1String(option.name))
+            return &option;
+    }
+    return nullptr;
+}
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// An unknown option as it was typed: "--x" for the parser's "x" when given so.
+QString asTyped(const QString& name, const QStringList& arguments)
+{
+    const QString longForm = QStringLiteral("--") + name;
+    for (const QString& argument : arguments) {
+        if (argument == longForm || argument.startsWith(longForm + u'='))
+            return longForm;
+    }
+    return u'-' + name;
+}
+
+} // namespace
+
+ProgramStart::ProgramStart(const QString& name, AddOptions programOptions, int argc, char* argv[])
+    : m_name(name), m_addOptions(std::move(programOptions)),
+      m_arguments(withoutQtOptions(argumentsOf(argc, argv))),
+      m_early(std::make_unique<QCommandLineParser>())
+{
+    for (int i = 1; i < argc; ++i) {
+        const QtOption* option = qtOption(QString::fromLocal8Bit(argv[i]));
+        if (option && QLatin1String(option->name) == QLatin1String("platform"))
+            m_platformGiven = true;
+    }
+    addOptions(*m_early);
+    m_parsed = m_early->parse(m_arguments);
+    m_printsOnly = !m_parsed || m_early->isSet(QStringLiteral("help")) ||
+                   m_early->isSet(QStringLiteral("help-all")) ||
+                   m_early->isSet(QStringLiteral("version")) ||
+                   !protocol::Language::has(m_early->value(kLang));
+}
+
+ProgramStart::~ProgramStart() = default;
+
+bool ProgramStart::isSet(const QString& option) const
+{
+    return m_parsed && m_early->isSet(option);
+}
+
+bool ProgramStart::hasDisplay() const
+{
+    return m_platformGiven || velix::hasDisplay();
+}
+
+void ProgramStart::addOptions(QCommandLineParser& parser) const
+{
+    parser.addHelpOption();
+    parser.addVersionOption();
+    m_addOptions(parser);
+    parser.addOption(QCommandLineOption(kLang,
+                                        ui("화면의 언어: ko (기본) 또는 en. 모듈에 가는 "
+                                           "바이트는 언어와 상관없이 같습니다."),
+                                        QStringLiteral("LANG"), QStringLiteral("ko")));
+}
+
+std::optional<int> ProgramStart::finish(QCommandLineParser& parser, bool needsDisplay,
+                                        const char* advice, const QString& remembered) const
+{
+    // The language as the parser reads it; from a list the parser refuses, as well as can be
+    // told, so that the refusal is in it.
+    const QString named =
+        m_parsed ? m_early->value(kLang) : protocol::Language::fromArguments(m_arguments);
+    const QString code = protocol::Language::namedIn(m_arguments)
+                             ? named
+                             : protocol::Language::chosen(m_arguments, remembered);
+    QString error;
+    if (!protocol::Language::install(code, &error)) {
+        printLine(stderr, m_name + QStringLiteral(": ") + error);
+        printLine(stderr, ui("옵션은 %1 --help 로 볼 수 있습니다.").arg(m_name));
+        return 2;
+    }
+    addOptions(parser);
+    if (!parser.parse(m_arguments))
+        return refuse(parser);
+    // Help and version (help-all with Qt's own options) in the parser's usual form; it ends
+    // the program for them.
+    parser.process(m_arguments);
+    if (needsDisplay && !hasDisplay()) {
+        printLine(stderr, ui("%1: 화면을 찾을 수 없습니다. %2").arg(m_name, ui(advice)));
+        return 2;
+    }
+    return std::nullopt;
+}
+
+// The first line in the form of the system's own tools, the same in every language, so a
+// script can look for it; the hint under it in the chosen language.
+int ProgramStart::refuse(const QCommandLineParser& parser) const
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    printLine(stderr, unknown.isEmpty()
+                          ? QStringLiteral("%1: %2").arg(m_name, parser.errorText())
+                          : QStringLiteral("%1: unknown option '%2'")
+                                .arg(m_name, asTyped(unknown.constFirst(), m_arguments)));
+    printLine(stderr, ui("옵션은 %1 --help 로 볼 수 있습니다.").arg(m_name));
+    return 2;
+}
+
+QStringList ProgramStart::withoutQtOptions(const QStringList& arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        // Qt leaves an option that lacks its value where it is, and so do we.
+        const QtOption* option = i > 0 ? qtOption(arguments.at(i)) : nullptr;
+        if (!option || (option->takesValue && i + 1 == arguments.size()))
+            kept << arguments.at(i);
+        else if (option->takesValue)
+            ++i;
+    }
+    return kept;
+}
+
+} // namespace velix

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+// How both programs start, run as a user runs them: a wrong option is reported as one, in
+// the same form by both, with or without a display; a missing display is said after the
+// options are read, in the chosen language; the emulator's help and --log speak English
+// with --lang en.
+#include "Hex.h"
+#include "protocol/ProgramStart.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(QProcessEnvironment)
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The environment of the tests, with a display (offscreen) or with none at all.
+QProcessEnvironment environment(bool display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    if (display)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+Run run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(30'000)) {
+        process.kill();
+        process.waitForFinished();
+        result.err = QStringLiteral("did not finish");
+        return result;
+    }
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QString programPath(const QString& name)
+{
+    return name == u"velix-panel" ? QStringLiteral(VELIX_PANEL) : QStringLiteral(VELIX_EMULATOR);
+}
+
+bool hasHangul(const QString& text)
+{
+    static const QRegularExpression hangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}]"));
+    return text.contains(hangul);
+}
+
+} // namespace
+
+class TestProgramStart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void refusedBeforeStart_data();
+    void refusedBeforeStart();
+    void helpWithoutDisplay_data();
+    void helpWithoutDisplay();
+    void qtOptionsAreLeftToQt_data();
+    void qtOptionsAreLeftToQt();
+    void emulatorLogsInEnglish();
+};
+
+void TestProgramStart::refusedBeforeStart_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err"); // the whole of standard error; %1 is the program
+    QTest::addColumn<bool>("alsoWithDisplay");
+    const QString hintKo = QStringLiteral("옵션은 %1 --help 로 볼 수 있습니다.\n");
+    const QString hintEn = QStringLiteral("Try '%1 --help' for the options.\n");
+    const QString unknown = QStringLiteral("%1: unknown option '--x'\n");
+    for (const char* program : {"velix-panel", "velix-emulator"}) {
+        QTest::addRow("%s --x", program)
+            << program << QStringList{"--x"} << unknown + hintKo << true;
+        QTest::addRow("%s --lang en --x", program)
+            << program << QStringList{"--lang", "en", "--x"} << unknown + hintEn << true;
+        QTest::addRow("%s --x=3 --lang=en", program)
+            << program << QStringList{"--x=3", "--lang=en"} << unknown + hintEn << true;
+        QTest::addRow("%s -q", program)
+            << program << QStringList{"-q"} << QStringLiteral("%1: unknown option '-q'\n") + hintKo
+            << true;
+        QTest::addRow("%s --lang fr", program)
+            << program << QStringList{"--lang", "fr"}
+            << QStringLiteral("%1: 지원하지 않는 언어입니다: fr (ko, en 가운데 하나)\n") + hintKo
+            << true;
+        // Qt's own words, in Korean from Qt's catalogue.
+        QTest::addRow("%s --lang without a value", program)
+            << program << QStringList{"--lang"}
+            << QStringLiteral("%1: '--lang' 다음에 값이 없음.\n") + hintKo << true;
+    }
+    QTest::newRow("emulator --headless --x")
+        << "velix-emulator" << QStringList{"--headless", "--x"} << unknown + hintKo << true;
+    // Options that are right but no display to show the window on.
+    QTest::newRow("panel, no display")
+        << "velix-panel" << QStringList{}
+        << QStringLiteral("%1: 화면을 찾을 수 없습니다. 창이 있는 데스크톱에서 실행하십시오.\n")
+        << false;
+    QTest::newRow("panel, no display, en")
+        << "velix-panel" << QStringList{"--lang", "en", "--port", "/dev/null"}
+        << QStringLiteral("%1: no display found. Run it on a desktop with windows.\n") << false;
+    QTest::newRow("emulator, no display")
+        << "velix-emulator" << QStringList{"--log"}
+        << QStringLiteral("%1: 화면을 찾을 수 없습니다. 창 없이 쓰려면 --headless 를 "
+                          "붙이십시오.\n")
+        << false;
+    QTest::newRow("emulator, no display, en")
+        << "velix-emulator" << QStringList{"--lang=en"}
+        << QStringLiteral("%1: no display found. Add --headless to run it without a window.\n")
+        << false;
+}
+
+// Each refusal ends with status 2 before anything starts; a wrong option is reported as one
+// whether or not there is a display.
+void TestProgramStart::refusedBeforeStart()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    QFETCH(bool, alsoWithDisplay);
+    for (const bool display : {false, true}) {
+        if (display && !alsoWithDisplay)
+            continue;
+        const Run r = run(programPath(program), arguments, environment(display));
+        QCOMPARE(r.err, err.arg(program));
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.out, QString());
+    }
+}
+
+void TestProgramStart::helpWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line"); // one line the output must have
+    QTest::addColumn<bool>("english");
+    QTest::newRow("panel --help") << "velix-panel" << QStringList{"--help"}
+                                  << "VELIX 그래픽 LCD 모듈 제어판" << false;
+    QTest::newRow("panel --lang en --help")
+        << "velix-panel" << QStringList{"--lang", "en", "--help"}
+        << "Control panel for the VELIX graphic LCD module" << true;
+    QTest::newRow("emulator --help")
+        << "velix-emulator" << QStringList{"--help"}
+        << "가상 VELIX 모듈. 첫 줄에 패널이 열 가상 단자의 경로를 씁니다." << false;
+    QTest::newRow("emulator --lang en --help")
+        << "velix-emulator" << QStringList{"--lang", "en", "--help"}
+        << "A virtual VELIX module. The first line is the path of the pseudo-terminal for the "
+           "panel to open."
+        << true;
+    QTest::newRow("emulator --version")
+        << "velix-emulator" << QStringList{"--version"} << "velix-emulator " VELIX_VERSION << true;
+}
+
+// Help and version need no display; in English not a word of Korean is left.
+void TestProgramStart::helpWithoutDisplay()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    QFETCH(bool, english);
+    const Run r = run(programPath(program), arguments, environment(false));
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QVERIFY2(r.out.split(u'\n').contains(line), qPrintable(r.out));
+    QCOMPARE(hasHangul(r.out), !english);
+}
+
+void TestProgramStart::qtOptionsAreLeftToQt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("none") << QStringList{"p", "--port", "x"} << QStringList{"p", "--port", "x"};
+    QTest::newRow("with values") << QStringList{"p",  "-style",     "fusion", "--lang",
+                                                "en", "--platform", "xcb"}
+                                 << QStringList{"p", "--lang", "en"};
+    QTest::newRow("without a value, the next argument kept")
+        << QStringList{"p", "-reverse", "--log"} << QStringList{"p", "--log"};
+    QTest::newRow("last, without its value")
+        << QStringList{"p", "--port", "-style"} << QStringList{"p", "--port", "-style"};
+    QTest::newRow("the program's own name") << QStringList{"-style"} << QStringList{"-style"};
+}
+
+// QGuiApplication takes its own options out of the arguments; the early reading, before it
+// exists, must not call them unknown, nor eat an option of ours.
+void TestProgramStart::qtOptionsAreLeftToQt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, kept);
+    QCOMPARE(velix::ProgramStart::withoutQtOptions(arguments), kept);
+}
+
+// The emulator on its pseudo-terminal with --lang en: every --log line in English, the
+// module's notes included; only the text for the module would stay as sent.
+void TestProgramStart::emulatorLogsInEnglish()
+{
+    QTemporaryDir runtime;
+    QProcessEnvironment env = environment(false);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess emulator;
+    emulator.setProcessEnvironment(env);
+    emulator.start(QStringLiteral(VELIX_EMULATOR),
+                   {"--headless", "--no-pacing", "--log", "--lang", "en", "--wrong-answer", "1"});
+    QVERIFY(emulator.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(emulator.canReadLine(), 10000);
+    const QByteArray pty = emulator.readLine().trimmed();
+    const int fd = ::open(pty.constData(), O_RDWR | O_NOCTTY);
+    QVERIFY2(fd >= 0, pty.constData());
+    // Backlight on, an image that is not there, the buffer query (answered wrongly on purpose).
+    const QByteArray bytes = hex("1b424c01") + hex("1b4250320032000200") + hex("1b5246");
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+
+    QStringList lines;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            while (emulator.canReadLine())
+                lines << QString::fromUtf8(emulator.readLine()).trimmed();
+            return lines.size() >= 3;
+        }(),
+        10000);
+    ::close(fd);
+    emulator.terminate();
+    QVERIFY(emulator.waitForFinished());
+    QCOMPARE(lines, (QStringList{"BL Backlight on",
+                                 "BP Show BMP (50,50) number 2, layer 0 → no image 2 (0 images "
+                                 "stored)",
+                                 "RF ask free buffer → fault on purpose: wrong answer ff ef"}));
+    QCOMPARE(emulator.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestProgramStart)
+#include "test_program_start.moc"
