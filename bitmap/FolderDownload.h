@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "bitmap/Converter.h"
+#include "bitmap/DownloadMachine.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace velix::bitmap {
+
+// A folder's download up to its first byte: the folder converted, and the image file read
+// back whole, or why nothing is to be sent.
+struct FolderDownload
+{
+    Conversion conversion;
+    QByteArray image; // the records and the end marker, when ready
+    QString problem;  // the message box text when nothing is to be sent; empty when ready
+    bool ready() const { return problem.isEmpty(); }
+};
+
+// The files of a folder as the BMP tab's file list shows them, in its order: every entry that
+// is not a folder, hidden ones included, by name without regard to case.
+QStringList folderEntries(const QString& folder);
+
+// Converts the entries of folder and reads the image file back as the regular file the
+// conversion left (never through a link planted at its name since), no further than its
+// records and end marker. An image file without records is nothing to send.
+FolderDownload prepareDownload(const QString& folder, const QStringList& entries);
+
+// What the user is told when a download ended otherwise than done, in the BMP tab's words.
+QString downloadEndText(DownloadEnd how);
+
+} // namespace velix::bitmap

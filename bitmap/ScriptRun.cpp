@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: MIT
+#include "bitmap/ScriptRun.h"
+
+#include "bitmap/DirectLoadFile.h"
+#include "bitmap/DirectLoadRun.h"
+#include "bitmap/DownloadRun.h"
+#include "bitmap/FolderDownload.h"
+#include "link/SerialLink.h"
+#include "protocol/BaudRates.h"
+#include "protocol/Packet.h"
+#include "protocol/QueryAnswer.h"
+#include "protocol/UiText.h"
+
+namespace velix::bitmap {
+
+using protocol::ScriptItem;
+
+ScriptRun::ScriptRun(link::SerialLink& link, std::vector<ScriptItem> items, QObject* parent)
+    : QObject(parent), m_link(link), m_hold(link), m_items(std::move(items))
+{
+    m_pause.setSingleShot(true);
+    m_pause.setTimerType(Qt::PreciseTimer);
+    connect(&m_pause, &QTimer::timeout, this, &ScriptRun::next);
+    connect(&m_link, &link::SerialLink::lost, this, [this](const QString& name) {
+        end(End::PortLost, ui("포트 %1이(가) 끊어져 스크립트를 멈췄습니다.").arg(name));
+    });
+}
+
+ScriptRun::~ScriptRun() = default;
+
+void ScriptRun::start()
+{
+    m_hold.take();
+    next();
+}
+
+void ScriptRun::stop()
+{
+    m_stopAsked = true;
+    if (m_download)
+        m_download->cancel();
+    if (m_pause.isActive()) {
+        m_pause.stop();
+        next();
+    }
+}
+
+void ScriptRun::next()
+{
+    if (m_ended)
+        return;
+    for (const QMetaObject::Connection& c : std::exchange(m_itemConnections, {}))
+        disconnect(c);
+    if (m_stopAsked)
+        return end(End::Stopped, ui("스크립트를 멈췄습니다."));
+    if (m_next == m_items.size())
+        return end(End::Done);
+    const ScriptItem& item = m_items[m_next];
+    emit itemStarted(int(m_next++));
+    switch (item.kind) {
+    case ScriptItem::Kind::Bytes:
+        if (item.command && item.command->replyBytes > 0)
+            return runQuery(item);
+        if (item.command && item.command->key() == "RS")
+            return runRate(item);
+        return runBytes(item);
+    case ScriptItem::Kind::Wait:
+        return runWait(item);
+    case ScriptItem::Kind::Download:
+        return runDownload(item);
+    case ScriptItem::Kind::Load:
+        return runLoad(item);
+    }
+}
+
+void ScriptRun::runBytes(const ScriptItem& item)
+{
+    if (!m_link.write(item.bytes))
+        return end(End::NoPort, ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
+    // The next item goes on the next turn of the event loop, so a long script never holds
+    // the window and a stop is heard between any two items.
+    QTimer::singleShot(0, this, &ScriptRun::next);
+}
+
+// As the panel's buttons ask: the free space after clearing what came before, the
+// identification without clearing.
+void ScriptRun::runQuery(const ScriptItem& item)
+{
+    const protocol::CommandSpec& query = *item.command;
+    if (query.key() == "RF")
+        m_link.clearInput();
+    if (!m_link.write(item.bytes))
+        return end(End::NoPort, ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
+    link::ReplyWait* wait = m_link.waitForReply(query.replyBytes);
+    const int line = item.line;
+    m_itemConnections << connect(
+        wait, &link::ReplyWait::finished, this,
+        [this, &query, line](link::ReplyWait::Outcome outcome) {
+            if (outcome == link::ReplyWait::Outcome::Received) {
+                emit answered(protocol::answerLine(query, m_link.reply()));
+                return next();
+            }
+            if (outcome == link::ReplyWait::Outcome::TimedOut)
+                return end(End::NoAnswer,
+                           ui("모듈이 답하지 않았습니다 (%1, %2번째 줄). 연결과 전원, 통신 "
+                              "속도를 확인하십시오.")
+                               .arg(QString::fromLatin1(query.letters.data(), 2))
+                               .arg(line));
+            end(End::PortLost, ui("포트가 닫혀 답을 받지 못했습니다."));
+        });
+}
+
+void ScriptRun::runRate(const ScriptItem& item)
+{
+    const std::optional<protocol::BaudOption> option = protocol::baudOption(item.values.front());
+    if (!m_link.isOpen() || !option)
+        return end(End::NoPort, ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
+    m_itemConnections << connect(&m_link, &link::SerialLink::baudRateChosen, this,
+                                 &ScriptRun::next);
+    m_itemConnections << connect(
+        &m_link, &link::SerialLink::baudRateRefused, this,
+        [this](qint32 rate, const QString& reason) {
+            end(End::RateRefused,
+                ui("포트가 %1 bps로 바꾸기를 거부했습니다(%2).").arg(rate).arg(reason));
+        });
+    m_link.chooseBaudRate(option->rate, item.bytes);
+}
+
+// A pause is silence on the line: it starts once the bytes before it have left.
+void ScriptRun::runWait(const ScriptItem& item)
+{
+    m_pause.start(m_link.lineTimeLeft() + std::chrono::milliseconds(item.waitMs));
+}
+
+void ScriptRun::runDownload(const ScriptItem& item)
+{
+    const FolderDownload prepared = prepareDownload(item.path, folderEntries(item.path));
+    emit converted(prepared.conversion.status);
+    if (!prepared.ready())
+        return end(End::DownloadFailed, prepared.problem);
+    m_download = new DownloadRun(m_link, prepared.image, prepared.conversion.total, this);
+    connect(m_download, &DownloadRun::progress, this, [this] {
+        const DownloadMachine& machine = m_download->machine();
+        emit downloadProgress(machine.blocksDone(), machine.blockCount(),
+                              machine.timeLeft(m_link.baudRate()).count());
+    });
+    connect(m_download, &DownloadRun::finished, this, [this](DownloadEnd how) {
+        m_download->deleteLater();
+        if (how == DownloadEnd::Done)
+            return next();
+        end(how == DownloadEnd::Cancelled ? End::Stopped : End::DownloadFailed,
+            downloadEndText(how));
+    });
+    m_download->start();
+}
+
+void ScriptRun::runLoad(const ScriptItem& item)
+{
+    DirectLoadFile file = readDirectLoadFile(item.path);
+    if (!file.problem.isEmpty())
+        return end(End::LoadRefused,
+                   QStringLiteral("File Open Error :") + item.path + u'\n' + file.problem);
+    const QByteArray head = protocol::buildPacket(*item.command, item.values);
+    const qsizetype size = file.bytes.size();
+    auto* run = new DirectLoadRun(m_link, head, std::move(file.bytes), this);
+    connect(run, &DirectLoadRun::progress, this, &ScriptRun::loadProgress);
+    connect(run, &DirectLoadRun::finished, this, [this, run, size](qsizetype sent) {
+        run->deleteLater();
+        if (sent == size)
+            return next();
+        end(m_link.isOpen() ? End::PortLost : End::NoPort,
+            ui("BMP 직접 로드: 파일 %2 바이트 중 %1 바이트만 보냈습니다.").arg(sent).arg(size));
+    });
+    run->start();
+}
+
+void ScriptRun::end(End how, const QString& message)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_pause.stop();
+    for (const QMetaObject::Connection& c : std::exchange(m_itemConnections, {}))
+        disconnect(c);
+    m_hold.release();
+    emit finished(how, message);
+}
+
+} // namespace velix::bitmap
