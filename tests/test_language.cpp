@@ -143,7 +143,7 @@ void TestLanguage::englishShowsNoKorean()
     QStringList korean;
     for (const QString& text : textsOf(&f.window)) {
         // A button's description is what it sends, the text for the module included.
-        if (hasHangul(text) && !text.contains(QLatin1String("잔트릭 ZANTRIX")))
+        if (hasHangul(text) && !text.contains(QStringLiteral("잔트릭 ZANTRIX")))
             korean << text;
     }
     QVERIFY2(korean.isEmpty(), qPrintable(korean.join(u'\n')));
@@ -155,7 +155,7 @@ void TestLanguage::englishRefusalNamesFieldAndRange()
     PanelFixture f;
     f.setText(QStringLiteral("Text1"), QStringLiteral("300"));
     QCOMPARE(f.click(QStringLiteral("Command1")), QByteArray());
-    QCOMPARE(f.window.statusBar()->currentMessage(),
+    QCOMPARE(f.window.statusBarWidget()->message(),
              QStringLiteral("The value of the field 'Font' is out of range. Enter a number from "
                             "0 to 255. Nothing was sent."));
 }
