@@ -1055,5 +1055,9 @@
         <source></source>
         <translation>BMP direct load: only %1 of the file&apos;s %2 bytes sent.</translation>
     </message>
+    <message id="알림">
+        <source></source>
+        <translation>told</translation>
+    </message>
 </context>
 </TS>
