@@ -13,6 +13,7 @@ constexpr int kHintChars = 40;
 OneLineLabel::OneLineLabel(QWidget* parent) : QFrame(parent)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setContentsMargins(4, 0, 4, 0);
 }
 
 void OneLineLabel::setText(const QString& text)
