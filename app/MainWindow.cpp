@@ -4,6 +4,7 @@
 #include "app/Keyboard.h"
 #include "app/PreviewTips.h"
 #include "app/StatusBar.h"
+#include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
 #include "link/PortWatcher.h"
 #include "link/SerialLink.h"
@@ -55,6 +56,7 @@ MainWindow::MainWindow(link::SerialLink& link, demos::RandomSource& random,
     connect(&m_link, &link::SerialLink::busyChanged, m_blocker, &InputBlocker::setBlocking);
     // The monitor records from the start, so opening it later shows what was already sent.
     m_monitor = new TrafficMonitor(m_link, log, this);
+    connect(m_status, &StatusBar::told, &m_monitor->log(), &TrafficLog::recordTold);
     connect(m_status->monitorButton(), &QPushButton::clicked, m_monitor, &TrafficMonitor::toggle);
 
     auto* client = new QWidget(this);

@@ -38,8 +38,8 @@ bool PreviewTips::eventFilter(QObject* watched, QEvent* event)
         show(control, true);
         break;
     case QEvent::FocusIn: {
-        // The window coming back to the front is no move of the user's: what the status
-        // bar said before stays.
+        // The window coming back to the front is no move of the user's: the preview slot
+        // stays as it was.
         const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
         if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
             show(control, true);
@@ -47,7 +47,7 @@ bool PreviewTips::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::ToolTip:
         // The fields may have changed while the mouse rested here.
-        show(control, false);
+        show(control, control == m_shown);
         break;
     case QEvent::Leave:
     case QEvent::FocusOut:
@@ -66,16 +66,20 @@ void PreviewTips::show(QWidget* control, bool inStatusBar)
     if (!text)
         return;
     control->setToolTip(*text);
-    if (inStatusBar)
-        m_status.say(*text);
+    if (inStatusBar) {
+        m_status.showPreview(*text);
+        m_shown = control;
+    }
 }
 
 void PreviewTips::withdraw(QWidget* control)
 {
     if (control->underMouse() || control->hasFocus())
         return;
-    if (!control->toolTip().isEmpty() && m_status.currentMessage() == control->toolTip())
-        m_status.clearMessage();
+    if (control != m_shown)
+        return;
+    m_status.showPreview(QString());
+    m_shown = nullptr;
 }
 
 } // namespace velix::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <optional>
 
@@ -11,9 +12,10 @@ namespace velix::app {
 class StatusBar;
 
 // Shows what a command control would send, from its fields as they are now, whenever the
-// mouse comes over it or the keyboard brings the focus to it: in the status bar and as the
-// control's tooltip. The text goes from the status bar when both mouse and focus have left,
-// unless something else has been said since.
+// mouse comes over it or the keyboard brings the focus to it: in the status bar's preview
+// slot and as the control's tooltip. The text goes from the slot when both mouse and focus
+// have left, unless another control's preview has taken it since. What the user was told
+// stays where it is throughout.
 class PreviewTips : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ private:
     void withdraw(QWidget* control);
 
     StatusBar& m_status;
+    QPointer<QWidget> m_shown; // the control whose preview the slot shows
 };
 
 } // namespace velix::app

@@ -1,6 +1,7 @@
 #include "app/StatusBar.h"
 
 #include "app/InputBlocker.h"
+#include "app/OneLineLabel.h"
 #include "app/PortMenu.h"
 #include "link/PortWatcher.h"
 #include "link/SerialLink.h"
@@ -57,10 +58,20 @@ QString describe(const link::PortError& error, const QString& port)
 }
 
 StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget* parent)
-    : QStatusBar(parent), m_link(link), m_watcher(watcher), m_port(new QToolButton(this)),
+    : QStatusBar(parent), m_link(link), m_watcher(watcher), m_message(new OneLineLabel(this)),
+      m_preview(new OneLineLabel(this)), m_port(new QToolButton(this)),
       m_portMenu(new PortMenu(link, this))
 {
     setObjectName(QStringLiteral("statusBar"));
+    // Permanent widgets, all of them: QStatusBar's own temporary message (which a status tip
+    // would write) hides the others, and what the user was told must not go that way.
+    m_message->setObjectName(QStringLiteral("statusMessage"));
+    addPermanentWidget(m_message, 3);
+    m_preview->setObjectName(QStringLiteral("statusPreview"));
+    m_preview->setFrameShape(QFrame::StyledPanel);
+    m_preview->setFrameShadow(QFrame::Sunken);
+    m_preview->hide();
+    addPermanentWidget(m_preview, 2);
     m_port->setObjectName(QStringLiteral("portStatus"));
     m_port->setAutoRaise(true);
     m_port->setPopupMode(QToolButton::InstantPopup);
@@ -90,6 +101,16 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
             [this] { say(ui("열린 포트가 없어 모듈에 보내지 못했습니다.")); });
     connect(&m_link, &link::SerialLink::baudRateChosen, this,
             [this](qint32 rate) { say(ui("통신 속도를 %1 bps로 바꾸었습니다.").arg(rate)); });
+    // Bytes written outside an exchange are the user's own sending; an exchange's writes are
+    // its own business, and what it says on the way stays until it is over.
+    connect(&m_link, &link::SerialLink::traffic, this, [this](link::Direction direction) {
+        if (direction == link::Direction::Out && !m_link.isBusy())
+            dropMessage();
+    });
+    connect(&m_link, &link::SerialLink::busyChanged, this, [this](bool busy) {
+        if (busy)
+            dropMessage();
+    });
     refresh();
 }
 
@@ -98,9 +119,31 @@ QString StatusBar::portText() const
     return m_port->text();
 }
 
+QString StatusBar::message() const
+{
+    return m_message->text();
+}
+
 void StatusBar::say(const QString& message)
 {
-    showMessage(message);
+    m_message->setText(message);
+    emit told(message);
+}
+
+void StatusBar::dropMessage()
+{
+    m_message->setText(QString());
+}
+
+QString StatusBar::preview() const
+{
+    return m_preview->text();
+}
+
+void StatusBar::showPreview(const QString& text)
+{
+    m_preview->setText(text);
+    m_preview->setVisible(!text.isEmpty());
 }
 
 void StatusBar::refresh()

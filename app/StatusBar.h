@@ -14,11 +14,18 @@ class SerialLink;
 
 namespace velix::app {
 
+class OneLineLabel;
 class PortMenu;
 
-// The line under the window: which port is open and at what settings (or that none is),
-// and the last thing that went wrong, in words an engineer at the bench can act on. A click
-// on the port opens the port menu.
+// The line under the window: what the user was last told (a refusal, an error, a
+// confirmation, in words an engineer at the bench can act on), what the control under the
+// mouse or focus would send, and which port is open at what settings (or that none is). A
+// click on the port opens the port menu.
+//
+// What the user was told stays until the next message replaces it, or the user's next
+// sending action clears it: a write while no exchange holds the link, or the start of an
+// exchange. A preview never touches it; it has a slot of its own to the right, shown only
+// while there is a preview.
 class StatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -26,7 +33,12 @@ public:
     StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget* parent = nullptr);
 
     QString portText() const;
+    // What the user was told last, while it stands; empty when nothing does.
+    QString message() const;
     void say(const QString& message);
+    // What a control would send, in the preview slot; empty hides the slot.
+    QString preview() const;
+    void showPreview(const QString& text);
     // Opens and closes the traffic monitor; the main window connects it.
     QPushButton* monitorButton() const { return m_monitorButton; }
     PortMenu* portMenu() const { return m_portMenu; }
@@ -38,15 +50,20 @@ public:
 signals:
     // The user chose this port and it opened: the one to remember.
     void portChosen(const QString& port);
+    // Every message as it is said, for the traffic monitor's record.
+    void told(const QString& message);
 
 private:
     void refresh();
     void onOpenFailed(const QString& name, const link::PortError& error);
     void onLost(const QString& name, const link::PortError& error);
     void onBaudRefused(qint32 rate, const QString& reason);
+    void dropMessage();
 
     link::SerialLink& m_link;
     link::PortWatcher& m_watcher;
+    OneLineLabel* m_message;
+    OneLineLabel* m_preview;
     QToolButton* m_port;
     PortMenu* m_portMenu;
     QPushButton* m_monitorButton;

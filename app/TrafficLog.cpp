@@ -55,6 +55,17 @@ void TrafficLog::recordDroppedAt(qsizetype count, qint64 ms)
     startBatch();
 }
 
+void TrafficLog::recordTold(const QString& message)
+{
+    recordToldAt(message, m_clock.elapsed());
+}
+
+void TrafficLog::recordToldAt(const QString& message, qint64 ms)
+{
+    m_reader.takeTold(message, ms);
+    startBatch();
+}
+
 void TrafficLog::startBatch()
 {
     if (!m_batchTimer.isActive())

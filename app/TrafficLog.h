@@ -48,6 +48,9 @@ public:
     // Bytes the link read and dropped because nothing asked for them.
     void recordDropped(qsizetype count);
     void recordDroppedAt(qsizetype count, qint64 ms);
+    // What the status bar told the user, as a line in order with the traffic.
+    void recordTold(const QString& message);
+    void recordToldAt(const QString& message, qint64 ms);
     // Moves what was recorded since the last batch into the model now.
     void flush();
     // Empties the model; a command or download under way goes on being decoded.

@@ -116,8 +116,11 @@ void TrafficMonitor::copySelection()
     QModelIndexList rows = m_view->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end());
     QStringList lines;
-    for (const QModelIndex& index : std::as_const(rows))
-        lines << m_log->line(index.row()).hex();
+    // A message the user was told has no bytes to copy.
+    for (const QModelIndex& index : std::as_const(rows)) {
+        if (!m_log->line(index.row()).told)
+            lines << m_log->line(index.row()).hex();
+    }
     if (lines.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');

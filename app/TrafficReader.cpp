@@ -69,6 +69,8 @@ bool startsDirectLoad(const QByteArray& bytes)
 
 QString TrafficLine::body() const
 {
+    if (told)
+        return QStringLiteral("%1  %2  %3").arg(ui("알림"), QStringLiteral("!"), meaning);
     const QString way = direction == Direction::Out ? ui("보냄") : ui("받음");
     return QStringLiteral("%1  %2  %3").arg(way, shortHex(bytes), meaning);
 }
@@ -121,6 +123,17 @@ void TrafficReader::takeDropped(qsizetype count, qint64 ms)
         m_lines.back() = *m_droppedLine;
 }
 
+// A direct load's group so far is closed first: the message comes after the bytes it is about.
+// The line is no traffic, so the silence that ends an unfinished command runs on through it.
+void TrafficReader::takeTold(const QString& message, qint64 ms)
+{
+    if (message.isEmpty())
+        return;
+    endDirectLoad();
+    push(Direction::Out, {}, message, ms);
+    m_lines.back().told = true;
+}
+
 std::vector<TrafficLine> TrafficReader::takeLines()
 {
     endDirectLoad();
@@ -167,7 +180,7 @@ void TrafficReader::takeItems(std::vector<DecodedItem> items, qint64 ms)
         bytes.remove(0, std::exchange(m_heldShown, 0));
         // The download's end comes with its last block and has no bytes of its own.
         if (item.step == DownloadStep::Done && bytes.isEmpty() && !m_lines.empty() &&
-            m_lines.back().direction == Direction::Out) {
+            m_lines.back().direction == Direction::Out && !m_lines.back().told) {
             m_lines.back().meaning += QStringLiteral(" · ") + meaning;
             continue;
         }

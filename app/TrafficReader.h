@@ -24,6 +24,9 @@ struct TrafficLine
     // Bytes read and dropped unasked, which the line counts but keeps not. Two such lines
     // never follow each other: the second stands in for the first, with a higher count.
     qsizetype dropped = 0;
+    // Not traffic but what the status bar told the user (a refusal, an error, a
+    // confirmation), in meaning, so the record keeps it among the bytes it was about.
+    bool told = false;
 
     // Direction, hex and meaning, without the time columns.
     QString body() const;
@@ -49,6 +52,9 @@ public:
     // them was taken already, it comes again with the new count and its own time, to stand
     // in for the one taken.
     void takeDropped(qsizetype count, qint64 ms);
+
+    // What the status bar told the user, as a line of its own after the traffic so far.
+    void takeTold(const QString& message, qint64 ms);
 
     // The lines made since the last call. A direct load's file is written in one go, so by
     // the time lines are taken it has been written whole: its last group ends here.

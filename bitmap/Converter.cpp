@@ -64,9 +64,12 @@ std::optional<BmpHeader> readHeader(QFile& file)
     return header;
 }
 
-QString fileError(const char* text, const QString& path)
+// The box's text names the file; the system's reason, when there is one, follows on a line of
+// its own (permission denied, disk full, not a folder).
+QString fileError(const char* text, const QString& path, const QString& reason)
 {
-    return ui(text) + QDir::toNativeSeparators(path);
+    const QString named = ui(text) + QDir::toNativeSeparators(path);
+    return reason.isEmpty() ? named : named + u'\n' + reason;
 }
 
 // Qt leaves a file whose name is not valid UTF-8 out of every listing, so the pictures after it
@@ -103,6 +106,9 @@ private:
     std::optional<QString> writeRecord(QFile& bmp, const BmpHeader& header, qint64 pixelBytes,
                                        const QString& path);
     bool writeImage(const QByteArray& bytes);
+    // The message box texts for the image file and for a picture that could not be read.
+    QString imageError() const;
+    static QString readError(const QFile& bmp, const QString& path);
     void addLine(const QString& line);
     void addNotes(bool imageWasLink);
 
@@ -121,11 +127,11 @@ Conversion FolderConverter::run(const QStringList& entries)
     const bool imageWasLink = QFileInfo(m_imagePath).isSymLink();
     std::optional<QString> error;
     if (!m_image.open())
-        error = fileError(kOpenError, m_imagePath);
+        error = imageError();
     for (qsizetype i = 0; !error && i < entries.size(); ++i)
         error = convertEntry(entries.at(i));
     if (!error && !(writeImage(kEndMarker) && m_image.commit()))
-        error = fileError(kOpenError, m_imagePath);
+        error = imageError();
     addNotes(imageWasLink && !error);
     if (error) { // the uncommitted temporary file is discarded, BmpImage.Rom stays as it was
         m_result.errorText = *error;
@@ -149,18 +155,19 @@ std::optional<QString> FolderConverter::convertEntry(const QString& name)
     // A link, a pipe or a device is no picture: passed over, and never waited on. The check is
     // made on what was opened, so a name swapped in the meantime changes nothing.
     QFile bmp;
-    switch (openRegularFile(bmp, path).as) {
+    const FileOpen open = openRegularFile(bmp, path);
+    switch (open.as) {
     case OpenedAs::Regular:
         break;
     case OpenedAs::NotRegular:
         return std::nullopt;
     case OpenedAs::Missing:
     case OpenedAs::Failed:
-        return fileError(kOpenError, path);
+        return fileError(kOpenError, path, open.problem());
     }
     const std::optional<BmpHeader> header = readHeader(bmp);
     if (bmp.error() != QFileDevice::NoError)
-        return fileError(kReadError, path);
+        return readError(bmp, path);
     if (!header)
         return std::nullopt;
 
@@ -195,20 +202,32 @@ std::optional<QString> FolderConverter::writeRecord(QFile& bmp, const BmpHeader&
     QByteArray head(4, Qt::Uninitialized);
     qToLittleEndian<qint32>(qint32(m_total / 2), head.data());
     if (!writeImage(head + header.width + header.height))
-        return fileError(kOpenError, m_imagePath);
+        return imageError();
     if (!bmp.seek(header.pixelOffset))
-        return fileError(kReadError, path);
+        return readError(bmp, path);
     for (qint64 left = pixelBytes; left > 0;) {
         const QByteArray chunk = bmp.read(qMin(left, kCopyChunk));
         if (chunk.isEmpty()) // the file shrank under us or could not be read
-            return fileError(kReadError, path);
+            return readError(bmp, path);
         if (!writeImage(chunk))
-            return fileError(kOpenError, m_imagePath);
+            return imageError();
         left -= chunk.size();
     }
     if (pixelBytes % 2 != 0 && !writeImage(QByteArray(1, kFiller)))
-        return fileError(kOpenError, m_imagePath);
+        return imageError();
     return std::nullopt;
+}
+
+QString FolderConverter::imageError() const
+{
+    return fileError(kOpenError, m_imagePath, m_image.errorString());
+}
+
+// A file that shrank under us gives no system reason: the box names the file alone.
+QString FolderConverter::readError(const QFile& bmp, const QString& path)
+{
+    return fileError(kReadError, path,
+                     bmp.error() == QFileDevice::NoError ? QString() : bmp.errorString());
 }
 
 bool FolderConverter::writeImage(const QByteArray& bytes)

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace velix::bitmap {
 
@@ -24,47 +25,65 @@ bool ReplacingFile::open()
     // A folder at the name could never be replaced; say so before anything is written.
     struct stat st = {};
     if (::lstat(QFile::encodeName(m_path).constData(), &st) == 0 && S_ISDIR(st.st_mode))
-        return false;
+        return fail(EISDIR);
     for (int attempt = 0; attempt < 16; ++attempt) {
         const quint32 tag = QRandomGenerator::global()->generate();
         const QString name = m_path + QStringLiteral(".%1.tmp").arg(tag, 8, 16, QLatin1Char('0'));
-        const int fd = ::open(QFile::encodeName(name).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return false;
-        }
-        m_temporary = name;
-        if (m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        m_fd = ::open(QFile::encodeName(name).constData(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (m_fd >= 0) {
+            m_temporary = name;
             return true;
-        ::close(fd);
-        discard();
-        return false;
+        }
+        if (errno != EEXIST)
+            return fail(errno);
     }
-    return false;
+    return fail(EEXIST);
 }
 
+// Written straight to the descriptor, so a failure keeps the system's reason (a full disk, a
+// file grown past the limit) for the message.
 bool ReplacingFile::write(const QByteArray& bytes)
 {
-    return m_file.isOpen() && m_file.write(bytes) == bytes.size();
+    if (m_fd < 0)
+        return false;
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(m_fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(n < 0 ? errno : ENOSPC);
+        done += n;
+    }
+    return true;
 }
 
 bool ReplacingFile::commit()
 {
-    if (!m_file.isOpen() || !m_file.flush() || ::fsync(m_file.handle()) != 0)
+    if (m_fd < 0)
         return false;
-    m_file.close();
+    if (::fsync(m_fd) != 0)
+        return fail(errno);
+    const int closed = ::close(std::exchange(m_fd, -1));
+    if (closed != 0)
+        return fail(errno);
     if (std::rename(QFile::encodeName(m_temporary).constData(),
                     QFile::encodeName(m_path).constData()) != 0)
-        return false;
+        return fail(errno);
     m_temporary.clear();
     return true;
 }
 
+bool ReplacingFile::fail(int error)
+{
+    m_error = qt_error_string(error);
+    return false;
+}
+
 void ReplacingFile::discard()
 {
-    m_file.close();
+    if (m_fd >= 0)
+        ::close(std::exchange(m_fd, -1));
     if (!m_temporary.isEmpty())
         ::unlink(QFile::encodeName(m_temporary).constData());
     m_temporary.clear();

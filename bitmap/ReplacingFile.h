@@ -20,15 +20,20 @@ public:
 
     bool open();
     bool write(const QByteArray& bytes);
-    // Writes out what is buffered, makes it durable and renames it onto the name.
+    // Makes what was written durable and renames it onto the name.
     bool commit();
+    // The system's words for the last open, write or commit that failed.
+    QString errorString() const { return m_error; }
 
 private:
     void discard();
+    // Keeps the system's words for errno value `error`; returns false.
+    bool fail(int error);
 
     QString m_path;
     QString m_temporary;
-    QFile m_file;
+    int m_fd = -1;
+    QString m_error;
 };
 
 } // namespace velix::bitmap

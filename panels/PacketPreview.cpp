@@ -1,7 +1,12 @@
 #include "panels/PacketPreview.h"
 
+#include "protocol/CommandTable.h"
+#include "protocol/Decoder.h"
 #include "protocol/HexText.h"
+#include "protocol/ItemLog.h"
+#include "protocol/Packet.h"
 
+#include <QStringList>
 #include <QWidget>
 
 namespace velix::panels {
@@ -34,6 +39,23 @@ PreviewHolder* holderOf(const QWidget* control)
     return nullptr;
 }
 
+// The bytes named as the traffic monitor will name them once they are sent: the same decoder
+// and the same describer. A command whose tail is only chosen at the press (a direct load's
+// file) is named by its head.
+QString nameOf(const QByteArray& bytes)
+{
+    Decoder decoder;
+    QStringList names;
+    for (const DecodedItem& item : decoder.feed(bytes, 0))
+        names << describe(item);
+    if (decoder.hasPending() && !decoder.inDownload() && bytes.size() >= 3 && bytes[0] == kEsc) {
+        const CommandSpec* spec = findCommand(bytes[1], bytes[2]);
+        if (spec && bytes.size() == spec->length())
+            names << describeCommand(*spec, decodeParams(*spec, bytes));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 Preview Preview::refused(const QString& why)
@@ -48,7 +70,9 @@ QString Preview::text() const
     if (!ok())
         return problem;
     const QString hex = hexPreview(bytes);
-    return form.isEmpty() ? hex : form.arg(hex);
+    const QString shown = form.isEmpty() ? hex : form.arg(hex);
+    const QString name = nameOf(bytes);
+    return name.isEmpty() ? shown : name + QStringLiteral(" · ") + shown;
 }
 
 QString hexPreview(QByteArrayView bytes)

@@ -10,8 +10,9 @@ class QWidget;
 
 namespace velix::panels {
 
-// What a control would send if it were pressed now, shown before the press: the bytes that
-// the fields make, or why a press would send nothing.
+// What a control would send if it were pressed now, shown before the press: the command as
+// the traffic monitor names it and the bytes that the fields make, or why a press would send
+// nothing.
 struct Preview
 {
     QByteArray bytes;

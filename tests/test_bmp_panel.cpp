@@ -20,6 +20,7 @@
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 using namespace std::chrono_literals;
@@ -124,6 +125,7 @@ private slots:
     void strayByteIsNoEraseAnswer();
     void refusedBeforeAnythingIsSent_data();
     void refusedBeforeAnythingIsSent();
+    void failedFileGivesSystemReason();
     void directLoad_data();
     void directLoad();
     void directLoadRefusals_data();
@@ -325,6 +327,23 @@ void TestBmpPanel::refusedBeforeAnythingIsSent()
     f.find<velix::panels::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
     QCOMPARE(f.click("Command38"), QByteArray());
     QCOMPARE(takeNotice(), notice);
+    QVERIFY(f.fake->writes.isEmpty());
+}
+
+// The box keeps its text and adds the system's reason on a line of its own. A folder standing
+// at the image file's name fails for root too.
+void TestBmpPanel::failedFileGivesSystemReason()
+{
+    PanelFixture f;
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("moon.bmp")), bmp(128, 64)));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("BmpImage.Rom")));
+    f.find<velix::panels::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
+    QCOMPARE(f.click("Command38"), QByteArray());
+    QCOMPARE(takeNotice(),
+             "Error !|File Open Error :" +
+                 QDir::toNativeSeparators(folder.filePath(QStringLiteral("BmpImage.Rom"))) + u'\n' +
+                 qt_error_string(EISDIR));
     QVERIFY(f.fake->writes.isEmpty());
 }
 

@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
@@ -324,25 +325,29 @@ void TestConverter::stopsPastImageMemory()
     QCOMPARE(readFile(imageFilePath(dir.path())), previous);
 }
 
-// Each row: what stands in the way, the file the message names (empty: the image file) and
-// the status lines written before the conversion stopped. The folder lists a.bmp, then b.bmp.
+// Each row: what stands in the way, the file the message names (empty: the image file), the
+// system's reason on the line under it and the status lines written before the conversion
+// stopped. The folder lists a.bmp, then b.bmp.
 void TestConverter::failureKeepsPreviousImage_data()
 {
     QTest::addColumn<Obstacle>("obstacle");
     QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("status");
     QTest::newRow("listed file vanished") << Obstacle::EntryVanished << "b.bmp"
+                                          << "파일이 없습니다."
                                           << "a.bmp Add..\r\n";
-    QTest::newRow("listed entry is a folder") << Obstacle::EntryIsFolder << "b.bmp"
-                                              << "a.bmp Add..\r\n";
-    QTest::newRow("image file name taken by a folder") << Obstacle::ImageIsFolder << ""
-                                                       << "";
-    QTest::newRow("folder gone") << Obstacle::FolderMissing << ""
-                                 << "";
-    QTest::newRow("disk full") << Obstacle::DiskFull << ""
+    QTest::newRow("listed entry is a folder")
+        << Obstacle::EntryIsFolder << "b.bmp"
+        << "열 수 없습니다: " + qt_error_string(EISDIR) << "a.bmp Add..\r\n";
+    QTest::newRow("image file name taken by a folder")
+        << Obstacle::ImageIsFolder << "" << qt_error_string(EISDIR) << "";
+    QTest::newRow("folder gone") << Obstacle::FolderMissing << "" << qt_error_string(ENOENT) << "";
+    // The file size limit stands in for a full disk; the system says so in its own words.
+    QTest::newRow("disk full") << Obstacle::DiskFull << "" << qt_error_string(EFBIG)
                                << "a.bmp Add..\r\nb.bmp Add..\r\n";
-    QTest::newRow("disk full in the middle of a picture") << Obstacle::DiskFullMidPicture << ""
-                                                          << "a.bmp Add..\r\n";
+    QTest::newRow("disk full in the middle of a picture")
+        << Obstacle::DiskFullMidPicture << "" << qt_error_string(EFBIG) << "a.bmp Add..\r\n";
 }
 
 void TestConverter::failureKeepsPreviousImage()
@@ -352,7 +357,7 @@ void TestConverter::failureKeepsPreviousImage()
     QTemporaryDir dir;
     const QByteArray previous = hex("0600000008000100aabbccddffffffff");
     QVERIFY(writeFile(dir.filePath("a.bmp"), bmp(128, 64)));
-    if (obstacle == Obstacle::DiskFullMidPicture) // more than Qt buffers before it writes
+    if (obstacle == Obstacle::DiskFullMidPicture) // more than the room a.bmp leaves
         QVERIFY(writeFile(dir.filePath("b.bmp"), bmp(1024, 256)));
     else if (obstacle != Obstacle::EntryVanished && obstacle != Obstacle::EntryIsFolder)
         QVERIFY(writeFile(dir.filePath("b.bmp"), bmp(128, 64)));
@@ -365,16 +370,21 @@ void TestConverter::failureKeepsPreviousImage()
     const QString folder = obstacle == Obstacle::FolderMissing ? dir.filePath("gone") : dir.path();
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
+    // Two records of 128 x 64 take 2064 bytes: the disk is full at the end marker, or in the
+    // middle of b.bmp's pixels.
     std::optional<FileSizeLimit> diskFull;
-    if (obstacle == Obstacle::DiskFull || obstacle == Obstacle::DiskFullMidPicture)
-        diskFull.emplace(512);
+    if (obstacle == Obstacle::DiskFull)
+        diskFull.emplace(2064);
+    else if (obstacle == Obstacle::DiskFullMidPicture)
+        diskFull.emplace(2000);
     const Conversion c = convertFolder(folder, {"a.bmp", "b.bmp"});
     diskFull.reset();
 
     QVERIFY(!c.ok);
     const QString named =
         failing.isEmpty() ? imageFilePath(folder) : QDir::toNativeSeparators(dir.filePath(failing));
-    QCOMPARE(c.errorText, "File Open Error :" + named);
+    QFETCH(QString, reason);
+    QCOMPARE(c.errorText, "File Open Error :" + named + u'\n' + reason);
     QCOMPARE(c.total, 0);
     QTEST(c.status, "status");
     if (obstacle == Obstacle::ImageIsFolder)

@@ -139,12 +139,11 @@ void TestLanguage::englishSendsTheSameBytes()
 void TestLanguage::englishShowsNoKorean()
 {
     PanelFixture f;
-    f.window.statusBar()->showMessage(QString()); // what was said at the start is gone
     QStringList korean;
     for (const QString& text : textsOf(&f.window)) {
         // A button's description is what it sends, the text for the module included; the
         // language switch offers Korean in Korean.
-        if (hasHangul(text) && !text.contains(QLatin1String("잔트릭 ZANTRIX")) &&
+        if (hasHangul(text) && !text.contains(QStringLiteral("잔트릭 ZANTRIX")) &&
             text != QStringLiteral("cmdLanguage/QPushButton:한국어"))
             korean << text;
     }
@@ -157,7 +156,7 @@ void TestLanguage::englishRefusalNamesFieldAndRange()
     PanelFixture f;
     f.setText(QStringLiteral("Text1"), QStringLiteral("300"));
     QCOMPARE(f.click(QStringLiteral("Command1")), QByteArray());
-    QCOMPARE(f.window.statusBar()->currentMessage(),
+    QCOMPARE(f.window.statusBarWidget()->message(),
              QStringLiteral("The value of the field 'Font' is out of range. Enter a number from "
                             "0 to 255. Nothing was sent."));
 }

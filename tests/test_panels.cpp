@@ -194,8 +194,8 @@ void TestPanels::refusals()
     QVERIFY(f.find<QLineEdit>(field)->property("velixRefused").toBool());
     const QString heading = f.find<QLineEdit>(field)->accessibleName();
     QVERIFY(!heading.isEmpty());
-    QVERIFY2(f.window.statusBar()->currentMessage().contains(heading),
-             qPrintable(f.window.statusBar()->currentMessage()));
+    QVERIFY2(f.window.statusBarWidget()->message().contains(heading),
+             qPrintable(f.window.statusBarWidget()->message()));
 }
 
 void TestPanels::checkBoxes()
@@ -272,7 +272,7 @@ void TestPanels::textOutsideCodePageIsRefused()
         f.setText("Text6", QStringLiteral("가😀"));
         QCOMPARE(f.click(button), QByteArray());
         QVERIFY(f.fake->writes.isEmpty());
-        QVERIFY(f.window.statusBar()->currentMessage().contains(QStringLiteral("😀")));
+        QVERIFY(f.window.statusBarWidget()->message().contains(QStringLiteral("😀")));
     }
     QCOMPARE(f.fake->clearOutputCount, 0);
 }
@@ -303,8 +303,8 @@ void TestPanels::longGraphicTextIsRefused()
     const QByteArray written = f.click(button);
     if (sent == 0) {
         QCOMPARE(written, QByteArray());
-        QVERIFY2(f.window.statusBar()->currentMessage().contains(QStringLiteral("4097")),
-                 qPrintable(f.window.statusBar()->currentMessage()));
+        QVERIFY2(f.window.statusBarWidget()->message().contains(QStringLiteral("4097")),
+                 qPrintable(f.window.statusBarWidget()->message()));
         return;
     }
     const qsizetype frame = button == u"Command6" ? 0 : 4; // ESC, two letters, the closing 0

@@ -1,6 +1,6 @@
 // The preview of what a control sends, shown on hover and on keyboard focus without touching
-// the fields or the wire; Enter in a field pressing its button; Ctrl+1 to Ctrl+5 and the
-// reading order of Tab.
+// the fields, the wire or what the user was told; Enter in a field pressing its button; Ctrl+1 to
+// Ctrl+5 and the reading order of Tab.
 #include "Hex.h"
 #include "PanelFixture.h"
 
@@ -30,9 +30,14 @@ void hover(QWidget* control)
     QTest::mouseMove(control, control->rect().center());
 }
 
-QString statusText(const PanelFixture& f)
+QString previewText(const PanelFixture& f)
 {
-    return f.window.statusBar()->currentMessage();
+    return f.window.statusBarWidget()->preview();
+}
+
+QString toldText(const PanelFixture& f)
+{
+    return f.window.statusBarWidget()->message();
 }
 
 QStringList refusedFields(const PanelFixture& f)
@@ -54,7 +59,8 @@ private slots:
     void preview_data();
     void preview();
     void previewOnKeyboardFocus();
-    void previewGivesWayToWhatWasSaid();
+    void refusalOutlivesPreviews_data();
+    void refusalOutlivesPreviews();
     void enterPressesButton_data();
     void enterPressesButton();
     void ctrlNumberChoosesTab();
@@ -68,36 +74,43 @@ void TestPreviewKeys::preview_data()
     QTest::addColumn<Edits>("edits");
     QTest::addColumn<QString>("text");
 
+    // The command as the traffic monitor names it, then its bytes.
     const QString text6 = QStringLiteral("C0 DC C6 AE B8 AF 20 5A 41 4E 54 52 49 58 0D 0A");
+    const QString quoted6 = QStringLiteral("\"잔트릭 ZANTRIX\\r\\n\" · ");
     QTest::newRow("packet from the fields")
-        << "Command17" << Edits{} << "1B 4C 49 1E 00 0A 00 2C 01 C8 00";
+        << "Command17" << Edits{} << "LI 선 (30,10)-(300,200) · 1B 4C 49 1E 00 0A 00 2C 01 C8 00";
     QTest::newRow("field out of range")
         << "Command17" << Edits{{"Text22", "40000"}}
         << "'LINE X2' 칸의 값이 범위를 벗어났습니다. 0부터 32767까지의 수를 넣으십시오.";
     QTest::newRow("field with a check box, not a number")
         << "Command4" << Edits{{"Text10", "굵게"}}
         << "'굵게' 칸의 값이 수가 아닙니다. 0부터 255까지의 수를 넣으십시오.";
-    QTest::newRow("text on the text layer") << "Command6" << Edits{} << text6;
+    QTest::newRow("text on the text layer") << "Command6" << Edits{} << "텍스트 " + quoted6 + text6;
     QTest::newRow("text onto the graphic layer")
-        << "Command7" << Edits{} << "1B 50 52 " + text6 + " 00";
+        << "Command7" << Edits{} << "PR 텍스트 겹쳐 표시 " + quoted6 + "1B 50 52 " + text6 + " 00";
     QTest::newRow("long text shows its start and length")
         << "Command46" << Edits{{"Text6", QString(60, u'A')}}
-        << "1B 44 52" + QStringLiteral(" 41").repeated(45) + " … (모두 64바이트)";
+        << "DR 텍스트 직접 표시 \"" + QString(60, u'A') + "\" · 1B 44 52" +
+               QStringLiteral(" 41").repeated(45) + " … (모두 64바이트)";
     QTest::newRow("text outside the code page")
         << "Command46" << Edits{{"Text6", "가😀"}}
         << "'😀' 글자는 모듈의 코드 페이지 949에 없어 보낼 수 없습니다.";
     QTest::newRow("no text for the text layer")
         << "Command6" << Edits{{"Text6", ""}} << "보낼 텍스트가 없어 아무것도 보내지 않습니다.";
-    QTest::newRow("check box sends the state a click sets") << "Check5" << Edits{} << "1B 43 53 01";
+    QTest::newRow("check box sends the state a click sets")
+        << "Check5" << Edits{} << "CS 커서 표시 켬 · 1B 43 53 01";
     QTest::newRow("baud option") << "optBaud" << Edits{}
-                                 << "1B 52 53 00, 그 뒤 포트를 2400 bps로 바꿉니다";
-    QTest::newRow("direct load") << "Command37" << Edits{{"Text70", "300"}}
-                                 << "1B 42 44 2C 01 00 00 02, 그 뒤 고른 BMP 파일의 내용";
+                                 << "RS 통신 속도 번호 0 · 1B 52 53 00, 그 뒤 포트를 2400 bps로 "
+                                    "바꿉니다";
+    QTest::newRow("direct load")
+        << "Command37" << Edits{{"Text70", "300"}}
+        << "BD BMP 직접 로드 (300,0) 레이어 2 · 1B 42 44 2C 01 00 00 02, 그 뒤 고른 BMP 파일의 "
+           "내용";
     QTest::newRow("download")
         << "Command38" << Edits{}
-        << "폴더의 BMP 파일을 변환한 뒤 다운로드: 1B 56 45 77 74 76 67 6C 75 6D …";
+        << "다운로드 요청 · 폴더의 BMP 파일을 변환한 뒤 다운로드: 1B 56 45 77 74 76 67 6C 75 6D …";
     QTest::newRow("demonstration")
-        << "Command42" << Edits{} << "1B 43 4C 00, 그 뒤 임의의 선 201개";
+        << "Command42" << Edits{} << "CL 화면 지우기 페이지 0 · 1B 43 4C 00, 그 뒤 임의의 선 201개";
 }
 
 // Hovered once with the fields as they were, then again after the edits: the preview reads
@@ -120,7 +133,7 @@ void TestPreviewKeys::preview()
     f.fake->writes.clear();
 
     hover(target);
-    QTRY_COMPARE(statusText(f), text);
+    QTRY_COMPARE(previewText(f), text);
     QCOMPARE(target->toolTip(), text);
     QCOMPARE(refusedFields(f), QStringList());
     QCOMPARE(QApplication::focusWidget(), focusBefore);
@@ -133,31 +146,54 @@ void TestPreviewKeys::previewOnKeyboardFocus()
     auto* line = f.find<QWidget>(QStringLiteral("Command17"));
     bringUp(f, line);
     line->setFocus(Qt::TabFocusReason);
-    QCOMPARE(statusText(f), QStringLiteral("1B 4C 49 1E 00 0A 00 2C 01 C8 00"));
-    QCOMPARE(line->toolTip(), statusText(f));
+    QCOMPARE(previewText(f),
+             QStringLiteral("LI 선 (30,10)-(300,200) · 1B 4C 49 1E 00 0A 00 2C 01 C8 00"));
+    QCOMPARE(line->toolTip(), previewText(f));
 
     // With the focus gone and the mouse elsewhere, the preview leaves the status bar.
     f.find<QWidget>(QStringLiteral("Text20"))->setFocus(Qt::TabFocusReason);
-    QCOMPARE(statusText(f), QString());
+    QCOMPARE(previewText(f), QString());
     QVERIFY(f.fake->writes.isEmpty());
 }
 
-// A refusal said after the preview is no preview: leaving the button does not wipe it.
-void TestPreviewKeys::previewGivesWayToWhatWasSaid()
+// A refusal stays while the user looks over other controls, by mouse or by keyboard; the
+// previews go to their own slot. The next press that sends clears it.
+void TestPreviewKeys::refusalOutlivesPreviews_data()
 {
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("mouse enters and leaves another button") << false;
+    QTest::newRow("focus comes to another button and goes") << true;
+}
+
+void TestPreviewKeys::refusalOutlivesPreviews()
+{
+    QFETCH(bool, byKeyboard);
     PanelFixture f;
     auto* line = f.find<QWidget>(QStringLiteral("Command17"));
+    auto* lineTo = f.find<QWidget>(QStringLiteral("Command18"));
     bringUp(f, line);
     f.setText(QStringLiteral("Text22"), QStringLiteral("40000"));
-    hover(line);
-    QTRY_VERIFY(statusText(f).startsWith(QStringLiteral("'LINE X2'")));
-
     QCOMPARE(f.click(QStringLiteral("Command17")), QByteArray());
-    const QString refusal = statusText(f);
-    QVERIFY(refusal.endsWith(QStringLiteral("보내지 않았습니다.")));
-    moveAway(f);
-    QTRY_VERIFY(!line->underMouse());
-    QCOMPARE(statusText(f), refusal);
+    const QString refusal = toldText(f);
+    QCOMPARE(refusal, QStringLiteral("'LINE X2' 칸의 값이 범위를 벗어났습니다. 0부터 32767까지의 "
+                                     "수를 넣으십시오. 보내지 않았습니다."));
+
+    if (byKeyboard)
+        lineTo->setFocus(Qt::TabFocusReason);
+    else
+        hover(lineTo);
+    QTRY_VERIFY(previewText(f).startsWith(QStringLiteral("LT ")));
+    QCOMPARE(toldText(f), refusal);
+    if (byKeyboard)
+        f.find<QWidget>(QStringLiteral("Text20"))->setFocus(Qt::TabFocusReason);
+    else
+        moveAway(f);
+    QTRY_COMPARE(previewText(f), QString());
+    QCOMPARE(toldText(f), refusal);
+
+    // A press that sends is the user's next action: the stale refusal goes.
+    QCOMPARE(f.click(QStringLiteral("Command18")), hex("1b4c5432002800"));
+    QCOMPARE(toldText(f), QString());
 }
 
 void TestPreviewKeys::enterPressesButton_data()

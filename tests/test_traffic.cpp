@@ -29,15 +29,16 @@ namespace {
 // One step of a script of traffic.
 struct Unit
 {
-    enum Kind { Write, WriteEach, Read, Dropped, Batch } kind;
+    enum Kind { Write, WriteEach, Read, Dropped, Told, Batch } kind;
     QByteArray bytes;
     qsizetype dropped = 0;
     qint64 ms = 0;
+    QString told;
 };
 
 // A script of units: ">hex" is one write, ">1 hex" a write per byte, "<hex" an answer, "!n"
-// n bytes the link dropped unasked, "|" a batch taken. A leading "@ms" sets the time;
-// otherwise each unit comes 1 ms after the one before.
+// n bytes the link dropped unasked, "#text" a message the status bar told, "|" a batch taken. A
+// leading "@ms" sets the time; otherwise each unit comes 1 ms after the one before.
 std::vector<Unit> parse(const QStringList& script)
 {
     std::vector<Unit> units;
@@ -53,6 +54,8 @@ std::vector<Unit> parse(const QStringList& script)
         const QByteArray bytes = QByteArray::fromHex(unit.mid(oneByOne ? 3 : 1).toLatin1());
         if (unit == u'|')
             units.push_back({Unit::Batch, {}, 0, ms});
+        else if (unit.startsWith(u'#'))
+            units.push_back({Unit::Told, {}, 0, ms, unit.mid(1)});
         else if (unit.startsWith(u'!'))
             units.push_back({Unit::Dropped, {}, unit.mid(1).toLongLong(), ms});
         else if (unit.startsWith(u'<'))
@@ -81,6 +84,9 @@ template <typename Sink> void play(Sink& sink, const QStringList& script)
         case Unit::Dropped:
             sink.dropped(unit.dropped, unit.ms);
             break;
+        case Unit::Told:
+            sink.told(unit.told, unit.ms);
+            break;
         case Unit::Batch:
             sink.batch();
             break;
@@ -97,6 +103,7 @@ struct ReaderSink
 
     void take(Direction d, const QByteArray& bytes, qint64 ms) { reader.take(d, bytes, ms); }
     void dropped(qsizetype count, qint64 ms) { reader.takeDropped(count, ms); }
+    void told(const QString& text, qint64 ms) { reader.takeTold(text, ms); }
     void batch()
     {
         for (const TrafficLine& line : reader.takeLines())
@@ -111,6 +118,7 @@ struct LogSink
 
     void take(Direction d, const QByteArray& bytes, qint64 ms) { log.recordAt(d, bytes, ms); }
     void dropped(qsizetype count, qint64 ms) { log.recordDroppedAt(count, ms); }
+    void told(const QString& text, qint64 ms) { log.recordToldAt(text, ms); }
     void batch() { log.flush(); }
 };
 
@@ -181,6 +189,7 @@ private slots:
     void saveAll();
     void longLineShownShortSavedWhole();
     void monitorWindow();
+    void messagesReachTheMonitor();
 };
 
 void TestTraffic::readerLines_data()
@@ -269,6 +278,23 @@ void TestTraffic::readerLines_data()
                "받음  -  묻지 않은 응답 7173바이트 버림 (읽지 않은 바이트는 1024바이트까지 둠)",
                "받음  41  묻지 않은 응답",
                "받음  -  묻지 않은 응답 7바이트 버림 (읽지 않은 바이트는 1024바이트까지 둠)"};
+    // What the status bar told the user is a line of its own, where it came among the bytes.
+    const QString refusal = QStringLiteral("'LINE X2' 칸의 값이 범위를 벗어났습니다. 0부터 "
+                                           "32767까지의 수를 넣으십시오. 보내지 않았습니다.");
+    QTest::newRow("refusal between two writes")
+        << QStringList{">1b424c01", "#" + refusal, ">1b424c00"}
+        << QStringList{"보냄  1B 42 4C 01  BL 백라이트 켬", "알림  !  " + refusal,
+                       "보냄  1B 42 4C 00  BL 백라이트 끔"};
+    const QString lost = QStringLiteral("포트 /dev/ttyUSB0: 연결이 끊어졌습니다. 케이블이나 "
+                                        "어댑터를 확인하십시오. 진행 중이던 통신은 멈췄습니다.");
+    QTest::newRow("port lost in a direct load's file comes after its bytes")
+        << directLoadHead() + QStringList{">1 " + hexText(bmpFile().left(300)), "#" + lost}
+        << QStringList{"보냄  1B 42 44 32 00 32 00 00  BD BMP 직접 로드 (50,50) 레이어 0",
+                       "보냄  42 4D 3E 04 00 00 00 00 … 00 00 00 00 00 00 00 00 (256바이트)  "
+                       "BD BMP 파일 바이트 1~256",
+                       "보냄  00 00 00 00 00 00 00 00 … 00 00 00 00 00 00 00 00 (44바이트)  "
+                       "BD BMP 파일 바이트 257~300",
+                       "알림  !  " + lost};
     // A command the panel left unfinished does not swallow the next one as its parameters.
     QTest::newRow("unfinished command given up after a silence")
         << QStringList{">1b4c491e00", "@2000 >1b424c01"}
@@ -484,6 +510,37 @@ void TestTraffic::monitorWindow()
     // The keys reach the shortcut of the window that has the focus, as at the bench.
     f.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
+}
+
+// Every refusal and error the status bar shows is a line of the monitor, in its place among
+// the traffic, and is saved with it.
+void TestTraffic::messagesReachTheMonitor()
+{
+    PanelFixture f;
+    TrafficLog& log = f.window.trafficMonitor()->log();
+    log.clear();
+    f.setText(QStringLiteral("Text22"), QStringLiteral("40000"));
+    QCOMPARE(f.click(QStringLiteral("Command17")), QByteArray());
+    const QString refusal = f.window.statusBarWidget()->message();
+    QVERIFY2(refusal.endsWith(QStringLiteral("보내지 않았습니다.")), qPrintable(refusal));
+    f.setText(QStringLiteral("Text22"), QStringLiteral("300"));
+    QCOMPARE(f.click(QStringLiteral("Command17")), hex("1b4c491e000a002c01c800"));
+    f.fake->unplug();
+    QTRY_VERIFY(!f.link.isOpen());
+    const QString lost = f.window.statusBarWidget()->message();
+    QVERIFY2(lost.contains(QStringLiteral("/dev/ttyFAKE0")), qPrintable(lost));
+    log.flush();
+    QCOMPARE(bodies(log),
+             QStringList({"알림  !  " + refusal,
+                          "보냄  1B 4C 49 1E 00 0A 00 2C 01 C8 00  LI 선 (30,10)-(300,200)",
+                          "알림  !  " + lost}));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("traffic.txt"));
+    QVERIFY(!log.save(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("알림  !  ") + refusal));
 }
 
 QTEST_MAIN(TestTraffic)

@@ -211,7 +211,7 @@ void TestWindow::refusedBaudKeepsOption()
     QVERIFY(f.baud(3)->isChecked());
     QVERIFY(!f.baud(6)->isChecked());
     QCOMPARE(f.link.baudRate(), 19200);
-    QVERIFY(f.window.statusBarWidget()->currentMessage().contains(QStringLiteral("57600")));
+    QVERIFY(f.window.statusBarWidget()->message().contains(QStringLiteral("57600")));
     // A greyed option cannot be chosen by a click.
     QTest::mouseClick(f.baud(9), Qt::LeftButton);
     QVERIFY(f.baud(3)->isChecked());

@@ -1351,5 +1351,29 @@
         <source></source>
         <translation>the closing quote is missing</translation>
     </message>
+    <message id="알림">
+        <source></source>
+        <translation>told</translation>
+    </message>
+    <message id="포트 %1이(가) 끊어져 스크립트를 멈췄습니다.">
+        <source></source>
+        <translation>Port %1 was lost; the script stopped.</translation>
+    </message>
+    <message id="스크립트를 멈췄습니다.">
+        <source></source>
+        <translation>The script was stopped.</translation>
+    </message>
+    <message id="모듈이 답하지 않았습니다 (%1, %2번째 줄). 연결과 전원, 통신 속도를 확인하십시오.">
+        <source></source>
+        <translation>The module did not answer (%1, line %2). Check the connection, the power and the baud rate.</translation>
+    </message>
+    <message id="포트가 닫혀 답을 받지 못했습니다.">
+        <source></source>
+        <translation>The port closed before the answer came.</translation>
+    </message>
+    <message id="포트가 %1 bps로 바꾸기를 거부했습니다(%2).">
+        <source></source>
+        <translation>The port refused to change to %1 bps (%2).</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "FakePortDevice.h"
 #include "app/MainWindow.h"
+#include "app/StatusBar.h"
 #include "demos/RandomSequence.h"
 #include "link/SerialLink.h"
 #include "protocol/BaudRates.h"

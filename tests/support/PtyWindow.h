@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainWindow.h"
+#include "app/StatusBar.h"
 #include "demos/RandomSequence.h"
 #include "link/QtSerialDevice.h"
 #include "link/SerialLink.h"
@@ -40,7 +41,7 @@ struct PtyWindow
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
     QString label(const char* name) const { return find<QLabel>(name)->text(); }
-    QString status() const { return window.statusBar()->currentMessage(); }
+    QString status() const { return window.statusBarWidget()->message(); }
 };
 
 // The message box the panel has open, if any.

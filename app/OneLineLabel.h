@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+namespace velix::app {
+
+// A line of text that never wraps and never widens the window: what does not fit ends in
+// "…", and the whole text is its tooltip and, for screen readers, its accessible name.
+class OneLineLabel : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit OneLineLabel(QWidget* parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_text;
+};
+
+} // namespace velix::app
