@@ -7,6 +7,7 @@
 #include "protocol/DownloadReceiver.h"
 
 #include "protocol/ModuleText.h"
+#include "protocol/ScriptText.h"
 #include "protocol/UiText.h"
 
 #include <QStringList>
@@ -26,32 +27,7 @@ QString hex(const QByteArray& bytes)
 
 QString quoted(const QByteArray& bytes)
 {
-    const QString text = protocol::decodeFromModule(bytes);
-    QString out = QStringLiteral("\"");
-    for (QChar ch : text) {
-        switch (ch.unicode()) {
-        case u'\r':
-            out += QStringLiteral("\\r");
-            break;
-        case u'\n':
-            out += QStringLiteral("\\n");
-            break;
-        case u'\t':
-            out += QStringLiteral("\\t");
-            break;
-        case u'"':
-        case u'\\':
-            out += u'\\';
-            out += ch;
-            break;
-        default:
-            if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
-                out += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QChar(u'0'));
-            else
-                out += ch;
-        }
-    }
-    return out + u'"';
+    return protocol::quoted(protocol::decodeFromModule(bytes));
 }
 
 QString letters(const protocol::CommandSpec& spec)

@@ -100,8 +100,7 @@ QString quoted(QStringView text)
             break;
         default:
             if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-                out += QStringLiteral("\\x") +
-                       QString::number(c.unicode(), 16).rightJustified(2, u'0').toUpper();
+                out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
             else
                 out += c;
         }

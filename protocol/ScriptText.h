@@ -21,7 +21,8 @@ struct QuotedText
 QuotedText readQuoted(QStringView line, qsizetype from);
 
 // Text in quotes, written so that readQuoted gives it back: quote and backslash escaped, the
-// line breaks and tabs as \r \n \t, other control characters as \xHH, everything else as is.
+// line breaks and tabs as \r \n \t, other control characters as \xhh, everything else as is.
+// The traffic monitor shows texts for the module in the same form.
 QString quoted(QStringView text);
 
 } // namespace velix::protocol
