@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRgb>
 #include <QtEndian>
 
 #include <algorithm>
@@ -40,7 +41,32 @@ struct BmpHeader
     QByteArray height;
     qint64 pixelOffset = 0;
     bool monochrome = false;
+    bool inverted = false; // one bit per dot, palette entry 0 lighter than entry 1
 };
+
+// Whether a one-bit BMP's palette puts the lighter colour first. The module draws a 0 bit
+// dark whatever the palette says, so such a picture shows inverted. The palette follows the
+// information header, whose size is its first field; one that does not end before the pixels
+// is no palette to judge by.
+bool paletteInverted(QFile& file, qint64 pixelOffset)
+{
+    if (!file.seek(14))
+        return false;
+    const QByteArray size = file.read(4);
+    if (size.size() < 4)
+        return false;
+    const qint64 paletteAt = 14 + qint64(qFromLittleEndian<quint32>(size.constData()));
+    if (paletteAt + 8 > pixelOffset || !file.seek(paletteAt))
+        return false;
+    const QByteArray palette = file.read(8);
+    if (palette.size() < 8)
+        return false;
+    const auto grey = [&palette](int entry) {
+        const auto* bgr = reinterpret_cast<const uchar*>(palette.constData()) + entry * 4;
+        return qGray(bgr[2], bgr[1], bgr[0]);
+    };
+    return grey(0) > grey(1);
+}
 
 // Reads the header of an open file; nullopt when the file is not a BMP that can be converted:
 // no "BM", too short for the fields, or a pixel offset that points into the header or beyond
@@ -61,6 +87,7 @@ std::optional<BmpHeader> readHeader(QFile& file)
     // about like any picture that is not one bit per pixel.
     header.monochrome = header.pixelOffset >= kBitCountAt + 2 &&
                         qFromLittleEndian<quint16>(head.constData() + kBitCountAt) == 1;
+    header.inverted = header.monochrome && paletteInverted(file, header.pixelOffset);
     return header;
 }
 
@@ -185,10 +212,7 @@ std::optional<QString> FolderConverter::convertEntry(const QString& name)
     if (auto error = writeRecord(bmp, *header, pixelBytes, path))
         return error;
 
-    QString line = name + QStringLiteral(" Add..");
-    if (!header->monochrome)
-        line += ui(" (흑백 1비트가 아니어서 모듈에 제대로 보이지 않습니다)");
-    addLine(line);
+    addLine(name + QStringLiteral(" Add..") + pictureWarning(header->monochrome, header->inverted));
     m_result.converted << name;
     return std::nullopt;
 }
@@ -261,6 +285,13 @@ void FolderConverter::addNotes(bool imageWasLink)
 }
 
 } // namespace
+
+QString pictureWarning(bool oneBit, bool inverted)
+{
+    if (!oneBit)
+        return ui(" (1비트 BMP가 아님)");
+    return inverted ? ui(" (반전되어 보임)") : QString();
+}
 
 Conversion convertFolder(const QString& folder, const QStringList& entries, qint64 limit)
 {

@@ -26,4 +26,9 @@ struct Conversion
 Conversion convertFolder(const QString& folder, const QStringList& entries,
                          qint64 limit = protocol::kDownloadLimit);
 
+// The short note after a picture's name, in the status label and the file list: a picture of
+// more than one bit per dot shows wrongly, one whose palette puts the light colour first shows
+// inverted (the module draws a 0 bit dark); nothing for a picture that shows as it looks.
+QString pictureWarning(bool oneBit, bool inverted);
+
 } // namespace velix::bitmap

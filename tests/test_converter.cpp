@@ -53,7 +53,16 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
-const QString kWarning = QStringLiteral(" (흑백 1비트가 아니어서 모듈에 제대로 보이지 않습니다)");
+const QString kWarning = QStringLiteral(" (1비트 BMP가 아님)");
+const QString kInverted = QStringLiteral(" (반전되어 보임)");
+
+// A one-bit BMP whose palette puts white first, as some programs save them.
+QByteArray whiteFirst(int width, int height)
+{
+    QByteArray b = bmp(width, height);
+    b.replace(54, 8, hex("ffffff0000000000"));
+    return b;
+}
 
 } // namespace
 
@@ -139,6 +148,12 @@ void TestConverter::convertsFolder_data()
         << QStringList{"colour.bmp"} << QByteArrayList{bmp(8, 2, 24)}
         << hex("1c00000008000200") + pixelsOf(8, 2, 24) + end << 56
         << "colour.bmp Add.." + kWarning + "\r\nTotal Size : 38h" << QStringList{"colour.bmp"};
+    QTest::newRow("white first in the palette converts with a warning")
+        << QStringList{"inverted.bmp", "plain.bmp"}
+        << QByteArrayList{whiteFirst(128, 64), bmp(128, 64)}
+        << hex("0402000080004000") + logo + hex("0804000080004000") + logo + end << 2064
+        << "inverted.bmp Add.." + kInverted + "\r\nplain.bmp Add..\r\nTotal Size : 810h"
+        << QStringList{"inverted.bmp", "plain.bmp"};
     QTest::newRow("image file among the entries")
         << QStringList{kImageFileName, "BMPIMAGE.ROM", "a.bmp"}
         << QByteArrayList{bmp(8, 1), bmp(8, 1), bmp(128, 64)}

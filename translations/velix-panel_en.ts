@@ -819,10 +819,6 @@
         <source></source>
         <translation>Could not read the file to its end :</translation>
     </message>
-    <message id=" (흑백 1비트가 아니어서 모듈에 제대로 보이지 않습니다)">
-        <source></source>
-        <translation> (not 1-bit monochrome: the module will not show it right)</translation>
-    </message>
     <message id="드라이브">
         <source></source>
         <translation>Drive</translation>
@@ -1374,6 +1370,18 @@
     <message id="포트가 %1 bps로 바꾸기를 거부했습니다(%2).">
         <source></source>
         <translation>The port refused to change to %1 bps (%2).</translation>
+    </message>
+    <message id=" (1비트 BMP가 아님)">
+        <source></source>
+        <translation> (not a 1-bit BMP)</translation>
+    </message>
+    <message id=" (반전되어 보임)">
+        <source></source>
+        <translation> (shows inverted)</translation>
+    </message>
+    <message id="그림을 저장하지 못했습니다: %1">
+        <source></source>
+        <translation>Could not save the picture: %1</translation>
     </message>
 </context>
 </TS>
