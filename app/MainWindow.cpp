@@ -103,6 +103,15 @@ void MainWindow::buildTabs(QWidget* client)
     auto* bmp = sized(new panels::BmpPanel(*m_sender, m_imageTotal, client),
                       QSize(px(kBmpPanelWidth), px(kBmpPanelHeight)));
     m_bmpPanel = bmp;
+    // The monitor sees only bytes; the panel says what a download or direct load was.
+    TrafficLog* log = &m_monitor->log();
+    connect(bmp, &panels::BmpPanel::downloadStarting, log, [log](const QString& folder) {
+        log->recordTransfer({BmpTransfer::Kind::Download, folder});
+    });
+    connect(bmp, &panels::BmpPanel::directLoadStarting, log,
+            [log](const QString& file, int x, int y, int layer) {
+                log->recordTransfer({BmpTransfer::Kind::Load, file, x, y, layer});
+            });
     // A demonstration stops at a click on its own button, so the buttons stay usable; each
     // refuses to start while another exchange holds the line.
     for (QPushButton* button :
