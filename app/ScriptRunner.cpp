@@ -148,6 +148,9 @@ bool ScriptRunner::run(const QString& path)
     connect(m_run, &ScriptRun::downloadProgress, this, [this](int done, int count) {
         m_line->setText(ui("%1 · 블록 %2/%3").arg(lineShown()).arg(done).arg(count));
     });
+    connect(m_run, &ScriptRun::loadProgress, this, [this](qsizetype sent, qsizetype total) {
+        m_line->setText(ui("%1 · %2/%3바이트").arg(lineShown()).arg(sent).arg(total));
+    });
     connect(m_run, &ScriptRun::finished, this, &ScriptRunner::onFinished);
     showRunning(true);
     m_run->start();

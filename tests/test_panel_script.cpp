@@ -254,8 +254,20 @@ void TestPanelScript::savedAndRunAgainstEmulator()
     QCOMPARE(script[4], QStringLiteral("LI 30 10 100 200"));
     QVERIFY(e.monitor()->note().contains(QStringLiteral("명령 3줄")));
 
-    e.monitor()->log().flush();
-    const int linesBefore = e.monitor()->log().rowCount();
+    // Only the selected lines, when some are.
+    velix::app::TrafficLog& log = e.monitor()->log();
+    log.flush();
+    for (int row = 0; row < log.rowCount(); ++row) {
+        if (log.line(row).meaning.contains(QStringLiteral("(30,10)-(100,200)")))
+            e.monitor()->view()->selectionModel()->select(log.index(row),
+                                                          QItemSelectionModel::Select);
+    }
+    const QString selected = dir.filePath(QStringLiteral("selected.velix"));
+    e.monitor()->setScriptChooser([&] { return selected; });
+    e.monitor()->saveScript();
+    QCOMPARE(readText(selected), QStringLiteral("LI 30 10 100 200\n"));
+
+    const int linesBefore = log.rowCount();
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(e.runToEnd(path), byHand);
@@ -263,12 +275,11 @@ void TestPanelScript::savedAndRunAgainstEmulator()
     // The answer stays in the status bar and is a line of the monitor.
     const QString said = e.w->status();
     QVERIFY2(said.contains(QStringLiteral("마지막 답: RF ")), qPrintable(said));
-    e.monitor()->log().flush();
+    log.flush();
     bool answerLine = false;
-    for (int row = linesBefore; row < e.monitor()->log().rowCount(); ++row)
-        answerLine |=
-            e.monitor()->log().line(row).told &&
-            e.monitor()->log().line(row).meaning.contains(QStringLiteral("again.velix:2 답: RF "));
+    for (int row = linesBefore; row < log.rowCount(); ++row)
+        answerLine |= log.line(row).told &&
+                      log.line(row).meaning.contains(QStringLiteral("again.velix:2 답: RF "));
     QVERIFY(answerLine);
 }
 

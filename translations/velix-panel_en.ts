@@ -1479,5 +1479,9 @@
         <source></source>
         <translation>Could not save the script to %1: %2</translation>
     </message>
+    <message id="%1 · %2/%3바이트">
+        <source></source>
+        <translation>%1 · %2/%3 bytes</translation>
+    </message>
 </context>
 </TS>
