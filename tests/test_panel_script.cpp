@@ -244,14 +244,23 @@ void TestPanelScript::savedAndRunAgainstEmulator()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("again.velix"));
     e.saveAll(path);
+    // The clicks themselves may be over 50 ms apart on a slow machine: only the user's
+    // pause is sure to be a wait.
     const QStringList script = readText(path).split(u'\n');
-    QCOMPARE(script.size(), 6);
-    QCOMPARE(script[0], QStringLiteral("LI 30 10 300 200"));
-    QCOMPARE(script[1], QStringLiteral("RF"));
-    QVERIFY2(script[2].startsWith(QStringLiteral("# 받음  ")), qPrintable(script[2]));
-    QVERIFY2(script[3].startsWith(QStringLiteral("wait ")), qPrintable(script[3]));
-    QVERIFY(script[3].mid(5).toInt() >= 200);
-    QCOMPARE(script[4], QStringLiteral("LI 30 10 100 200"));
+    QCOMPARE(script.last(), QString());
+    QStringList commands;
+    for (const QString& line : script.first(script.size() - 1)) {
+        if (!line.startsWith(QStringLiteral("wait ")))
+            commands << line;
+    }
+    QCOMPARE(commands.size(), 4);
+    QCOMPARE(commands[0], QStringLiteral("LI 30 10 300 200"));
+    QCOMPARE(commands[1], QStringLiteral("RF"));
+    QVERIFY2(commands[2].startsWith(QStringLiteral("# 받음  ")), qPrintable(commands[2]));
+    QCOMPARE(commands[3], QStringLiteral("LI 30 10 100 200"));
+    const QString pause = script[script.size() - 3];
+    QVERIFY2(pause.startsWith(QStringLiteral("wait ")) && pause.mid(5).toInt() >= 200,
+             qPrintable(pause));
     QVERIFY(e.monitor()->note().contains(QStringLiteral("명령 3줄")));
 
     // Only the selected lines, when some are.
