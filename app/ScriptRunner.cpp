@@ -5,6 +5,7 @@
 #include "app/OneLineLabel.h"
 #include "app/StatusBar.h"
 #include "bitmap/DirectLoadFile.h"
+#include "bitmap/RegularFile.h"
 #include "link/SerialLink.h"
 #include "protocol/Script.h"
 #include "protocol/UiText.h"
@@ -67,13 +68,17 @@ void ScriptRunner::chooseAndRun()
         run(path);
 }
 
-// The file as text, or why it is none: unreadable, too large, or not UTF-8.
+// The file as text, or why it is none: missing, no regular file (a pipe would hold the
+// window), too large, or not UTF-8. A symbolic link is followed to the file it names.
 std::optional<QString> ScriptRunner::readText(const QString& path, QString* text)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return ui("스크립트 파일을 열 수 없습니다: %1")
-            .arg(file.exists() ? file.errorString() : ui("파일이 없습니다"));
+    const QString target = QFileInfo(path).canonicalFilePath();
+    QFile file;
+    const bitmap::FileOpen open = bitmap::openRegularFile(file, target.isEmpty() ? path : target);
+    if (open.as == bitmap::OpenedAs::NotRegular)
+        return ui("일반 파일이 아닙니다 (파이프나 장치는 읽지 않습니다)");
+    if (open.as != bitmap::OpenedAs::Regular)
+        return open.problem();
     if (file.size() > kMaxScriptBytes)
         return ui("스크립트 파일이 너무 큽니다 (%1바이트까지)").arg(kMaxScriptBytes);
     const QByteArray bytes = file.read(kMaxScriptBytes + 1);
@@ -120,10 +125,9 @@ bool ScriptRunner::run(const QString& path)
     if (script.ok())
         script.error = checkFiles(script);
     if (!script.ok()) {
-        m_status.say(QStringLiteral("%1:%2: %3")
-                         .arg(m_shownPath)
-                         .arg(script.error->line)
-                         .arg(script.error->message));
+        m_status.say(
+            QStringLiteral("%1:%2: %3")
+                .arg(m_shownPath, QString::number(script.error->line), script.error->message));
         return false;
     }
     if (script.items.empty()) {
@@ -167,16 +171,15 @@ void ScriptRunner::stop()
 
 QString ScriptRunner::place(int line) const
 {
-    return QStringLiteral("%1:%2").arg(m_shownPath).arg(line);
+    return QStringLiteral("%1:%2").arg(m_shownPath, QString::number(line));
 }
 
 QString ScriptRunner::lineShown() const
 {
     if (m_currentLine < 1 || m_currentLine > m_sourceLines.size())
         return {};
-    return QStringLiteral("%1: %2")
-        .arg(m_currentLine)
-        .arg(m_sourceLines[m_currentLine - 1].trimmed());
+    return QStringLiteral("%1: %2").arg(QString::number(m_currentLine),
+                                        m_sourceLines[m_currentLine - 1].trimmed());
 }
 
 void ScriptRunner::onItemStarted(int index)

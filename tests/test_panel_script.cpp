@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using velix::app::BmpTransfer;
 using velix::app::ScriptRunner;
 using velix::app::TrafficLine;
@@ -348,6 +350,10 @@ void TestPanelScript::errorSendsNothing_data()
     QTest::newRow("value out of range") << QByteArray("BL 1\nLI 30 10 40000 200\n")
                                         << ":2: LI의 x2: 40000은(는) 0부터 32767까지여야 합니다";
     QTest::newRow("not UTF-8") << QByteArray("text \"\xc0\xdc\"\n") << ": UTF-8 글이 아닙니다";
+    // A pipe would hold the window until something writes to it.
+    QTest::newRow("no such file") << QByteArray() << ": 파일이 없습니다.";
+    QTest::newRow("a pipe") << QByteArray("FIFO")
+                            << ": 일반 파일이 아닙니다 (파이프나 장치는 읽지 않습니다)";
     QTest::newRow("a load of a file that is no BMP")
         << QByteArray("BL 1\nload \"notbmp.bmp\"\n")
         << ":2: %1: BMP 파일이 아닙니다 (BM으로 시작하지 않습니다).";
@@ -363,7 +369,10 @@ void TestPanelScript::errorSendsNothing()
     PanelFixture f;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bad.velix"));
-    QVERIFY(writeFile(path, file));
+    if (file == "FIFO")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (!file.isEmpty())
+        QVERIFY(writeFile(path, file));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("notbmp.bmp")), QByteArray(100, 'x')));
     f.fake->writes.clear();
     ScriptRunner* runner = f.window.scriptRunner();

@@ -1399,14 +1399,6 @@
         <source></source>
         <translation>Command scripts (*.velix);;All files (*)</translation>
     </message>
-    <message id="스크립트 파일을 열 수 없습니다: %1">
-        <source></source>
-        <translation>Cannot open the script file: %1</translation>
-    </message>
-    <message id="파일이 없습니다">
-        <source></source>
-        <translation>no such file</translation>
-    </message>
     <message id="스크립트 파일이 너무 큽니다 (%1바이트까지)">
         <source></source>
         <translation>The script file is too large (up to %1 bytes)</translation>
@@ -1482,6 +1474,10 @@
     <message id="%1 · %2/%3바이트">
         <source></source>
         <translation>%1 · %2/%3 bytes</translation>
+    </message>
+    <message id="일반 파일이 아닙니다 (파이프나 장치는 읽지 않습니다)">
+        <source></source>
+        <translation>not a regular file (pipes and devices are not read)</translation>
     </message>
 </context>
 </TS>
