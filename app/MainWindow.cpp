@@ -3,6 +3,7 @@
 #include "app/InputBlocker.h"
 #include "app/Keyboard.h"
 #include "app/PreviewTips.h"
+#include "app/ScriptRunner.h"
 #include "app/StatusBar.h"
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
@@ -58,6 +59,13 @@ MainWindow::MainWindow(link::SerialLink& link, demos::RandomSource& random,
     m_monitor = new TrafficMonitor(m_link, log, this);
     connect(m_status, &StatusBar::told, &m_monitor->log(), &TrafficLog::recordTold);
     connect(m_status->monitorButton(), &QPushButton::clicked, m_monitor, &TrafficMonitor::toggle);
+    // Scripts run from the status bar rather than from the monitor: a run is the main
+    // window's exchange like a download, so its progress and its stop belong where the user
+    // works, with the monitor open or not, and the window's input holding covers the button.
+    m_scripts = new ScriptRunner(m_link, *m_status, m_status);
+    m_status->insertPermanentWidget(3, m_scripts);
+    connect(m_scripts, &ScriptRunner::transferStarting, &m_monitor->log(),
+            &TrafficLog::recordTransfer);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -103,6 +111,15 @@ void MainWindow::buildTabs(QWidget* client)
     auto* bmp = sized(new panels::BmpPanel(*m_sender, m_imageTotal, client),
                       QSize(px(kBmpPanelWidth), px(kBmpPanelHeight)));
     m_bmpPanel = bmp;
+    // The monitor sees only bytes; the panel says what a download or direct load was.
+    TrafficLog* log = &m_monitor->log();
+    connect(bmp, &panels::BmpPanel::downloadStarting, log, [log](const QString& folder) {
+        log->recordTransfer({BmpTransfer::Kind::Download, folder});
+    });
+    connect(bmp, &panels::BmpPanel::directLoadStarting, log,
+            [log](const QString& file, int x, int y, int layer) {
+                log->recordTransfer({BmpTransfer::Kind::Load, file, x, y, layer});
+            });
     // A demonstration stops at a click on its own button, so the buttons stay usable; each
     // refuses to start while another exchange holds the line.
     for (QPushButton* button :
@@ -125,7 +142,10 @@ void MainWindow::addKeys()
     auto* quitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quitKey, &QShortcut::activated, this, &QWidget::close);
     auto* stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(stopKey, &QShortcut::activated, this, [this] { panels::stopDemo(m_demos); });
+    connect(stopKey, &QShortcut::activated, this, [this] {
+        panels::stopDemo(m_demos);
+        m_scripts->stop();
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

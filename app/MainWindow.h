@@ -26,6 +26,7 @@ class PacketSender;
 namespace velix::app {
 
 class InputBlocker;
+class ScriptRunner;
 class StatusBar;
 class TrafficLog;
 class TrafficMonitor;
@@ -50,6 +51,7 @@ public:
     QTabBar* tabMain() const { return m_tabs; }
     InputBlocker* inputBlocker() const { return m_blocker; }
     TrafficMonitor* trafficMonitor() const { return m_monitor; }
+    ScriptRunner* scriptRunner() const { return m_scripts; }
     demos::PauseCount& pauseCount() { return m_pauseCount; }
     panels::BmpPanel* bmpPanel() const { return m_bmpPanel; }
     // The size of the image file last converted, which the download sends.
@@ -73,6 +75,7 @@ private:
     StatusBar* m_status = nullptr;
     InputBlocker* m_blocker = nullptr;
     TrafficMonitor* m_monitor = nullptr;
+    ScriptRunner* m_scripts = nullptr;
     QTabBar* m_tabs = nullptr;
     LeftColumn m_left;
     std::unique_ptr<PanelSwitch> m_panels;

@@ -66,6 +66,17 @@ void TrafficLog::recordToldAt(const QString& message, qint64 ms)
     startBatch();
 }
 
+void TrafficLog::recordTransfer(const BmpTransfer& transfer)
+{
+    recordTransferAt(transfer, m_clock.elapsed());
+}
+
+void TrafficLog::recordTransferAt(const BmpTransfer& transfer, qint64 ms)
+{
+    m_reader.takeTransfer(transfer, ms);
+    startBatch();
+}
+
 void TrafficLog::startBatch()
 {
     if (!m_batchTimer.isActive())

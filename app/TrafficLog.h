@@ -51,6 +51,9 @@ public:
     // What the status bar told the user, as a line in order with the traffic.
     void recordTold(const QString& message);
     void recordToldAt(const QString& message, qint64 ms);
+    // The start of a download or direct load, in its own terms, before its bytes.
+    void recordTransfer(const BmpTransfer& transfer);
+    void recordTransferAt(const BmpTransfer& transfer, qint64 ms);
     // Moves what was recorded since the last batch into the model now.
     void flush();
     // Empties the model; a command or download under way goes on being decoded.

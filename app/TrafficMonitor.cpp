@@ -1,6 +1,7 @@
 #include "app/TrafficMonitor.h"
 
 #include "app/TrafficLog.h"
+#include "app/TrafficScript.h"
 #include "link/SerialLink.h"
 #include "panels/PanelWidgets.h"
 #include "protocol/UiText.h"
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -86,6 +88,8 @@ TrafficMonitor::TrafficMonitor(link::SerialLink& link, TrafficLog* log, QWidget*
             &TrafficMonitor::copySelection);
     connect(button("cmdTrafficSave", ui("저장...")), &QPushButton::clicked, this,
             &TrafficMonitor::save);
+    connect(button("cmdTrafficScript", ui("스크립트로 저장...")), &QPushButton::clicked, this,
+            &TrafficMonitor::saveScript);
     connect(button("cmdTrafficClear", ui("지우기")), &QPushButton::clicked, m_log,
             &TrafficLog::clear);
     m_pause = button("chkTrafficPause", ui("스크롤 멈춤"));
@@ -97,6 +101,7 @@ TrafficMonitor::TrafficMonitor(link::SerialLink& link, TrafficLog* log, QWidget*
 
     connect(m_log, &TrafficLog::linesAdded, this, &TrafficMonitor::followNewest);
     m_chooseSavePath = [this] { return chooseWithDialog(); };
+    m_chooseScriptPath = [this] { return chooseScriptWithDialog(); };
     resize(900, 420);
 }
 
@@ -116,9 +121,9 @@ void TrafficMonitor::copySelection()
     QModelIndexList rows = m_view->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end());
     QStringList lines;
-    // A message the user was told has no bytes to copy.
+    // A message the user was told, or the start of a transfer, has no bytes to copy.
     for (const QModelIndex& index : std::as_const(rows)) {
-        if (!m_log->line(index.row()).told)
+        if (!m_log->line(index.row()).told && !m_log->line(index.row()).transfer)
             lines << m_log->line(index.row()).hex();
     }
     if (lines.isEmpty())
@@ -141,6 +146,43 @@ void TrafficMonitor::save()
         ui("%1줄을 %2에 저장했습니다.").arg(m_log->rowCount()).arg(QDir::toNativeSeparators(path)));
 }
 
+void TrafficMonitor::saveScript()
+{
+    m_log->flush();
+    QModelIndexList rows = m_view->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    std::vector<const TrafficLine*> lines;
+    for (const QModelIndex& index : std::as_const(rows))
+        lines.push_back(&m_log->line(index.row()));
+    if (rows.isEmpty()) {
+        for (int row = 0; row < m_log->rowCount(); ++row)
+            lines.push_back(&m_log->line(row));
+    }
+    // Checked before the dialog: there is no point asking where to save nothing.
+    if (trafficScript(lines, QString()).commands == 0) {
+        m_note->setText(rows.isEmpty() ? ui("보낸 줄이 없어 스크립트로 저장할 것이 없습니다.")
+                                       : ui("고른 줄에 보낸 줄이 없어 스크립트로 저장할 것이 "
+                                            "없습니다."));
+        return;
+    }
+    const QString path = m_chooseScriptPath();
+    if (path.isEmpty())
+        return;
+    const TrafficScript script = trafficScript(lines, QFileInfo(path).absolutePath());
+    if (const std::optional<QString> error = velix::app::saveScript(path, script.text)) {
+        panels::showNotice(this, title(), *error);
+        return;
+    }
+    m_note->setText(ui("명령 %1줄을 스크립트 %2에 저장했습니다.")
+                        .arg(script.commands)
+                        .arg(QDir::toNativeSeparators(path)));
+}
+
+QString TrafficMonitor::note() const
+{
+    return m_note->text();
+}
+
 void TrafficMonitor::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -159,6 +201,13 @@ QString TrafficMonitor::chooseWithDialog()
     return QFileDialog::getSaveFileName(this, ui("통신 기록 저장"),
                                         QDir::home().filePath(QStringLiteral("velix-traffic.txt")),
                                         ui("텍스트 파일 (*.txt);;모든 파일 (*)"));
+}
+
+QString TrafficMonitor::chooseScriptWithDialog()
+{
+    return QFileDialog::getSaveFileName(this, ui("스크립트로 저장"),
+                                        QDir::home().filePath(QStringLiteral("velix-script.velix")),
+                                        ui("명령 스크립트 (*.velix);;모든 파일 (*)"));
 }
 
 } // namespace velix::app

@@ -40,6 +40,14 @@ public:
     // Asks for the file to save to; an empty path means the user cancelled. Tests put in
     // their own instead of the dialog.
     void setSaveChooser(std::function<QString()> choose) { m_chooseSavePath = std::move(choose); }
+    // Asks where, then saves what was sent (the selected lines, or all when none is
+    // selected) as a command script.
+    void saveScript();
+    void setScriptChooser(std::function<QString()> choose)
+    {
+        m_chooseScriptPath = std::move(choose);
+    }
+    QString note() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -47,12 +55,14 @@ protected:
 private:
     void followNewest();
     QString chooseWithDialog();
+    QString chooseScriptWithDialog();
 
     TrafficLog* m_log;
     QListView* m_view;
     QPushButton* m_pause = nullptr;
     QLabel* m_note = nullptr;
     std::function<QString()> m_chooseSavePath;
+    std::function<QString()> m_chooseScriptPath;
 };
 
 } // namespace velix::app

@@ -9,6 +9,7 @@
 #include "protocol/Packet.h"
 #include "protocol/UiText.h"
 
+#include <QDir>
 #include <utility>
 
 namespace velix::app {
@@ -65,10 +66,23 @@ bool startsDirectLoad(const QByteArray& bytes)
            bytes[2] == letters[1];
 }
 
+QString transferMeaning(const BmpTransfer& transfer)
+{
+    if (transfer.kind == BmpTransfer::Kind::Download)
+        return ui("BMP 다운로드: 폴더 %1").arg(QDir::toNativeSeparators(transfer.path));
+    return ui("BMP 직접 로드: 파일 %1, (%2,%3) 레이어 %4")
+        .arg(QDir::toNativeSeparators(transfer.path))
+        .arg(transfer.x)
+        .arg(transfer.y)
+        .arg(transfer.layer);
+}
+
 } // namespace
 
 QString TrafficLine::body() const
 {
+    if (transfer)
+        return QStringLiteral("%1  %2  %3").arg(ui("기록"), QStringLiteral("#"), meaning);
     if (told)
         return QStringLiteral("%1  %2  %3").arg(ui("알림"), QStringLiteral("!"), meaning);
     const QString way = direction == Direction::Out ? ui("보냄") : ui("받음");
@@ -96,7 +110,11 @@ void TrafficReader::take(Direction direction, const QByteArray& bytes, qint64 ms
         takeOut(bytes, ms);
     } else {
         endDirectLoad();
+        const bool downloadAnswer = m_asked == Asked::DownloadRequest ||
+                                    m_asked == Asked::DownloadBlock ||
+                                    m_asked == Asked::DownloadEnd;
         push(Direction::In, bytes, answerMeaning(bytes), ms);
+        m_lines.back().transferBytes = downloadAnswer;
     }
     m_lastTrafficMs = ms;
 }
@@ -132,6 +150,13 @@ void TrafficReader::takeTold(const QString& message, qint64 ms)
     endDirectLoad();
     push(Direction::Out, {}, message, ms);
     m_lines.back().told = true;
+}
+
+void TrafficReader::takeTransfer(const BmpTransfer& transfer, qint64 ms)
+{
+    endDirectLoad();
+    push(Direction::Out, {}, transferMeaning(transfer), ms);
+    m_lines.back().transfer = transfer;
 }
 
 std::vector<TrafficLine> TrafficReader::takeLines()
@@ -185,6 +210,7 @@ void TrafficReader::takeItems(std::vector<DecodedItem> items, qint64 ms)
             continue;
         }
         push(Direction::Out, std::move(bytes), meaning, ms);
+        m_lines.back().transferBytes = item.kind == ItemKind::Download;
     }
 }
 
@@ -258,6 +284,7 @@ void TrafficReader::startDirectLoad(qint64 ms)
     const protocol::CommandSpec& spec = directLoad();
     push(Direction::Out, m_recent,
          protocol::describeCommand(spec, protocol::decodeParams(spec, m_recent)), ms);
+    m_lines.back().transferBytes = true;
     m_heldShown = m_recent.size();
     m_directLoad = true;
     m_fileBytes = 0;
@@ -295,6 +322,7 @@ void TrafficReader::closeGroup()
     parts << m_groupNotes;
     m_fileBytes += m_group.size();
     push(Direction::Out, std::exchange(m_group, {}), parts.join(QStringLiteral(" · ")), m_groupMs);
+    m_lines.back().transferBytes = true;
     m_groupNotes.clear();
 }
 
@@ -310,7 +338,12 @@ void TrafficReader::push(Direction direction, QByteArray bytes, QString meaning,
     // allocated (64 KB for one byte), or a group grown a byte at a time, would otherwise keep
     // the whole buffer for as long as the line lives.
     bytes.squeeze();
-    m_lines.push_back({ms, ms - m_lastLineMs, direction, std::move(bytes), std::move(meaning)});
+    TrafficLine& line = m_lines.emplace_back();
+    line.timeMs = ms;
+    line.deltaMs = ms - m_lastLineMs;
+    line.direction = direction;
+    line.bytes = std::move(bytes);
+    line.meaning = std::move(meaning);
     m_lastLineMs = ms;
     m_droppedLine.reset();
 }

@@ -12,6 +12,15 @@
 
 namespace velix::app {
 
+// What the BMP tab (or a script) ran, in its own terms: the monitor sees only the many bytes
+// of a download or a direct load, the panel knows the folder or the file and the place.
+struct BmpTransfer
+{
+    enum class Kind { Download, Load } kind = Kind::Download;
+    QString path; // the folder of a download, the file of a direct load; absolute
+    int x = 0, y = 0, layer = 0;
+};
+
 // One line of the traffic monitor: a unit the link wrote or read, the units that make up
 // one command (a text's head, its text and its 0), or up to 256 bytes written one at a time.
 struct TrafficLine
@@ -27,6 +36,11 @@ struct TrafficLine
     // Not traffic but what the status bar told the user (a refusal, an error, a
     // confirmation), in meaning, so the record keeps it among the bytes it was about.
     bool told = false;
+    // Not traffic but the start of a download or direct load, said in its own terms.
+    std::optional<BmpTransfer> transfer;
+    // Bytes of a download (its steps and the module's answers to them) or of a direct load
+    // (its head and file): what a transfer line stands for.
+    bool transferBytes = false;
 
     // Direction, hex and meaning, without the time columns.
     QString body() const;
@@ -55,6 +69,9 @@ public:
 
     // What the status bar told the user, as a line of its own after the traffic so far.
     void takeTold(const QString& message, qint64 ms);
+
+    // A download or direct load starting, as a line of its own before its bytes.
+    void takeTransfer(const BmpTransfer& transfer, qint64 ms);
 
     // The lines made since the last call. A direct load's file is written in one go, so by
     // the time lines are taken it has been written whole: its last group ends here.

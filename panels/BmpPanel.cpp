@@ -13,6 +13,7 @@
 #include "panels/Twips.h"
 #include "protocol/CommandTable.h"
 #include "protocol/DownloadWords.h"
+#include "protocol/Packet.h"
 #include "protocol/UiText.h"
 
 #include <QComboBox>
@@ -181,6 +182,7 @@ void BmpPanel::download()
     connect(m_run, &DownloadRun::progress, this, &BmpPanel::showDownloadProgress);
     connect(m_run, &DownloadRun::finished, this, &BmpPanel::onDownloadEnd);
     m_cancel->setEnabled(true);
+    emit downloadStarting(QDir(folder).absolutePath());
     m_run->start();
 }
 
@@ -292,6 +294,8 @@ void BmpPanel::directLoad()
         return;
     }
     const qsizetype size = file.bytes.size();
+    const std::vector<int> place = decodeParams(command("BD"), *head);
+    emit directLoadStarting(QFileInfo(path).absoluteFilePath(), place[0], place[1], place[2]);
     m_directRun = new DirectLoadRun(m_sender.link(), std::move(*head), std::move(file.bytes), this);
     connect(m_directRun, &DirectLoadRun::progress, this, [this](qsizetype sent, qsizetype total) {
         // The bar counts in kibibytes, so a file of any size fits its range.

@@ -44,6 +44,10 @@ public:
 
 signals:
     void directLoadFolderChanged(const QString& folder);
+    // A download of `folder` or a direct load of `file` at x, y, layer starts now: its first
+    // byte follows. The traffic monitor records it so a script can say it in one line.
+    void downloadStarting(const QString& folder);
+    void directLoadStarting(const QString& file, int x, int y, int layer);
 
 private:
     void buildDownloadFrame();

@@ -1383,5 +1383,109 @@
         <source></source>
         <translation>Could not save the picture: %1</translation>
     </message>
+    <message id="스크립트 실행...">
+        <source></source>
+        <translation>Run script...</translation>
+    </message>
+    <message id="멈춤">
+        <source></source>
+        <translation>Stop</translation>
+    </message>
+    <message id="명령 스크립트(.velix)를 골라 모듈에 보냅니다">
+        <source></source>
+        <translation>Choose a command script (.velix) and send it to the module</translation>
+    </message>
+    <message id="스크립트 진행">
+        <source></source>
+        <translation>Script progress</translation>
+    </message>
+    <message id="스크립트 실행">
+        <source></source>
+        <translation>Run script</translation>
+    </message>
+    <message id="명령 스크립트 (*.velix);;모든 파일 (*)">
+        <source></source>
+        <translation>Command scripts (*.velix);;All files (*)</translation>
+    </message>
+    <message id="스크립트 파일이 너무 큽니다 (%1바이트까지)">
+        <source></source>
+        <translation>The script file is too large (up to %1 bytes)</translation>
+    </message>
+    <message id="UTF-8 글이 아닙니다">
+        <source></source>
+        <translation>not UTF-8 text</translation>
+    </message>
+    <message id="폴더가 없습니다: %1">
+        <source></source>
+        <translation>No such folder: %1</translation>
+    </message>
+    <message id="다른 작업이 모듈과 주고받는 중이라 스크립트를 시작하지 않았습니다.">
+        <source></source>
+        <translation>Another exchange with the module is under way; the script was not started.</translation>
+    </message>
+    <message id="%1: 보낼 줄이 없습니다.">
+        <source></source>
+        <translation>%1: nothing to send.</translation>
+    </message>
+    <message id="%1 답: %2">
+        <source></source>
+        <translation>%1 answer: %2</translation>
+    </message>
+    <message id="%1 · 블록 %2/%3">
+        <source></source>
+        <translation>%1 · block %2/%3</translation>
+    </message>
+    <message id="스크립트 %1을(를) 끝까지 보냈습니다.">
+        <source></source>
+        <translation>Script %1 sent to its end.</translation>
+    </message>
+    <message id="스크립트 %1을(를) 끝까지 보냈습니다. 마지막 답: %2">
+        <source></source>
+        <translation>Script %1 sent to its end. Last answer: %2</translation>
+    </message>
+    <message id="스크립트로 저장...">
+        <source></source>
+        <translation>Save as script...</translation>
+    </message>
+    <message id="보낸 줄이 없어 스크립트로 저장할 것이 없습니다.">
+        <source></source>
+        <translation>No lines were sent: nothing to save as a script.</translation>
+    </message>
+    <message id="고른 줄에 보낸 줄이 없어 스크립트로 저장할 것이 없습니다.">
+        <source></source>
+        <translation>The selected lines hold nothing sent: nothing to save as a script.</translation>
+    </message>
+    <message id="명령 %1줄을 스크립트 %2에 저장했습니다.">
+        <source></source>
+        <translation>Saved %1 command lines to the script %2.</translation>
+    </message>
+    <message id="스크립트로 저장">
+        <source></source>
+        <translation>Save as script</translation>
+    </message>
+    <message id="BMP 다운로드: 폴더 %1">
+        <source></source>
+        <translation>BMP download: folder %1</translation>
+    </message>
+    <message id="BMP 직접 로드: 파일 %1, (%2,%3) 레이어 %4">
+        <source></source>
+        <translation>BMP direct load: file %1, (%2,%3) layer %4</translation>
+    </message>
+    <message id="기록">
+        <source></source>
+        <translation>noted</translation>
+    </message>
+    <message id="스크립트를 %1에 저장하지 못했습니다: %2">
+        <source></source>
+        <translation>Could not save the script to %1: %2</translation>
+    </message>
+    <message id="%1 · %2/%3바이트">
+        <source></source>
+        <translation>%1 · %2/%3 bytes</translation>
+    </message>
+    <message id="일반 파일이 아닙니다 (파이프나 장치는 읽지 않습니다)">
+        <source></source>
+        <translation>not a regular file (pipes and devices are not read)</translation>
+    </message>
 </context>
 </TS>

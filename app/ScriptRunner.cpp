@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: MIT
+#include "app/ScriptRunner.h"
+
+#include "app/InputBlocker.h"
+#include "app/OneLineLabel.h"
+#include "app/StatusBar.h"
+#include "bitmap/DirectLoadFile.h"
+#include "bitmap/RegularFile.h"
+#include "link/SerialLink.h"
+#include "protocol/Script.h"
+#include "protocol/UiText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStringDecoder>
+
+namespace velix::app {
+
+using bitmap::ScriptRun;
+using protocol::ScriptItem;
+
+ScriptRunner::ScriptRunner(link::SerialLink& link, StatusBar& status, QWidget* parent)
+    : QWidget(parent), m_link(link), m_status(status),
+      m_runButton(new QPushButton(ui("스크립트 실행..."), this)), m_line(new OneLineLabel(this)),
+      m_progress(new QProgressBar(this)), m_stopButton(new QPushButton(ui("멈춤"), this))
+{
+    setObjectName(QStringLiteral("scriptRunner"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_runButton->setObjectName(QStringLiteral("cmdScriptRun"));
+    m_runButton->setToolTip(ui("명령 스크립트(.velix)를 골라 모듈에 보냅니다"));
+    layout->addWidget(m_runButton);
+    m_line->setObjectName(QStringLiteral("lblScriptLine"));
+    m_line->setMinimumWidth(160);
+    layout->addWidget(m_line, 1);
+    m_progress->setObjectName(QStringLiteral("gagScript"));
+    m_progress->setAccessibleName(ui("스크립트 진행"));
+    m_progress->setFormat(QStringLiteral("%v/%m"));
+    m_progress->setMaximumWidth(120);
+    layout->addWidget(m_progress);
+    m_stopButton->setObjectName(QStringLiteral("cmdScriptStop"));
+    m_stopButton->setToolTip(QStringLiteral("Esc"));
+    // The stop sends nothing itself: it stays usable while the script holds the input.
+    InputBlocker::markSendFree(m_stopButton);
+    layout->addWidget(m_stopButton);
+    connect(m_runButton, &QPushButton::clicked, this, &ScriptRunner::chooseAndRun);
+    connect(m_stopButton, &QPushButton::clicked, this, &ScriptRunner::stop);
+    m_chooseFile = [this] {
+        return QFileDialog::getOpenFileName(this, ui("스크립트 실행"), m_folder,
+                                            ui("명령 스크립트 (*.velix);;모든 파일 (*)"));
+    };
+    showRunning(false);
+}
+
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::chooseAndRun()
+{
+    if (m_run)
+        return;
+    const QString path = m_chooseFile();
+    if (!path.isEmpty())
+        run(path);
+}
+
+// The file as text, or why it is none: missing, no regular file (a pipe would hold the
+// window), too large, or not UTF-8. A symbolic link is followed to the file it names.
+std::optional<QString> ScriptRunner::readText(const QString& path, QString* text)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    QFile file;
+    const bitmap::FileOpen open = bitmap::openRegularFile(file, target.isEmpty() ? path : target);
+    if (open.as == bitmap::OpenedAs::NotRegular)
+        return ui("일반 파일이 아닙니다 (파이프나 장치는 읽지 않습니다)");
+    if (open.as != bitmap::OpenedAs::Regular)
+        return open.problem();
+    if (file.size() > kMaxScriptBytes)
+        return ui("스크립트 파일이 너무 큽니다 (%1바이트까지)").arg(kMaxScriptBytes);
+    const QByteArray bytes = file.read(kMaxScriptBytes + 1);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    *text = utf8(bytes);
+    if (utf8.hasError())
+        return ui("UTF-8 글이 아닙니다");
+    return std::nullopt;
+}
+
+// The files the script names, checked before its first byte: a direct load's file or a
+// download's folder that is not there would otherwise end the run halfway. A folder's
+// conversion can still fail when its line comes; the run ends there and says why.
+std::optional<protocol::ScriptError> ScriptRunner::checkFiles(const protocol::Script& script) const
+{
+    for (const ScriptItem& item : script.items) {
+        const QString shown = QDir::toNativeSeparators(item.path);
+        if (item.kind == ScriptItem::Kind::Load) {
+            const QString problem = bitmap::readDirectLoadFile(item.path).problem;
+            if (!problem.isEmpty())
+                return protocol::ScriptError{item.line,
+                                             QStringLiteral("%1: %2").arg(shown, problem)};
+        } else if (item.kind == ScriptItem::Kind::Download && !QFileInfo(item.path).isDir()) {
+            return protocol::ScriptError{item.line, ui("폴더가 없습니다: %1").arg(shown)};
+        }
+    }
+    return std::nullopt;
+}
+
+bool ScriptRunner::run(const QString& path)
+{
+    if (m_run || m_link.isBusy()) {
+        m_status.say(ui("다른 작업이 모듈과 주고받는 중이라 스크립트를 시작하지 않았습니다."));
+        return false;
+    }
+    m_shownPath = QDir::toNativeSeparators(path);
+    m_folder = QFileInfo(path).absolutePath();
+    QString text;
+    if (const std::optional<QString> problem = readText(path, &text)) {
+        m_status.say(QStringLiteral("%1: %2").arg(m_shownPath, *problem));
+        return false;
+    }
+    protocol::Script script = protocol::parseScript(text, m_folder);
+    if (script.ok())
+        script.error = checkFiles(script);
+    if (!script.ok()) {
+        m_status.say(
+            QStringLiteral("%1:%2: %3")
+                .arg(m_shownPath, QString::number(script.error->line), script.error->message));
+        return false;
+    }
+    if (script.items.empty()) {
+        m_status.say(ui("%1: 보낼 줄이 없습니다.").arg(m_shownPath));
+        return false;
+    }
+    if (!m_link.isOpen()) {
+        m_status.say(ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
+        return false;
+    }
+    m_sourceLines = text.split(u'\n');
+    m_lastAnswer.clear();
+    m_currentLine = 0;
+    m_progress->setRange(0, int(script.items.size()));
+    m_progress->setValue(0);
+    m_run = new ScriptRun(m_link, std::move(script.items), this);
+    connect(m_run, &ScriptRun::itemStarted, this, &ScriptRunner::onItemStarted);
+    connect(m_run, &ScriptRun::answered, this, [this](const QString& answer) {
+        m_lastAnswer = answer;
+        m_status.say(ui("%1 답: %2").arg(place(m_currentLine), answer));
+    });
+    connect(m_run, &ScriptRun::downloadProgress, this, [this](int done, int count) {
+        m_line->setText(ui("%1 · 블록 %2/%3").arg(lineShown()).arg(done).arg(count));
+    });
+    connect(m_run, &ScriptRun::loadProgress, this, [this](qsizetype sent, qsizetype total) {
+        m_line->setText(ui("%1 · %2/%3바이트").arg(lineShown()).arg(sent).arg(total));
+    });
+    connect(m_run, &ScriptRun::finished, this, &ScriptRunner::onFinished);
+    showRunning(true);
+    m_run->start();
+    return true;
+}
+
+void ScriptRunner::stop()
+{
+    if (!m_run)
+        return;
+    m_stopButton->setEnabled(false);
+    m_run->stop();
+}
+
+QString ScriptRunner::place(int line) const
+{
+    return QStringLiteral("%1:%2").arg(m_shownPath, QString::number(line));
+}
+
+QString ScriptRunner::lineShown() const
+{
+    if (m_currentLine < 1 || m_currentLine > m_sourceLines.size())
+        return {};
+    return QStringLiteral("%1: %2").arg(QString::number(m_currentLine),
+                                        m_sourceLines[m_currentLine - 1].trimmed());
+}
+
+void ScriptRunner::onItemStarted(int index)
+{
+    const ScriptItem& item = m_run->items()[size_t(index)];
+    m_currentLine = item.line;
+    m_progress->setValue(index);
+    m_line->setText(lineShown());
+    if (item.kind == ScriptItem::Kind::Download)
+        emit transferStarting({BmpTransfer::Kind::Download, item.path});
+    else if (item.kind == ScriptItem::Kind::Load)
+        emit transferStarting(
+            {BmpTransfer::Kind::Load, item.path, item.values[0], item.values[1], item.values[2]});
+}
+
+void ScriptRunner::onFinished(ScriptRun::End how, const QString& message)
+{
+    m_run->deleteLater();
+    m_run = nullptr;
+    showRunning(false);
+    if (how != ScriptRun::End::Done)
+        m_status.say(QStringLiteral("%1: %2").arg(place(m_currentLine), message));
+    else if (m_lastAnswer.isEmpty())
+        m_status.say(ui("스크립트 %1을(를) 끝까지 보냈습니다.").arg(m_shownPath));
+    else
+        m_status.say(ui("스크립트 %1을(를) 끝까지 보냈습니다. 마지막 답: %2")
+                         .arg(m_shownPath, m_lastAnswer));
+    emit finished(how);
+}
+
+void ScriptRunner::showRunning(bool running)
+{
+    m_runButton->setVisible(!running);
+    m_line->setVisible(running);
+    m_progress->setVisible(running);
+    m_stopButton->setVisible(running);
+    m_stopButton->setEnabled(running);
+    if (!running)
+        m_line->setText(QString());
+}
+
+} // namespace velix::app
