@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+#include "cli/Send.h"
+
+#include "bitmap/DirectLoadFile.h"
+#include "bitmap/ScriptRun.h"
+#include "cli/PortText.h"
+#include "link/PortCandidates.h"
+#include "link/QtSerialDevice.h"
+#include "link/SerialLink.h"
+#include "protocol/Packet.h"
+#include "protocol/ProgramStart.h"
+#include "protocol/UiText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+namespace velix::cli {
+
+namespace {
+
+using protocol::ScriptItem;
+
+QString hex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The ports to try: the one named, or the panel's order at start (first USB serial adapter,
+// then the platform's first serial port), without a remembered port: velix keeps no settings.
+QStringList candidates(const SendOptions& options)
+{
+    link::StartScene scene;
+    scene.requested = options.port;
+    if (options.port.isEmpty())
+        scene.ports = link::systemPortInfos();
+    return link::startCandidates(scene);
+}
+
+// "블록 12/401 (3%), 남은 시간 4.2초", rewritten in place on the terminal.
+void showProgress(int done, int count, qint64 msLeft)
+{
+    const int percent = count > 0 ? done * 100 / count : 100;
+    const QString line = ui("블록 %1/%2 (%3%), 남은 시간 %4초")
+                             .arg(done)
+                             .arg(count)
+                             .arg(percent)
+                             .arg(double(msLeft) / 1000, 0, 'f', 1);
+    const QByteArray bytes = '\r' + line.toUtf8() + "\x1b[K";
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    if (done == count)
+        std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+int sendItems(const CheckedScripts& scripts, const SendOptions& options)
+{
+    link::SerialLink serial(new link::QtSerialDevice, options.baudRate);
+    QStringList failures;
+    QObject::connect(&serial, &link::SerialLink::openFailed, &serial,
+                     [&failures](const QString& name, const link::PortError& error) {
+                         failures << QStringLiteral("%1: %2").arg(name, describe(error, name));
+                     });
+    if (!serial.openFirst(candidates(options))) {
+        for (const QString& failure : failures)
+            printLine(stderr, QStringLiteral("velix: ") + failure);
+        return 1;
+    }
+
+    bitmap::ScriptRun run(serial, scripts.items);
+    const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    QObject::connect(&run, &bitmap::ScriptRun::answered, &run,
+                     [](const QString& line) { printLine(stdout, line); });
+    if (terminal)
+        QObject::connect(&run, &bitmap::ScriptRun::downloadProgress, &run, &showProgress);
+    int status = 0;
+    QObject::connect(&run, &bitmap::ScriptRun::finished, &run,
+                     [&](bitmap::ScriptRun::End how, const QString& message) {
+                         if (how != bitmap::ScriptRun::End::Done) {
+                             printLine(stderr, QStringLiteral("velix: ") + message);
+                             status = 1;
+                             return QCoreApplication::exit();
+                         }
+                         // write() only queues: the last bytes leave while the event loop
+                         // runs, so the program stays until the line has carried them.
+                         const auto left = serial.lineTimeLeft() + std::chrono::milliseconds(20);
+                         QTimer::singleShot(left, qApp, &QCoreApplication::quit);
+                     });
+    QTimer::singleShot(0, &run, &bitmap::ScriptRun::start);
+    QCoreApplication::exec();
+    serial.close();
+    return status;
+}
+
+QStringList dryRunLines(const CheckedScripts& scripts)
+{
+    QStringList lines;
+    for (const ScriptItem& item : scripts.items) {
+        switch (item.kind) {
+        case ScriptItem::Kind::Bytes:
+            lines << hex(item.bytes);
+            break;
+        case ScriptItem::Kind::Wait:
+            lines << ui("%1 ms 기다림").arg(item.waitMs);
+            break;
+        case ScriptItem::Kind::Download:
+            lines << ui("폴더 %1의 BMP 파일을 BmpImage.Rom으로 변환해 모듈에 다운로드")
+                         .arg(shown(item.path));
+            break;
+        case ScriptItem::Kind::Load:
+            lines << ui("%1 뒤에 BMP 파일 %2 (%3 바이트)")
+                         .arg(hex(protocol::buildPacket(*item.command, item.values)),
+                              shown(item.path))
+                         .arg(bitmap::readDirectLoadFile(item.path).bytes.size());
+            break;
+        }
+    }
+    return lines;
+}
+
+} // namespace velix::cli
