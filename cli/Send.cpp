@@ -85,17 +85,35 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
     if (terminal)
         QObject::connect(&run, &bitmap::ScriptRun::downloadProgress, &run, &showProgress);
     int status = 0;
+    const auto fail = [&status](const QString& message) {
+        printLine(stderr, QStringLiteral("velix: ") + message);
+        status = 1;
+        QCoreApplication::exit();
+    };
+    // write() only queues: the last bytes leave while the event loop runs. So the program
+    // stays until the port has handed them all to the system and the line has had time to
+    // carry them, then lets the system finish: closing the port would drop what it holds.
+    QTimer settle;
+    settle.setInterval(5);
+    QObject::connect(&settle, &QTimer::timeout, &serial, [&serial, &settle] {
+        if (serial.bytesToWrite() > 0 || serial.lineTimeLeft() > std::chrono::milliseconds(0))
+            return;
+        settle.stop();
+        serial.drain();
+        QCoreApplication::quit();
+    });
+    QObject::connect(&serial, &link::SerialLink::lost, &serial,
+                     [&](const QString& name, const link::PortError& error) {
+                         if (settle.isActive())
+                             fail(ui("포트 %1: %2. 진행 중이던 통신은 멈췄습니다.")
+                                      .arg(name, describe(error, name)));
+                     });
     QObject::connect(&run, &bitmap::ScriptRun::finished, &run,
                      [&](bitmap::ScriptRun::End how, const QString& message) {
-                         if (how != bitmap::ScriptRun::End::Done) {
-                             printLine(stderr, QStringLiteral("velix: ") + message);
-                             status = 1;
-                             return QCoreApplication::exit();
-                         }
-                         // write() only queues: the last bytes leave while the event loop
-                         // runs, so the program stays until the line has carried them.
-                         const auto left = serial.lineTimeLeft() + std::chrono::milliseconds(20);
-                         QTimer::singleShot(left, qApp, &QCoreApplication::quit);
+                         if (how == bitmap::ScriptRun::End::Done)
+                             settle.start();
+                         else
+                             fail(message);
                      });
     QTimer::singleShot(0, &run, &bitmap::ScriptRun::start);
     QCoreApplication::exec();
