@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <unistd.h>
@@ -94,10 +95,13 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
     // stays until the port has handed them all to the system and the line has had time to
     // carry them, then lets the system finish: closing the port would drop what it holds.
     QTimer settle;
-    settle.setInterval(5);
+    settle.setTimerType(Qt::PreciseTimer);
+    settle.setInterval(1);
     QObject::connect(&settle, &QTimer::timeout, &serial, [&serial, &settle] {
-        if (serial.bytesToWrite() > 0 || serial.lineTimeLeft() > std::chrono::milliseconds(0))
-            return;
+        using std::chrono::milliseconds;
+        const milliseconds left = serial.lineTimeLeft();
+        if (serial.bytesToWrite() > 0 || left > milliseconds(0))
+            return settle.start(std::max(milliseconds(1), left));
         settle.stop();
         serial.drain();
         QCoreApplication::quit();
