@@ -146,7 +146,7 @@ Row cliSend(int runs)
     if (!folder.isValid() || !writeScript(path, script))
         return failedRow(measure, goal, QStringLiteral("스크립트를 쓰지 못했습니다"));
     const double lineMs = double(scriptBytes(script)) * protocol::kBitsPerByte * 1000 / 115200;
-    QList<double> walls;
+    QList<double> walls, dryRuns;
     for (int run = 0; run < runs; ++run) {
         note(QStringLiteral("velix send %1/%2").arg(run + 1).arg(runs));
         EmulatorProcess emulator;
@@ -158,14 +158,21 @@ Row cliSend(int runs)
         if (!ms)
             return failedRow(measure, goal, QStringLiteral("velix send가 실패했습니다"));
         walls << *ms;
+        // What the program costs before the first byte and after the last: its start, the
+        // script's check and its end, without a port.
+        const auto dry = timeVelix({QStringLiteral("send"), QStringLiteral("--dry-run"), path});
+        if (!dry)
+            return failedRow(measure, goal, QStringLiteral("velix send --dry-run이 실패했습니다"));
+        dryRuns << *dry;
     }
     const double wall = median(walls);
     return {measure,
-            QStringLiteral("%1 ms for %2 ms of line time (%3 bytes): %4 %")
+            QStringLiteral("%1 ms for %2 ms of line time (%3 bytes): %4 %; --dry-run alone %5 ms")
                 .arg(wall, 0, 'f', 0)
                 .arg(lineMs, 0, 'f', 0)
                 .arg(scriptBytes(script))
-                .arg((wall / lineMs - 1) * 100, 0, 'f', 1),
+                .arg((wall / lineMs - 1) * 100, 0, 'f', 1)
+                .arg(median(dryRuns), 0, 'f', 0),
             goal, wall <= lineMs * 1.03};
 }
 
