@@ -3,6 +3,7 @@
 
 #include "bitmap/DirectLoadFile.h"
 #include "bitmap/ScriptRun.h"
+#include "cli/Interrupt.h"
 #include "cli/PortText.h"
 #include "link/PortCandidates.h"
 #include "link/QtSerialDevice.h"
@@ -119,6 +120,21 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
                          else
                              fail(message);
                      });
+    // The first Ctrl+C stops the run once the item under way has gone out whole (a download
+    // after its block under way), the way the panel's cancel does; a second one ends at once.
+    // Blocked only now, so that Ctrl+C still ends a wait for standard input at once. A thread
+    // started before (a console program of ours starts none) would still die of it.
+    Interrupt::block();
+    Interrupt interrupt;
+    int interrupts = 0;
+    QObject::connect(&interrupt, &Interrupt::received, &run, [&] {
+        if (interrupts++ > 0 || settle.isActive()) {
+            status = 1;
+            return QCoreApplication::exit();
+        }
+        printLine(stderr, QStringLiteral("velix: ") + ui("지금 항목을 마치고 멈춥니다."));
+        run.stop();
+    });
     QTimer::singleShot(0, &run, &bitmap::ScriptRun::start);
     QCoreApplication::exec();
     serial.close();

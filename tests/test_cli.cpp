@@ -104,6 +104,7 @@ private slots:
     void scriptErrorSendsNothing_data();
     void scriptErrorSendsNothing();
     void dryRun();
+    void interruptStopsBetweenItems();
     void renderMatchesEmulator();
 };
 
@@ -227,6 +228,28 @@ void TestCli::dryRun()
                  .arg(pics)
                  .arg(bmp(8, 2).size()));
     QVERIFY(!QFileInfo::exists(folder.path(QStringLiteral("pics/BmpImage.Rom"))));
+}
+
+// SIGTERM (as Ctrl+C) during a long pause ends the run there: what came before the pause is
+// out, nothing after it goes, and the status says the run did not complete.
+void TestCli::interruptStopsBetweenItems()
+{
+    PtyPair line;
+    QVERIFY(line.isValid());
+    QProcess process;
+    QSignalSpy finished(&process, &QProcess::finished);
+    process.start(QStringLiteral(VELIX_CLI),
+                  {QStringLiteral("send"), QStringLiteral("--port"), line.slavePath(),
+                   QStringLiteral("-e"), QStringLiteral("CL 0"), QStringLiteral("-e"),
+                   QStringLiteral("wait 60000"), QStringLiteral("-e"), QStringLiteral("CL 1")});
+    QTRY_COMPARE(line.received(), hex("1B434C00"));
+    process.terminate();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(!process.readAllStandardError().isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(line.received(), hex("1B434C00"));
 }
 
 // The same script sent to the emulator and drawn by render gives the same screen, dot for

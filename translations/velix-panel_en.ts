@@ -1381,7 +1381,7 @@
     </message>
     <message id="포트를 여는 통신 속도 (모듈의 속도 가운데 하나, 기본 19200).">
         <source></source>
-        <translation>The rate the port opens at (one of the module's rates, 19200 by default).</translation>
+        <translation>The rate the port opens at (one of the module&apos;s rates, 19200 by default).</translation>
     </message>
     <message id="포트를 열지 않고 항목마다 보낼 바이트를 16진수로 한 줄씩 씁니다.">
         <source></source>
@@ -1397,7 +1397,7 @@
     </message>
     <message id="PNG를 쓸 파일 (기본: 첫 스크립트의 이름에 .png, - 는 표준 출력).">
         <source></source>
-        <translation>The PNG file to write (default: the first script's name with .png; - for standard output).</translation>
+        <translation>The PNG file to write (default: the first script&apos;s name with .png; - for standard output).</translation>
     </message>
     <message id="점 하나를 N x N 화소로 키웁니다 (1~8, 기본 1).">
         <source></source>
@@ -1454,6 +1454,10 @@
     <message id="%1 뒤에 BMP 파일 %2 (%3 바이트)">
         <source></source>
         <translation>%1 followed by the BMP file %2 (%3 bytes)</translation>
+    </message>
+    <message id="지금 항목을 마치고 멈춥니다.">
+        <source></source>
+        <translation>Stopping once the item under way is out.</translation>
     </message>
 </context>
 </TS>
