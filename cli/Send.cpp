@@ -87,21 +87,17 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
     if (terminal)
         QObject::connect(&run, &bitmap::ScriptRun::downloadProgress, &run, &showProgress);
     int status = 0;
-    const auto fail = [&status](const QString& message) {
-        printLine(stderr, QStringLiteral("velix: ") + message);
-        status = 1;
-        QCoreApplication::exit();
-    };
     // write() only queues: the last bytes leave while the event loop runs. So the program
     // stays until the port has handed them all to the system and the line has had time to
-    // carry them, then lets the system finish: closing the port would drop what it holds.
+    // carry them, then lets the system finish: closing the port would drop what it holds, and
+    // could cut a command in two. So it does however the run ended.
     QTimer settle;
     settle.setTimerType(Qt::PreciseTimer);
     settle.setInterval(1);
     QObject::connect(&settle, &QTimer::timeout, &serial, [&serial, &settle] {
         using std::chrono::milliseconds;
         const milliseconds left = serial.lineTimeLeft();
-        if (serial.bytesToWrite() > 0 || left > milliseconds(0))
+        if (serial.isOpen() && (serial.bytesToWrite() > 0 || left > milliseconds(0)))
             return settle.start(std::max(milliseconds(1), left));
         settle.stop();
         serial.drain();
@@ -109,16 +105,20 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
     });
     QObject::connect(&serial, &link::SerialLink::lost, &serial,
                      [&](const QString& name, const link::PortError& error) {
-                         if (settle.isActive())
-                             fail(ui("포트 %1: %2. 진행 중이던 통신은 멈췄습니다.")
-                                      .arg(name, describe(error, name)));
+                         if (!settle.isActive())
+                             return; // the run says so itself
+                         printLine(stderr, QStringLiteral("velix: ") +
+                                               ui("포트 %1: %2. 진행 중이던 통신은 멈췄습니다.")
+                                                   .arg(name, describe(error, name)));
+                         status = 1;
                      });
     QObject::connect(&run, &bitmap::ScriptRun::finished, &run,
                      [&](bitmap::ScriptRun::End how, const QString& message) {
-                         if (how == bitmap::ScriptRun::End::Done)
-                             settle.start();
-                         else
-                             fail(message);
+                         if (how != bitmap::ScriptRun::End::Done) {
+                             printLine(stderr, QStringLiteral("velix: ") + message);
+                             status = 1;
+                         }
+                         settle.start();
                      });
     // The first Ctrl+C stops the run once the item under way has gone out whole (a download
     // after its block under way), the way the panel's cancel does; a second one ends at once.
@@ -128,7 +128,7 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
     Interrupt interrupt;
     int interrupts = 0;
     QObject::connect(&interrupt, &Interrupt::received, &run, [&] {
-        if (interrupts++ > 0 || settle.isActive()) {
+        if (interrupts++ > 0) {
             status = 1;
             return QCoreApplication::exit();
         }
