@@ -1,8 +1,9 @@
 // velix-bench: measures the panel and the emulator and prints one table of figures against
 // their goals. scripts/bench builds it in Release and runs it on a virtual display.
-//   velix-bench [--runs N] [reply|conversion|startup|handshake|download|monitor ...]
+//   velix-bench [--runs N] [reply|conversion|startup|handshake|download|monitor|cli ...]
 
 #include "BenchTable.h"
+#include "CliBench.h"
 #include "ConversionBench.h"
 #include "DownloadBench.h"
 #include "ImageFolder.h"
@@ -74,14 +75,16 @@ int main(int argc, char* argv[])
     parser.addOption(runsOption);
     parser.addPositionalArgument(
         QStringLiteral("measure"),
-        QStringLiteral("reply, conversion, startup, handshake, download, monitor (기본: 모두)"));
+        QStringLiteral(
+            "reply, conversion, startup, handshake, download, monitor, cli (기본: 모두)"));
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
     QStringList chosen = parser.positionalArguments();
     if (chosen.isEmpty())
         chosen = {QStringLiteral("reply"),    QStringLiteral("conversion"),
                   QStringLiteral("startup"),  QStringLiteral("handshake"),
-                  QStringLiteral("download"), QStringLiteral("monitor")};
+                  QStringLiteral("download"), QStringLiteral("monitor"),
+                  QStringLiteral("cli")};
 
     using namespace velix::bench;
     QList<Row> rows;
@@ -95,6 +98,8 @@ int main(int argc, char* argv[])
     if (chosen.contains(QStringLiteral("download")) || chosen.contains(QStringLiteral("monitor")))
         stalls = probeStalls();
     rows += downloadRows(chosen, runs);
+    if (chosen.contains(QStringLiteral("cli")))
+        rows << cliSend(runs) << cliRender(runs);
     printTable(rows);
     if (stalls)
         std::printf("\nThis machine, 400 sleeps of 11 ms: %.0f ms late in all, the longest %.1f ms "

@@ -39,6 +39,11 @@ public:
     virtual QByteArray readAll() = 0;
     virtual void clearInput() = 0;
     virtual void clearOutput() = 0;
+    // Bytes that write() queued and the device has not yet handed to the system.
+    virtual qint64 bytesToWrite() const { return 0; }
+    // Returns once the system has put every byte handed to it on the wire (where it can tell:
+    // a UART can, a pseudo-terminal cannot).
+    virtual void drain() {}
 
 signals:
     void readyRead();

@@ -4,6 +4,9 @@
 #include <linux/serial.h>
 #include <sys/ioctl.h>
 #endif
+#ifdef Q_OS_UNIX
+#include <termios.h>
+#endif
 
 namespace velix::link {
 
@@ -46,6 +49,14 @@ bool QtSerialDevice::open(const QString& name, qint32 baudRate, PortError* error
     m_port.clearError();
     m_lock.release();
     return false;
+}
+
+void QtSerialDevice::drain()
+{
+#ifdef Q_OS_UNIX
+    if (m_port.isOpen())
+        ::tcdrain(int(m_port.handle()));
+#endif
 }
 
 void QtSerialDevice::close()

@@ -25,6 +25,8 @@ public:
     QByteArray readAll() override;
     void clearInput() override;
     void clearOutput() override;
+    qint64 bytesToWrite() const override { return m_port.bytesToWrite(); }
+    void drain() override;
 
     // Asks the driver of the open device `fd` to hand on each byte as it comes. Many USB
     // adapters otherwise hold what they received up to their latency timer (16 ms), which each

@@ -95,6 +95,16 @@ void SerialLink::clearOutput()
     m_lineFreeAtNs = m_clock.nsecsElapsed();
 }
 
+qint64 SerialLink::bytesToWrite() const
+{
+    return m_device->isOpen() ? m_device->bytesToWrite() : 0;
+}
+
+void SerialLink::drain()
+{
+    m_device->drain();
+}
+
 milliseconds SerialLink::lineTimeLeft() const
 {
     const qint64 left = m_lineFreeAtNs - m_clock.nsecsElapsed();

@@ -65,6 +65,12 @@ public:
 
     // Time the bytes already written still need on the wire at the current rate.
     std::chrono::milliseconds lineTimeLeft() const;
+    // Bytes written that the port has not yet handed to the system; a program that ends after
+    // its last write waits for none to be left, then drains the port, or closing it would
+    // throw them away.
+    qint64 bytesToWrite() const;
+    // Returns once the system has put every byte on the wire, where the device can tell.
+    void drain();
 
     // An exchange under way takes the user's input away; counted, so they can nest.
     bool isBusy() const { return m_busy > 0; }

@@ -1,11 +1,13 @@
-# The Debian package: both programs, their menu entries, icons and manual pages.
+# The Debian package: the three programs, their manual pages, and the menu entries and icons
+# of the two with windows.
 set(VELIX_PACKAGE_MAINTAINER "velix-panel developers <packages@velix-panel.invalid>"
     CACHE STRING "Maintainer field of the Debian package")
 
 set(CPACK_PACKAGE_NAME velix-panel)
 set(CPACK_PACKAGE_VENDOR "velix-panel developers")
 set(CPACK_PACKAGE_CONTACT "${VELIX_PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "control panel and emulator for the VELIX graphic LCD module")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "control panel, emulator and command-line tool for the VELIX graphic LCD module")
 # Lines as dpkg shows them: CPack indents each one for the control file.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "velix-panel puts every command of the VELIX 320 x 240 graphic LCD module"
@@ -14,7 +16,11 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "and the download of BMP pictures into the module."
     ""
     "velix-emulator is a virtual VELIX module on a pseudo-terminal that draws what"
-    "it receives, so the panel can be used and tested without the hardware.")
+    "it receives, so the panel can be used and tested without the hardware."
+    ""
+    "velix sends command scripts to the module from the command line, or draws"
+    "them with the module model into a PNG, for scripts, test rigs and"
+    "production lines.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -1,6 +1,7 @@
-// What `cmake --install` lays down: both programs, a menu entry, an icon and a manual page
-// for each. The manual pages are checked against the options the programs themselves print,
-// so an option added to a program without a word in its manual fails here.
+// What `cmake --install` lays down: the three programs, a manual page for each, and a menu
+// entry and an icon for the two with windows. The manual pages are checked against the
+// options the programs themselves print, so an option added to a program without a word in
+// its manual fails here.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -169,6 +170,9 @@ void TestInstall::filesInPlace_data()
         QTest::addRow("%s manual", program)
             << QStringLiteral("share/man/man1/%1.1").arg(name) << false;
     }
+    // velix is for the command line: no menu entry, no icon.
+    QTest::newRow("velix program") << QStringLiteral("bin/velix") << true;
+    QTest::newRow("velix manual") << QStringLiteral("share/man/man1/velix.1") << false;
 }
 
 void TestInstall::filesInPlace()
@@ -257,12 +261,23 @@ void TestInstall::iconIsSvg()
 
 void TestInstall::manPage_data()
 {
-    iconIsSvg_data();
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QList<QStringList>>("helps");
+    const QList<QStringList> help{{QStringLiteral("--help")}};
+    QTest::newRow("panel") << QStringLiteral("velix-panel") << help;
+    QTest::newRow("emulator") << QStringLiteral("velix-emulator") << help;
+    // Each command of velix has options of its own.
+    QTest::newRow("velix") << QStringLiteral("velix")
+                           << QList<QStringList>{
+                                  {QStringLiteral("--help")},
+                                  {QStringLiteral("send"), QStringLiteral("--help")},
+                                  {QStringLiteral("render"), QStringLiteral("--help")}};
 }
 
 void TestInstall::manPage()
 {
     QFETCH(QString, program);
+    QFETCH(QList<QStringList>, helps);
     const QString path = installed(QStringLiteral("share/man/man1/%1.1").arg(program));
     const QString troff = readText(path);
     QVERIFY(!troff.isEmpty());
@@ -278,14 +293,16 @@ void TestInstall::manPage()
     for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS"})
         QVERIFY2(troff.contains(QStringLiteral("\n.SH %1\n").arg(QLatin1String(section))), section);
 
-    const Run help = runInstalled(program, {QStringLiteral("--help")});
-    QVERIFY2(help.exitCode == 0, qPrintable(help.err));
-    const QStringList options = helpOptions(help.out);
-    QVERIFY2(options.contains(QStringLiteral("--version")), qPrintable(help.out));
     const QString text = manText(troff);
-    for (const QString& option : options)
-        QVERIFY2(namesOption(text, option),
-                 qPrintable(option + QStringLiteral(" is not in ") + path));
+    for (const QStringList& arguments : helps) {
+        const Run help = runInstalled(program, arguments);
+        QVERIFY2(help.exitCode == 0, qPrintable(help.err));
+        const QStringList options = helpOptions(help.out);
+        QVERIFY2(options.contains(QStringLiteral("--version")), qPrintable(help.out));
+        for (const QString& option : options)
+            QVERIFY2(namesOption(text, option),
+                     qPrintable(option + QStringLiteral(" is not in ") + path));
+    }
 
     const QString groff = QStandardPaths::findExecutable(QStringLiteral("groff"));
     if (groff.isEmpty())

@@ -56,6 +56,8 @@ Run run(const QString& program, const QStringList& arguments, const QProcessEnvi
 
 QString programPath(const QString& name)
 {
+    if (name == u"velix")
+        return QStringLiteral(VELIX_CLI);
     return name == u"velix-panel" ? QStringLiteral(VELIX_PANEL) : QStringLiteral(VELIX_EMULATOR);
 }
 
@@ -89,7 +91,7 @@ void TestProgramStart::refusedBeforeStart_data()
     const QString hintKo = QStringLiteral("옵션은 %1 --help 로 볼 수 있습니다.\n");
     const QString hintEn = QStringLiteral("Try '%1 --help' for the options.\n");
     const QString unknown = QStringLiteral("%1: unknown option '--x'\n");
-    for (const char* program : {"velix-panel", "velix-emulator"}) {
+    for (const char* program : {"velix-panel", "velix-emulator", "velix"}) {
         QTest::addRow("%s --x", program)
             << program << QStringList{"--x"} << unknown + hintKo << true;
         QTest::addRow("%s --lang en --x", program)
@@ -110,6 +112,14 @@ void TestProgramStart::refusedBeforeStart_data()
     }
     QTest::newRow("emulator --headless --x")
         << "velix-emulator" << QStringList{"--headless", "--x"} << unknown + hintKo << true;
+    // velix knows each command's own options only.
+    QTest::newRow("velix send --x")
+        << "velix" << QStringList{"send", "--x", "a.velix"} << unknown + hintKo << true;
+    QTest::newRow("velix render --port")
+        << "velix" << QStringList{"render", "--port", "x", "a.velix"}
+        << QStringLiteral("%1: unknown option '--port'\n") + hintKo << true;
+    QTest::newRow("velix frob") << "velix" << QStringList{"--lang", "en", "frob"}
+                                << QStringLiteral("%1: unknown command 'frob'\n") + hintEn << true;
     // Options that are right but no display to show the window on.
     QTest::newRow("panel, no display")
         << "velix-panel" << QStringList{}
@@ -166,6 +176,11 @@ void TestProgramStart::helpWithoutDisplay_data()
         << "A virtual VELIX module. The first line is the path of the pseudo-terminal for the "
            "panel to open."
         << true;
+    QTest::newRow("velix send --lang en --help")
+        << "velix" << QStringList{"send", "--lang", "en", "--help"}
+        << "  --dry-run      Open no port; write the bytes of each item in hex, one line" << true;
+    QTest::newRow("velix --version")
+        << "velix" << QStringList{"--version"} << "velix " VELIX_VERSION << true;
     QTest::newRow("emulator --version")
         << "velix-emulator" << QStringList{"--version"} << "velix-emulator " VELIX_VERSION << true;
 }

@@ -1487,5 +1487,89 @@
         <source></source>
         <translation>not a regular file (pipes and devices are not read)</translation>
     </message>
+    <message id="PATH 포트로 보냅니다. 없으면 첫 USB 직렬 어댑터, 그다음 /dev/ttyS0.">
+        <source></source>
+        <translation>Send to the port PATH. Without it: the first USB serial adapter, then /dev/ttyS0.</translation>
+    </message>
+    <message id="포트를 여는 통신 속도 (모듈의 속도 가운데 하나, 기본 19200).">
+        <source></source>
+        <translation>The rate the port opens at (one of the module&apos;s rates, 19200 by default).</translation>
+    </message>
+    <message id="포트를 열지 않고 항목마다 보낼 바이트를 16진수로 한 줄씩 씁니다.">
+        <source></source>
+        <translation>Open no port; write the bytes of each item in hex, one line each.</translation>
+    </message>
+    <message id="스크립트 한 줄. 여러 번 쓸 수 있고, 파일들 사이에 놓인 차례대로 보냅니다.">
+        <source></source>
+        <translation>One line of script. May be given many times; sent in its place among the files.</translation>
+    </message>
+    <message id="스크립트 파일 (.velix), - 는 표준 입력. 파일도 -e 도 없으면 표준 입력을 읽습니다.">
+        <source></source>
+        <translation>Script files (.velix), - for standard input. Without files and -e, standard input is read.</translation>
+    </message>
+    <message id="PNG를 쓸 파일 (기본: 첫 스크립트의 이름에 .png, - 는 표준 출력).">
+        <source></source>
+        <translation>The PNG file to write (default: the first script&apos;s name with .png; - for standard output).</translation>
+    </message>
+    <message id="점 하나를 N x N 화소로 키웁니다 (1~8, 기본 1).">
+        <source></source>
+        <translation>Draw each dot as N x N pixels (1 to 8, 1 by default).</translation>
+    </message>
+    <message id="스크립트 파일 (.velix), - 는 표준 입력.">
+        <source></source>
+        <translation>Script files (.velix), - for standard input.</translation>
+    </message>
+    <message id="VELIX 모듈의 명령 스크립트(.velix)를 포트로 보내거나(send) 모듈 모형으로 그려 PNG로 씁니다(render).">
+        <source></source>
+        <translation>Sends command scripts (.velix) of the VELIX module to a port (send), or draws them with the module model into a PNG (render).</translation>
+    </message>
+    <message id="--baud %1: 모듈의 통신 속도가 아닙니다 (%2)">
+        <source></source>
+        <translation>--baud %1: not a rate of the module (%2)</translation>
+    </message>
+    <message id="--scale %1: 1부터 %2까지의 정수여야 합니다">
+        <source></source>
+        <translation>--scale %1: must be a whole number from 1 to %2</translation>
+    </message>
+    <message id="그릴 스크립트 파일을 적으십시오">
+        <source></source>
+        <translation>Name the script files to draw</translation>
+    </message>
+    <message id="표준 입력의 스크립트는 -o 로 PNG 파일을 정해야 합니다">
+        <source></source>
+        <translation>A script from standard input needs -o to name the PNG file</translation>
+    </message>
+    <message id="명령이 없습니다: send 또는 render">
+        <source></source>
+        <translation>No command: send or render</translation>
+    </message>
+    <message id="읽을 수 없습니다: %1">
+        <source></source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message id="폴더가 아닙니다: %1">
+        <source></source>
+        <translation>not a folder: %1</translation>
+    </message>
+    <message id="블록 %1/%2 (%3%), 남은 시간 %4초">
+        <source></source>
+        <translation>block %1/%2 (%3%), %4 s left</translation>
+    </message>
+    <message id="%1 ms 기다림">
+        <source></source>
+        <translation>wait %1 ms</translation>
+    </message>
+    <message id="폴더 %1의 BMP 파일을 BmpImage.Rom으로 변환해 모듈에 다운로드">
+        <source></source>
+        <translation>convert the BMP files of the folder %1 to BmpImage.Rom and download it to the module</translation>
+    </message>
+    <message id="%1 뒤에 BMP 파일 %2 (%3 바이트)">
+        <source></source>
+        <translation>%1 followed by the BMP file %2 (%3 bytes)</translation>
+    </message>
+    <message id="지금 항목을 마치고 멈춥니다.">
+        <source></source>
+        <translation>Stopping once the item under way is out.</translation>
+    </message>
 </context>
 </TS>

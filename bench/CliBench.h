@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "BenchTable.h"
+
+namespace velix::bench {
+
+// velix send of a 1,000-line drawing script into the paced emulator at 115200 baud: the
+// program's wall time, start to end, against the line time of the script's bytes.
+Row cliSend(int runs);
+
+// velix render of a 10,000-line drawing script, start to end, beside the time the emulator
+// takes to draw the same bytes (written into velix-emulator --no-pacing as fast as it takes
+// them, up to the answer of the last line's query).
+Row cliRender(int runs);
+
+} // namespace velix::bench

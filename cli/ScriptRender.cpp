@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include "cli/ScriptRender.h"
+
+#include "bitmap/DirectLoadFile.h"
+#include "bitmap/DownloadMachine.h"
+#include "bitmap/FolderDownload.h"
+#include "protocol/Packet.h"
+
+namespace velix::cli {
+
+using protocol::ScriptItem;
+
+QString ScriptRender::apply(const ScriptItem& item)
+{
+    switch (item.kind) {
+    case ScriptItem::Kind::Bytes:
+        feed(item.bytes);
+        return {};
+    case ScriptItem::Kind::Wait:
+        return {};
+    case ScriptItem::Kind::Download:
+        return download(item.path);
+    case ScriptItem::Kind::Load:
+        return load(item);
+    }
+    return {};
+}
+
+// The model's clock stands still: nothing is given up for silence, as no byte of a script
+// comes late.
+QByteArray ScriptRender::feed(QByteArrayView bytes)
+{
+    QByteArray answers;
+    for (const protocol::DecodedItem& item : m_decoder.feed(bytes, 0))
+        answers += m_core.answer(item, m_decoder.pendingBytes());
+    return answers;
+}
+
+// The download exactly as the port would carry it: the machine's writes in, the model's
+// answers back, until the machine says it has ended.
+QString ScriptRender::download(const QString& folder)
+{
+    const bitmap::FolderDownload prepared =
+        bitmap::prepareDownload(folder, bitmap::folderEntries(folder));
+    if (!prepared.ready())
+        return prepared.problem;
+    bitmap::DownloadMachine machine(prepared.image, prepared.conversion.total);
+    bitmap::DownloadStep step = machine.start();
+    while (!step.end) {
+        QByteArray answer;
+        for (const QByteArray& unit : step.writes)
+            answer += feed(unit);
+        if (!step.awaitAnswer)
+            break;
+        step = answer.isEmpty() ? machine.onSilence(bitmap::DownloadMachine::Silence::TimedOut)
+                                : machine.onAnswer(answer);
+    }
+    if (step.end && *step.end != bitmap::DownloadEnd::Done)
+        return bitmap::downloadEndText(*step.end);
+    return {};
+}
+
+QString ScriptRender::load(const ScriptItem& item)
+{
+    const bitmap::DirectLoadFile file = bitmap::readDirectLoadFile(item.path);
+    if (!file.problem.isEmpty())
+        return QStringLiteral("File Open Error :") + item.path + u'\n' + file.problem;
+    feed(protocol::buildPacket(*item.command, item.values));
+    feed(file.bytes);
+    return {};
+}
+
+} // namespace velix::cli

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+// velix: the command-line companion of the panel. send runs command scripts on a port,
+// render draws them with the module model into a PNG.
+
+#include "cli/Arguments.h"
+#include "cli/ScriptRender.h"
+#include "cli/ScriptSources.h"
+#include "cli/Send.h"
+#include "protocol/BaudRates.h"
+#include "protocol/ProgramStart.h"
+#include "protocol/UiText.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using velix::printLine;
+using velix::ui;
+
+const QString kSend = QStringLiteral("send");
+const QString kRender = QStringLiteral("render");
+constexpr int kMaxScale = 8;
+
+void addSendOptions(QCommandLineParser& parser)
+{
+    parser.addOptions({
+        {QStringLiteral("port"),
+         ui("PATH 포트로 보냅니다. 없으면 첫 USB 직렬 어댑터, 그다음 /dev/ttyS0."),
+         QStringLiteral("PATH")},
+        {QStringLiteral("baud"), ui("포트를 여는 통신 속도 (모듈의 속도 가운데 하나, 기본 19200)."),
+         QStringLiteral("RATE"), QStringLiteral("19200")},
+        {QStringLiteral("dry-run"),
+         ui("포트를 열지 않고 항목마다 보낼 바이트를 16진수로 한 줄씩 씁니다.")},
+        {QStringLiteral("e"),
+         ui("스크립트 한 줄. 여러 번 쓸 수 있고, 파일들 사이에 놓인 "
+            "차례대로 보냅니다."),
+         QStringLiteral("LINE")},
+    });
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 ui("스크립트 파일 (.velix), - 는 표준 입력. 파일도 -e 도 "
+                                    "없으면 표준 입력을 읽습니다."),
+                                 QStringLiteral("[FILE|-]..."));
+}
+
+void addRenderOptions(QCommandLineParser& parser)
+{
+    parser.addOptions({
+        {QStringLiteral("o"),
+         ui("PNG를 쓸 파일 (기본: 첫 스크립트의 이름에 .png, - 는 표준 출력)."),
+         QStringLiteral("OUT.png")},
+        {QStringLiteral("scale"), ui("점 하나를 N x N 화소로 키웁니다 (1~8, 기본 1)."),
+         QStringLiteral("N"), QStringLiteral("1")},
+    });
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 ui("스크립트 파일 (.velix), - 는 표준 입력."),
+                                 QStringLiteral("FILE..."));
+}
+
+// Each command's own options, so that an option of the other one is refused as unknown.
+void addOptions(QCommandLineParser& parser, const QString& command)
+{
+    parser.setApplicationDescription(
+        ui("VELIX 모듈의 명령 스크립트(.velix)를 포트로 보내거나(send) 모듈 모형으로 "
+           "그려 PNG로 씁니다(render).") +
+        QStringLiteral("\n\n  velix send [--port PATH] [--baud RATE] [--dry-run] [-e LINE]... "
+                       "[FILE|-]...\n  velix render [-o OUT.png] [--scale N] FILE..."));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("send | render"));
+    if (command == kSend)
+        addSendOptions(parser);
+    else if (command == kRender)
+        addRenderOptions(parser);
+}
+
+// A wrong value is a wrong option: said in the form of the system's tools, exit status 2.
+int refuse(const QString& what)
+{
+    printLine(stderr, QStringLiteral("velix: ") + what);
+    printLine(stderr, ui("옵션은 %1 --help 로 볼 수 있습니다.").arg(QStringLiteral("velix")));
+    return 2;
+}
+
+std::optional<qint32> baudRateOf(const QString& text)
+{
+    bool ok = false;
+    const qint32 rate = text.toInt(&ok);
+    if (!ok || velix::protocol::baudIndexOf(rate) < 0)
+        return std::nullopt;
+    return rate;
+}
+
+QString moduleRates()
+{
+    QStringList rates;
+    for (const velix::protocol::BaudOption& option : velix::protocol::kBaudOptions)
+        rates << QString::number(option.rate);
+    return rates.join(QStringLiteral(", "));
+}
+
+int send(const QCommandLineParser& parser, std::vector<velix::cli::ScriptSource> sources)
+{
+    const std::optional<qint32> rate = baudRateOf(parser.value(QStringLiteral("baud")));
+    if (!rate)
+        return refuse(ui("--baud %1: 모듈의 통신 속도가 아닙니다 (%2)")
+                          .arg(parser.value(QStringLiteral("baud")), moduleRates()));
+    if (sources.empty())
+        sources.push_back({velix::cli::ScriptSource::Kind::StandardInput, QStringLiteral("-"), 1});
+    const velix::cli::CheckedScripts scripts = velix::cli::checkScripts(sources);
+    if (!scripts.ok()) {
+        printLine(stderr, scripts.error);
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("dry-run"))) {
+        for (const QString& line : velix::cli::dryRunLines(scripts))
+            printLine(stdout, line);
+        return 0;
+    }
+    return velix::cli::sendItems(scripts, {parser.value(QStringLiteral("port")), *rate});
+}
+
+// The PNG's default name: the first script's, with .png for its suffix.
+QString defaultOutput(const velix::cli::ScriptSource& first)
+{
+    if (first.kind != velix::cli::ScriptSource::Kind::File)
+        return {};
+    const QFileInfo script(first.text);
+    return script.path() + u'/' + script.completeBaseName() + QStringLiteral(".png");
+}
+
+bool savePng(const QImage& image, const QString& output)
+{
+    if (output != QLatin1String("-"))
+        return image.save(output, "PNG");
+    QFile out;
+    return out.open(stdout, QIODevice::WriteOnly) && image.save(&out, "PNG");
+}
+
+int render(const QCommandLineParser& parser, const std::vector<velix::cli::ScriptSource>& sources)
+{
+    bool ok = false;
+    const int scale = parser.value(QStringLiteral("scale")).toInt(&ok);
+    if (!ok || scale < 1 || scale > kMaxScale)
+        return refuse(ui("--scale %1: 1부터 %2까지의 정수여야 합니다")
+                          .arg(parser.value(QStringLiteral("scale")))
+                          .arg(kMaxScale));
+    if (sources.empty())
+        return refuse(ui("그릴 스크립트 파일을 적으십시오"));
+    const QString output = parser.isSet(QStringLiteral("o")) ? parser.value(QStringLiteral("o"))
+                                                             : defaultOutput(sources.front());
+    if (output.isEmpty())
+        return refuse(ui("표준 입력의 스크립트는 -o 로 PNG 파일을 정해야 합니다"));
+    const velix::cli::CheckedScripts scripts = velix::cli::checkScripts(sources);
+    if (!scripts.ok()) {
+        printLine(stderr, scripts.error);
+        return 2;
+    }
+    velix::cli::ScriptRender model;
+    for (size_t i = 0; i < scripts.items.size(); ++i) {
+        const QString problem = model.apply(scripts.items[i]);
+        if (!problem.isEmpty()) {
+            printLine(stderr, scripts.places[i] + QStringLiteral(": ") + problem);
+            return 1;
+        }
+    }
+    QImage screen = model.screen();
+    if (scale > 1)
+        screen =
+            screen.scaled(screen.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (!savePng(screen, output)) {
+        printLine(stderr,
+                  QStringLiteral("velix: ") + ui("화면을 %1에 저장하지 못했습니다.").arg(output));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // A reader of the answers that goes away ends nothing but the output.
+    std::signal(SIGPIPE, SIG_IGN);
+    QStringList raw;
+    for (int i = 0; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    const QString command = velix::cli::commandOf(raw);
+    const velix::ProgramStart start(
+        QStringLiteral("velix"),
+        [command](QCommandLineParser& parser) { addOptions(parser, command); }, argc, argv);
+    // render draws text with the system's fonts, which needs a GUI application, never a
+    // display.
+    std::unique_ptr<QCoreApplication> app;
+    if (!start.printsOnly() && command == kRender) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("velix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELIX_VERSION));
+    QCommandLineParser parser;
+    if (const std::optional<int> status = start.finish(parser, false, ""))
+        return *status;
+    if (command.isEmpty())
+        return refuse(ui("명령이 없습니다: send 또는 render"));
+    if (command != kSend && command != kRender)
+        return refuse(QStringLiteral("unknown command '%1'").arg(command));
+    const QStringList arguments = velix::ProgramStart::withoutQtOptions(raw);
+    auto sources = velix::cli::sourcesOf(arguments, parser);
+    return command == kSend ? send(parser, std::move(sources)) : render(parser, sources);
+}

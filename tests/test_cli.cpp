@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: MIT
+// velix, the program itself, as a user runs it: send against the emulator's core on a real
+// pseudo-terminal and against a line where nothing answers, scripts with errors (nothing
+// goes out), the dry run, and render against the emulator's own screen for the same bytes.
+#include "emulator/PtyHost.h"
+#include "module/ModuleCore.h"
+
+#include "BmpFixture.h"
+#include "Hex.h"
+#include "PtyPair.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using velix::emulator::PtyHost;
+using velix::module::ModuleCore;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+    qint64 ms = 0;
+};
+
+// Runs velix in `folder` and keeps the event loop turning meanwhile, so an emulator in this
+// process answers it.
+Run runVelix(const QStringList& arguments, const QString& folder, const QByteArray& input = {})
+{
+    QProcess process;
+    process.setProgram(QStringLiteral(VELIX_CLI));
+    process.setArguments(arguments);
+    process.setWorkingDirectory(folder);
+    QSignalSpy finished(&process, &QProcess::finished);
+    QElapsedTimer clock;
+    clock.start();
+    process.start();
+    process.write(input);
+    process.closeWriteChannel();
+    if (!finished.wait(30000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()), clock.elapsed()};
+}
+
+// The virtual module in this process, taking bytes as fast as they come; every byte it
+// decodes is kept.
+struct Module
+{
+    ModuleCore core;
+    PtyHost host{core};
+    QByteArray received;
+    Module()
+    {
+        host.setPacing(false);
+        QObject::connect(
+            &host, &PtyHost::itemDecoded, &host,
+            [this](const velix::protocol::DecodedItem& item) { received += item.raw; });
+    }
+    bool start()
+    {
+        QString error;
+        return host.start(&error);
+    }
+};
+
+// A script folder: the scripts and pictures a test names, written in a temporary folder.
+struct Folder
+{
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+    bool write(const QString& name, const QByteArray& bytes) const
+    {
+        QDir(dir.path()).mkpath(QFileInfo(path(name)).path());
+        return writeFile(path(name), bytes);
+    }
+};
+
+const QByteArray kHello = "CL 0\n"
+                          "LI 30 10 300 200\n"
+                          "# a comment line\n"
+                          "GL 20 200\n"
+                          "PR \"Hello 벨릭스\"\n"
+                          "RF\n";
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sendsExactBytes();
+    void silentModule();
+    void scriptErrorSendsNothing_data();
+    void scriptErrorSendsNothing();
+    void dryRun();
+    void interruptStopsBetweenItems();
+    void renderMatchesEmulator();
+};
+
+// The script's bytes, then the -e line's, exactly; each answer a line of standard output.
+void TestCli::sendsExactBytes()
+{
+    Module module;
+    QVERIFY(module.start());
+    Folder folder;
+    QVERIFY(folder.write(QStringLiteral("hello.velix"), kHello));
+    const Run run =
+        runVelix({QStringLiteral("send"), QStringLiteral("--port"), module.host.slavePath(),
+                  QStringLiteral("hello.velix"), QStringLiteral("-e"), QStringLiteral("ID")},
+                 folder.dir.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(run.out, QStringLiteral("RF 4096\nID V 2.1\n"));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(module.received, hex("1B434C00"
+                                  "1B4C491E000A002C01C800"
+                                  "1B474C1400C800"
+                                  "1B5052 48656C6C6F20 BAA7B8AFBDBA 00"
+                                  "1B5246"
+                                  "1B4944"));
+}
+
+// Nothing answers the query: the run ends within the link's bound (1 s after the bytes have
+// left), says why, and sends nothing after the query.
+void TestCli::silentModule()
+{
+    PtyPair line;
+    QVERIFY(line.isValid());
+    Folder folder;
+    const Run run =
+        runVelix({QStringLiteral("send"), QStringLiteral("--port"), line.slavePath(),
+                  QStringLiteral("-e"), QStringLiteral("BX 1 2 3 4"), QStringLiteral("-e"),
+                  QStringLiteral("RF"), QStringLiteral("-e"), QStringLiteral("CL 0")},
+                 folder.dir.path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("velix: ")) && run.err.contains(u"RF"),
+             qPrintable(run.err));
+    QVERIFY2(run.ms < 5000, qPrintable(QString::number(run.ms)));
+    QCOMPARE(run.out, QString());
+    QTRY_COMPARE(line.received(), hex("1B42580100020003000400 1B5246"));
+}
+
+// A script error anywhere, a wrong option or value: exit status 2, the place and the
+// reason on standard error, and not one byte on the line.
+void TestCli::scriptErrorSendsNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+    const QString good = QStringLiteral("good.velix");
+    const QString bad = QStringLiteral("bad.velix");
+    QTest::newRow("second line of a file")
+        << QStringList{good, bad} << QStringLiteral("bad.velix:2: 알 수 없는 명령입니다: ZZ");
+    QTest::newRow("second -e line")
+        << QStringList{good, QStringLiteral("-e"), QStringLiteral("CL 0"), QStringLiteral("-e"),
+                       QStringLiteral("LI 1 2")}
+        << QStringLiteral("-e:2: LI에는 값이 4개 있어야 합니다 (2개 있음)");
+    QTest::newRow("standard input")
+        << QStringList{good, QStringLiteral("-")}
+        << QStringLiteral("-:1: wait 뒤에는 0부터 3600000까지의 밀리초가 옵니다");
+    QTest::newRow("load of a missing file")
+        << QStringList{good, QStringLiteral("-e"), QStringLiteral("load \"none.bmp\"")}
+        << QStringLiteral("-e:1: ");
+    QTest::newRow("missing script")
+        << QStringList{good, QStringLiteral("gone.velix")} << QStringLiteral("gone.velix: ");
+    QTest::newRow("rate not the module's")
+        << QStringList{QStringLiteral("--baud"), QStringLiteral("1234"), good}
+        << QStringLiteral("velix: --baud 1234: ");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--x"), good}
+                                    << QStringLiteral("velix: unknown option '--x'");
+}
+
+void TestCli::scriptErrorSendsNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    PtyPair line;
+    QVERIFY(line.isValid());
+    Folder folder;
+    QVERIFY(folder.write(QStringLiteral("good.velix"), kHello));
+    QVERIFY(folder.write(QStringLiteral("bad.velix"), "CL 0\nZZ 1\n"));
+    const Run run = runVelix(
+        QStringList{QStringLiteral("send"), QStringLiteral("--port"), line.slavePath()} + arguments,
+        folder.dir.path(), "wait -1\n");
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith(firstLine), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+    QTest::qWait(50);
+    QCOMPARE(line.received(), QByteArray());
+}
+
+// Each item in a line, no port opened (the named one does not exist), and the download's
+// folder left as it was.
+void TestCli::dryRun()
+{
+    Folder folder;
+    QVERIFY(folder.write(QStringLiteral("pics/a.bmp"), bmp(8, 2)));
+    QVERIFY(folder.write(QStringLiteral("show.velix"), "CL 0\n"
+                                                       "wait 250\n"
+                                                       "download \"pics\"\n"
+                                                       "load \"pics/a.bmp\" 10 20 1\n"
+                                                       "text \"A\\r\\n\"\n"
+                                                       "RF\n"));
+    const Run run =
+        runVelix({QStringLiteral("send"), QStringLiteral("--dry-run"), QStringLiteral("--port"),
+                  QStringLiteral("/nonexistent/port"), QStringLiteral("show.velix"),
+                  QStringLiteral("-e"), QStringLiteral("ID")},
+                 folder.dir.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QString pics = QDir::cleanPath(folder.path(QStringLiteral("pics")));
+    QCOMPARE(run.out,
+             QStringLiteral("1B 43 4C 00\n"
+                            "250 ms 기다림\n"
+                            "폴더 %1의 BMP 파일을 BmpImage.Rom으로 변환해 모듈에 다운로드\n"
+                            "1B 42 44 0A 00 14 00 01 뒤에 BMP 파일 %1/a.bmp (%2 바이트)\n"
+                            "41 0D 0A\n"
+                            "1B 52 46\n"
+                            "1B 49 44\n")
+                 .arg(pics)
+                 .arg(bmp(8, 2).size()));
+    QVERIFY(!QFileInfo::exists(folder.path(QStringLiteral("pics/BmpImage.Rom"))));
+}
+
+// SIGTERM (as Ctrl+C) during a long pause ends the run there: what came before the pause is
+// out, nothing after it goes, and the status says the run did not complete.
+void TestCli::interruptStopsBetweenItems()
+{
+    PtyPair line;
+    QVERIFY(line.isValid());
+    QProcess process;
+    QSignalSpy finished(&process, &QProcess::finished);
+    process.start(QStringLiteral(VELIX_CLI),
+                  {QStringLiteral("send"), QStringLiteral("--port"), line.slavePath(),
+                   QStringLiteral("-e"), QStringLiteral("CL 0"), QStringLiteral("-e"),
+                   QStringLiteral("wait 60000"), QStringLiteral("-e"), QStringLiteral("CL 1")});
+    QTRY_COMPARE(line.received(), hex("1B434C00"));
+    process.terminate();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(!process.readAllStandardError().isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(line.received(), hex("1B434C00"));
+}
+
+// The same script sent to the emulator and drawn by render gives the same screen, dot for
+// dot: drawing, text, a download shown with "B" "P" and a direct load. --scale N repeats
+// each dot N x N.
+void TestCli::renderMatchesEmulator()
+{
+    Folder folder;
+    QVERIFY(folder.write(QStringLiteral("pics/a.bmp"), bmp(32, 16)));
+    QVERIFY(folder.write(QStringLiteral("pics/b.bmp"), bmp(16, 40)));
+    QVERIFY(folder.write(QStringLiteral("screen.velix"), "CL 0\n"
+                                                         "LI 30 10 300 200\n"
+                                                         "CF 160 120 40\n"
+                                                         "BX 5 5 100 60\n"
+                                                         "GL 20 200\n"
+                                                         "PR \"Hello 벨릭스\"\n"
+                                                         "download \"pics\"\n"
+                                                         "BP 200 30 1 2\n"
+                                                         "BP 250 30 2 2\n"
+                                                         "load \"pics/a.bmp\" 120 150 2\n"
+                                                         "wait 5\n"
+                                                         "RF\n"));
+    Module module;
+    QVERIFY(module.start());
+    const Run sent = runVelix({QStringLiteral("send"), QStringLiteral("--port"),
+                               module.host.slavePath(), QStringLiteral("screen.velix")},
+                              folder.dir.path());
+    QVERIFY2(sent.exitCode == 0, qPrintable(sent.err));
+    QCOMPARE(module.core.images().size(), size_t(2));
+    // The last item was answered, so the module has taken every byte before it.
+    const QImage emulator = module.core.display().compose(true);
+
+    const Run drawn =
+        runVelix({QStringLiteral("render"), QStringLiteral("screen.velix")}, folder.dir.path());
+    QVERIFY2(drawn.exitCode == 0, qPrintable(drawn.err));
+    const QImage rendered(folder.path(QStringLiteral("screen.png")));
+    QCOMPARE(rendered.size(), QSize(320, 240));
+    QCOMPARE(rendered.convertToFormat(emulator.format()), emulator);
+    QVERIFY(emulator != QImage(emulator.size(), emulator.format()));
+
+    const Run big =
+        runVelix({QStringLiteral("render"), QStringLiteral("--scale"), QStringLiteral("3"),
+                  QStringLiteral("-o"), QStringLiteral("big.png"), QStringLiteral("screen.velix")},
+                 folder.dir.path());
+    QVERIFY2(big.exitCode == 0, qPrintable(big.err));
+    const QImage scaled =
+        QImage(folder.path(QStringLiteral("big.png"))).convertToFormat(emulator.format());
+    QCOMPARE(scaled.size(), QSize(960, 720));
+    QCOMPARE(scaled, emulator.scaled(960, 720));
+}
+
+QTEST_MAIN(TestCli)
+#include "test_cli.moc"

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+// A checked script run on the link, against a recording port: what a stop, a lost port and
+// the rate command do to the items still to come.
+#include "bitmap/ScriptRun.h"
+#include "link/SerialLink.h"
+#include "protocol/BaudRates.h"
+#include "protocol/Script.h"
+
+#include "FakePortDevice.h"
+#include "Hex.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using velix::bitmap::ScriptRun;
+using velix::link::SerialLink;
+
+Q_DECLARE_METATYPE(ScriptRun::End)
+
+namespace {
+
+std::vector<velix::protocol::ScriptItem> itemsOf(const QString& text)
+{
+    velix::protocol::Script script = velix::protocol::parseScript(text, QString());
+    if (!script.ok())
+        qFatal("script error line %d: %s", script.error->line, qPrintable(script.error->message));
+    return script.items;
+}
+
+// A link on a recording port, open at the module's start rate.
+struct Line
+{
+    FakePortDevice* port = new FakePortDevice;
+    SerialLink link{port, velix::protocol::kStartBaudRate};
+    Line()
+    {
+        link.open(QStringLiteral("/dev/fake"));
+        link.setBaudPause(std::chrono::milliseconds(5));
+        link.setReplyTimeout(std::chrono::milliseconds(200));
+    }
+};
+
+} // namespace
+
+class TestScriptRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stopDuringWait();
+    void lostPortEndsRun_data();
+    void lostPortEndsRun();
+    void rateCommandMovesPort();
+    void queryAnswered();
+};
+
+// A stop during a long pause ends the run at once; nothing after the pause goes out, and the
+// link is free again.
+void TestScriptRun::stopDuringWait()
+{
+    Line line;
+    ScriptRun run(line.link, itemsOf(QStringLiteral("CL 0\nwait 60000\nCL 1\n")));
+    QSignalSpy finished(&run, &ScriptRun::finished);
+    QSignalSpy started(&run, &ScriptRun::itemStarted);
+    run.start();
+    QTRY_COMPARE(started.count(), 2);
+    QVERIFY(line.link.isBusy());
+    run.stop();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).value<ScriptRun::End>(), ScriptRun::End::Stopped);
+    QCOMPARE(line.port->written(), hex("1B434C00"));
+    QVERIFY(!line.link.isBusy());
+    QTest::qWait(20);
+    QCOMPARE(line.port->written(), hex("1B434C00"));
+}
+
+// The port goes away after the first write, while the run waits (a pause or a query's
+// answer): the run ends as lost, and nothing more is tried.
+void TestScriptRun::lostPortEndsRun_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("during a pause") << QStringLiteral("CL 0\nwait 50\nCL 1\n") << hex("1B434C00");
+    QTest::newRow("during a query") << QStringLiteral("RF\nCL 1\n") << hex("1B5246");
+    QTest::newRow("during the rate pause") << QStringLiteral("RS 8\nCL 1\n") << hex("1B525308");
+}
+
+void TestScriptRun::lostPortEndsRun()
+{
+    QFETCH(QString, script);
+    QFETCH(QByteArray, sent);
+    Line line;
+    line.port->onWrite = [&line](const QByteArray&) {
+        QTimer::singleShot(0, line.port, &FakePortDevice::unplug);
+    };
+    ScriptRun run(line.link, itemsOf(script));
+    QSignalSpy finished(&run, &ScriptRun::finished);
+    run.start();
+    QVERIFY(finished.wait(2000));
+    QCOMPARE(finished.at(0).at(0).value<ScriptRun::End>(), ScriptRun::End::PortLost);
+    QVERIFY(!finished.at(0).at(1).toString().isEmpty());
+    QTest::qWait(100);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(line.port->written(), sent);
+    QVERIFY(!line.link.isBusy());
+}
+
+// The rate command goes out at the old rate, the port follows after it, and the next item
+// goes at the new rate.
+void TestScriptRun::rateCommandMovesPort()
+{
+    Line line;
+    QList<qint32> ratesOfWrites;
+    line.port->onWrite = [&](const QByteArray&) { ratesOfWrites << line.port->baudRate; };
+    ScriptRun run(line.link, itemsOf(QStringLiteral("RS 8\nCL 0\n")));
+    QSignalSpy finished(&run, &ScriptRun::finished);
+    run.start();
+    QVERIFY(finished.wait(2000));
+    QCOMPARE(finished.at(0).at(0).value<ScriptRun::End>(), ScriptRun::End::Done);
+    QCOMPARE(line.port->written(), hex("1B525308 1B434C00"));
+    QCOMPARE(ratesOfWrites, (QList<qint32>{19200, 115200}));
+    QCOMPARE(line.link.baudRate(), 115200);
+
+    // A rate the port refuses ends the run there.
+    Line refusing;
+    refusing.port->refusedRates << 115200;
+    ScriptRun refused(refusing.link, itemsOf(QStringLiteral("RS 8\nCL 0\n")));
+    QSignalSpy refusedEnd(&refused, &ScriptRun::finished);
+    refused.start();
+    QVERIFY(refusedEnd.wait(2000));
+    QCOMPARE(refusedEnd.at(0).at(0).value<ScriptRun::End>(), ScriptRun::End::RateRefused);
+    QCOMPARE(refusing.port->written(), hex("1B525308"));
+}
+
+// Each query's answer in a line of its own, in order; one left unanswered ends the run.
+void TestScriptRun::queryAnswered()
+{
+    Line line;
+    int queries = 0;
+    line.port->onWrite = [&](const QByteArray& bytes) {
+        if (bytes == hex("1B5246"))
+            line.port->feed(hex("0010"));
+        else if (bytes == hex("1B4944") && queries++ == 0)
+            line.port->feed(hex("495621"));
+    };
+    ScriptRun run(line.link, itemsOf(QStringLiteral("RF\nID\nID\nCL 0\n")));
+    QSignalSpy answered(&run, &ScriptRun::answered);
+    QSignalSpy finished(&run, &ScriptRun::finished);
+    run.start();
+    QVERIFY(finished.wait(2000));
+    QCOMPARE(finished.at(0).at(0).value<ScriptRun::End>(), ScriptRun::End::NoAnswer);
+    QVERIFY(finished.at(0).at(1).toString().contains(QStringLiteral("ID")));
+    QCOMPARE(answered.count(), 2);
+    QCOMPARE(answered.at(0).at(0).toString(), QStringLiteral("RF 4096"));
+    QCOMPARE(answered.at(1).at(0).toString(), QStringLiteral("ID V 2.1"));
+    QCOMPARE(line.port->written(), hex("1B5246 1B4944 1B4944"));
+}
+
+QTEST_GUILESS_MAIN(TestScriptRun)
+#include "test_script_run.moc"
