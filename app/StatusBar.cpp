@@ -3,59 +3,19 @@
 #include "app/InputBlocker.h"
 #include "app/OneLineLabel.h"
 #include "app/PortMenu.h"
+#include "link/PortProblem.h"
 #include "link/PortWatcher.h"
 #include "link/SerialLink.h"
 #include "protocol/BaudRates.h"
 #include "protocol/Language.h"
 #include "protocol/UiText.h"
 
-#include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace velix::app {
 
-namespace {
-
-// The group to join for `port`: the one that owns the device, unless that is root (joining
-// root is no advice to give); dialout owns serial devices on Debian and its kin.
-QString portGroup(const QString& port)
-{
-    const QString group = QFileInfo(port).group();
-    return group.isEmpty() || group == QStringLiteral("root") ? QStringLiteral("dialout") : group;
-}
-
-QString userName()
-{
-    const QString user = qEnvironmentVariable("USER");
-    return user.isEmpty() ? QStringLiteral("$USER") : user;
-}
-
-} // namespace
-
-QString describe(const link::PortError& error, const QString& port)
-{
-    using Kind = link::PortError::Kind;
-    switch (error.kind) {
-    case Kind::NotFound:
-        return ui("장치가 없습니다");
-    case Kind::InUse:
-        return ui("다른 프로그램이 쓰고 있습니다. 그 프로그램을 닫고 다시 고르십시오");
-    case Kind::NoPermission:
-#ifdef Q_OS_LINUX
-        return ui("열 권한이 없습니다. 장치의 그룹에 드십시오: sudo adduser %1 %2, 그다음 "
-                  "다시 로그인")
-            .arg(userName(), portGroup(port));
-#else
-        return ui("열 권한이 없습니다");
-#endif
-    case Kind::Lost:
-        return ui("연결이 끊어졌습니다. 케이블이나 어댑터를 확인하십시오");
-    case Kind::Other:
-        break;
-    }
-    return error.detail.isEmpty() ? ui("열 수 없습니다") : error.detail;
-}
+using link::describe;
 
 StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget* parent)
     : QStatusBar(parent), m_link(link), m_watcher(watcher), m_message(new OneLineLabel(this)),

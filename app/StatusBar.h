@@ -71,7 +71,4 @@ private:
     QString m_whyClosed; // why no port is open, when we know
 };
 
-// What a port error on `port` means to the user, and what to do about it.
-QString describe(const link::PortError& error, const QString& port);
-
 } // namespace velix::app

@@ -4,8 +4,8 @@
 #include "bitmap/DirectLoadFile.h"
 #include "bitmap/ScriptRun.h"
 #include "cli/Interrupt.h"
-#include "cli/PortText.h"
 #include "link/PortCandidates.h"
+#include "link/PortProblem.h"
 #include "link/QtSerialDevice.h"
 #include "link/SerialLink.h"
 #include "protocol/Packet.h"
@@ -72,7 +72,8 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
     QStringList failures;
     QObject::connect(&serial, &link::SerialLink::openFailed, &serial,
                      [&failures](const QString& name, const link::PortError& error) {
-                         failures << QStringLiteral("%1: %2").arg(name, describe(error, name));
+                         failures << QStringLiteral("%1: %2").arg(name,
+                                                                  link::describe(error, name));
                      });
     if (!serial.openFirst(candidates(options))) {
         for (const QString& failure : failures)
@@ -109,7 +110,7 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
                              return; // the run says so itself
                          printLine(stderr, QStringLiteral("velix: ") +
                                                ui("포트 %1: %2. 진행 중이던 통신은 멈췄습니다.")
-                                                   .arg(name, describe(error, name)));
+                                                   .arg(name, link::describe(error, name)));
                          status = 1;
                      });
     QObject::connect(&run, &bitmap::ScriptRun::finished, &run,

@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "app/StatusBar.h"
 #include "emulator/Announcement.h"
+#include "link/PortProblem.h"
 #include "link/PortWatcher.h"
 #include "link/QtSerialDevice.h"
 #include "link/SerialLink.h"
@@ -241,7 +242,7 @@ void TestPortChoice::refusedOpenSaysWhatToDo()
     const QString device = dir.filePath(QStringLiteral("ttyUSB0"));
     QFile file(device);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    const QString text = velix::app::describe({kind, QStringLiteral("Permission denied")}, device);
+    const QString text = velix::link::describe({kind, QStringLiteral("Permission denied")}, device);
     for (const QString& part : said)
         QVERIFY2(text.contains(part), qPrintable(text));
     QVERIFY2(!text.contains(notSaid), qPrintable(text));

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "cli/PortText.h"
+#include "link/PortProblem.h"
 
-#include "protocol/UiText.h"
+#include <QCoreApplication>
 
 #include <QFileInfo>
 
-namespace velix::cli {
+namespace velix::link {
 
 namespace {
 
@@ -25,28 +25,28 @@ QString userName()
 
 } // namespace
 
-QString describe(const link::PortError& error, const QString& port)
+QString describe(const PortError& error, const QString& port)
 {
-    using Kind = link::PortError::Kind;
+    using Kind = PortError::Kind;
     switch (error.kind) {
     case Kind::NotFound:
-        return ui("장치가 없습니다");
+        return qtTrId("장치가 없습니다");
     case Kind::InUse:
-        return ui("다른 프로그램이 쓰고 있습니다. 그 프로그램을 닫고 다시 고르십시오");
+        return qtTrId("다른 프로그램이 쓰고 있습니다. 그 프로그램을 닫고 다시 고르십시오");
     case Kind::NoPermission:
 #ifdef Q_OS_LINUX
-        return ui("열 권한이 없습니다. 장치의 그룹에 드십시오: sudo adduser %1 %2, 그다음 "
-                  "다시 로그인")
+        return qtTrId("열 권한이 없습니다. 장치의 그룹에 드십시오: sudo adduser %1 %2, 그다음 "
+                      "다시 로그인")
             .arg(userName(), portGroup(port));
 #else
-        return ui("열 권한이 없습니다");
+        return qtTrId("열 권한이 없습니다");
 #endif
     case Kind::Lost:
-        return ui("연결이 끊어졌습니다. 케이블이나 어댑터를 확인하십시오");
+        return qtTrId("연결이 끊어졌습니다. 케이블이나 어댑터를 확인하십시오");
     case Kind::Other:
         break;
     }
-    return error.detail.isEmpty() ? ui("열 수 없습니다") : error.detail;
+    return error.detail.isEmpty() ? qtTrId("열 수 없습니다") : error.detail;
 }
 
-} // namespace velix::cli
+} // namespace velix::link
