@@ -4,8 +4,8 @@
 #include "app/InputBlocker.h"
 #include "app/OneLineLabel.h"
 #include "app/StatusBar.h"
-#include "bitmap/DirectLoadFile.h"
 #include "bitmap/RegularFile.h"
+#include "bitmap/ScriptFiles.h"
 #include "link/SerialLink.h"
 #include "protocol/Script.h"
 #include "protocol/UiText.h"
@@ -89,21 +89,12 @@ std::optional<QString> ScriptRunner::readText(const QString& path, QString* text
     return std::nullopt;
 }
 
-// The files the script names, checked before its first byte: a direct load's file or a
-// download's folder that is not there would otherwise end the run halfway. A folder's
-// conversion can still fail when its line comes; the run ends there and says why.
+// The files the script names, checked before its first byte.
 std::optional<protocol::ScriptError> ScriptRunner::checkFiles(const protocol::Script& script) const
 {
     for (const ScriptItem& item : script.items) {
-        const QString shown = QDir::toNativeSeparators(item.path);
-        if (item.kind == ScriptItem::Kind::Load) {
-            const QString problem = bitmap::readDirectLoadFile(item.path).problem;
-            if (!problem.isEmpty())
-                return protocol::ScriptError{item.line,
-                                             QStringLiteral("%1: %2").arg(shown, problem)};
-        } else if (item.kind == ScriptItem::Kind::Download && !QFileInfo(item.path).isDir()) {
-            return protocol::ScriptError{item.line, ui("폴더가 없습니다: %1").arg(shown)};
-        }
+        if (const std::optional<QString> problem = bitmap::scriptItemProblem(item))
+            return protocol::ScriptError{item.line, *problem};
     }
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/ScriptSources.h"
 
-#include "bitmap/DirectLoadFile.h"
+#include "bitmap/ScriptFiles.h"
 #include "protocol/UiText.h"
 
 #include <QDir>
@@ -44,19 +44,6 @@ SourceText readSource(const ScriptSource& source)
     return {QString::fromUtf8(bytes), folder, {}};
 }
 
-// What a run would find wrong with the item's file or folder before the first byte went out.
-std::optional<QString> fileProblem(const ScriptItem& item)
-{
-    if (item.kind == ScriptItem::Kind::Load) {
-        const QString problem = bitmap::readDirectLoadFile(item.path).problem;
-        if (!problem.isEmpty())
-            return item.path + QStringLiteral(": ") + problem;
-    }
-    if (item.kind == ScriptItem::Kind::Download && !QFileInfo(item.path).isDir())
-        return ui("폴더가 아닙니다: %1").arg(item.path);
-    return std::nullopt;
-}
-
 } // namespace
 
 QString sourceName(const ScriptSource& source)
@@ -91,7 +78,7 @@ CheckedScripts checkScripts(const std::vector<ScriptSource>& sources)
             return fail(source.lineBase + script.error->line - 1, script.error->message);
         for (ScriptItem& item : script.items) {
             item.line += source.lineBase - 1;
-            if (const std::optional<QString> problem = fileProblem(item))
+            if (const std::optional<QString> problem = bitmap::scriptItemProblem(item))
                 return fail(item.line, *problem);
             checked.places.push_back(QStringLiteral("%1:%2").arg(name).arg(item.line));
             checked.items.push_back(std::move(item));

@@ -358,7 +358,7 @@ void TestPanelScript::errorSendsNothing_data()
         << QByteArray("BL 1\nload \"notbmp.bmp\"\n")
         << ":2: %1: BMP 파일이 아닙니다 (BM으로 시작하지 않습니다).";
     QTest::newRow("a download of a folder that is not there")
-        << QByteArray("BL 1\n\ndownload \"pics\"\n") << ":3: 폴더가 없습니다: %1";
+        << QByteArray("BL 1\n\ndownload \"pics\"\n") << ":3: 폴더가 아닙니다: %1";
 }
 
 // A script that cannot run whole sends nothing; the status bar names the file and the line.

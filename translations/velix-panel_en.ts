@@ -1415,10 +1415,6 @@
         <source></source>
         <translation>not UTF-8 text</translation>
     </message>
-    <message id="폴더가 없습니다: %1">
-        <source></source>
-        <translation>No such folder: %1</translation>
-    </message>
     <message id="다른 작업이 모듈과 주고받는 중이라 스크립트를 시작하지 않았습니다.">
         <source></source>
         <translation>Another exchange with the module is under way; the script was not started.</translation>
