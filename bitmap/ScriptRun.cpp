@@ -126,10 +126,11 @@ void ScriptRun::runRate(const ScriptItem& item)
     m_link.chooseBaudRate(option->rate, item.bytes);
 }
 
-// A pause is silence on the line: it starts once the bytes before it have left.
+// A pause counts from the write before it, as the time between two clicks does, so a script
+// saved from the monitor plays at the pace it was sent at, whatever the rate.
 void ScriptRun::runWait(const ScriptItem& item)
 {
-    m_pause.start(m_link.lineTimeLeft() + std::chrono::milliseconds(item.waitMs));
+    m_pause.start(std::chrono::milliseconds(item.waitMs));
 }
 
 void ScriptRun::runDownload(const ScriptItem& item)

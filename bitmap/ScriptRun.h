@@ -20,9 +20,9 @@ class DownloadRun;
 
 // Runs a checked script on the link, one item after the other, as one exchange: input that
 // could send is held until its end. A query waits for its answer as the panel's buttons do;
-// the rate command moves the port with the module; a pause starts once the bytes before it
-// have left the line; a download converts its folder and downloads it as the BMP tab does; a
-// load sends one BMP file directly. The run ends at the first item that fails.
+// the rate command moves the port with the module; a pause counts from the write before it; a
+// download converts its folder and downloads it as the BMP tab does; a load sends one BMP file
+// directly. The run ends at the first item that fails.
 class ScriptRun : public QObject
 {
     Q_OBJECT
