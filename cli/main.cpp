@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // velix: the command-line companion of the panel. send runs command scripts on a port,
-// render draws them with the module model into a PNG.
+// render draws them with the module model into a PNG, picture makes a one-bit BMP of any
+// image, convert writes a folder's image file.
 
 #include "cli/Arguments.h"
+#include "cli/PictureCommands.h"
 #include "cli/ScriptRender.h"
 #include "cli/ScriptSources.h"
 #include "cli/Send.h"
@@ -29,6 +31,8 @@ using velix::ui;
 
 const QString kSend = QStringLiteral("send");
 const QString kRender = QStringLiteral("render");
+const QString kPicture = QStringLiteral("picture");
+const QString kConvert = QStringLiteral("convert");
 constexpr int kMaxScale = 8;
 
 void addSendOptions(QCommandLineParser& parser)
@@ -71,14 +75,22 @@ void addOptions(QCommandLineParser& parser, const QString& command)
 {
     parser.setApplicationDescription(
         ui("VELIX 모듈의 명령 스크립트(.velix)를 포트로 보내거나(send) 모듈 모형으로 "
-           "그려 PNG로 씁니다(render).") +
+           "그려 PNG로 씁니다(render). 그림을 1비트 BMP로 만들고(picture) 폴더의 이미지 "
+           "파일을 씁니다(convert).") +
         QStringLiteral("\n\n  velix send [--port PATH] [--baud RATE] [--dry-run] [-e LINE]... "
-                       "[FILE|-]...\n  velix render [-o OUT.png] [--scale N] FILE..."));
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("send | render"));
+                       "[FILE|-]...\n  velix render [-o OUT.png] [--scale N] FILE..."
+                       "\n  velix picture IN OUT.bmp [--size WxH] [--threshold N | --dither] "
+                       "[--invert]\n  velix convert FOLDER"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("send | render | picture | convert"));
     if (command == kSend)
         addSendOptions(parser);
     else if (command == kRender)
         addRenderOptions(parser);
+    else if (command == kPicture)
+        velix::cli::addPictureOptions(parser);
+    else if (command == kConvert)
+        velix::cli::addConvertOptions(parser);
 }
 
 // A wrong value is a wrong option: said in the form of the system's tools, exit status 2.
@@ -211,7 +223,13 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = start.finish(parser, false, ""))
         return *status;
     if (command.isEmpty())
-        return refuse(ui("명령이 없습니다: send 또는 render"));
+        return refuse(ui("명령이 없습니다: send, render, picture 또는 convert"));
+    // The positional arguments after the command's name.
+    const QStringList files = parser.positionalArguments().mid(1);
+    if (command == kPicture)
+        return velix::cli::pictureCommand(parser, files);
+    if (command == kConvert)
+        return velix::cli::convertCommand(files);
     if (command != kSend && command != kRender)
         return refuse(QStringLiteral("unknown command '%1'").arg(command));
     const QStringList arguments = velix::ProgramStart::withoutQtOptions(raw);

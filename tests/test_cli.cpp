@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // velix, the program itself, as a user runs it: send against the emulator's core on a real
 // pseudo-terminal and against a line where nothing answers, scripts with errors (nothing
-// goes out), the dry run, and render against the emulator's own screen for the same bytes.
+// goes out), the dry run, render against the emulator's own screen for the same bytes, and
+// picture and convert on the files a user has.
 #include "emulator/PtyHost.h"
 #include "module/ModuleCore.h"
 
@@ -106,6 +107,9 @@ private slots:
     void dryRun();
     void interruptStopsBetweenItems();
     void renderMatchesEmulator();
+    void pictureThenConvert();
+    void pictureAndConvertRefusals_data();
+    void pictureAndConvertRefusals();
 };
 
 // The script's bytes, then the -e line's, exactly; each answer a line of standard output.
@@ -299,6 +303,80 @@ void TestCli::renderMatchesEmulator()
         QImage(folder.path(QStringLiteral("big.png"))).convertToFormat(emulator.format());
     QCOMPARE(scaled.size(), QSize(960, 720));
     QCOMPARE(scaled, emulator.scaled(960, 720));
+}
+
+// A PNG logo, 200 x 100 with a black bar across its top half, becomes a 128 x 64 one-bit BMP
+// (fitted into the box, its shape kept), which convert makes into the record the panel's
+// conversion makes, and says so as the status label does.
+void TestCli::pictureThenConvert()
+{
+    Folder folder;
+    QImage logo(200, 100, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 200; ++x)
+            logo.setPixel(x, y, qRgb(0, 0, 0));
+    QVERIFY(logo.save(folder.path(QStringLiteral("logo.png"))));
+    QVERIFY(QDir(folder.dir.path()).mkdir(QStringLiteral("pics")));
+    const Run picture = runVelix({QStringLiteral("picture"), QStringLiteral("logo.png"),
+                                  QStringLiteral("pics/logo.bmp"), QStringLiteral("--size"),
+                                  QStringLiteral("128x100")},
+                                 folder.dir.path());
+    QCOMPARE(picture.exitCode, 0);
+    const QByteArray bmp = readFile(folder.path(QStringLiteral("pics/logo.bmp")));
+    QCOMPARE(bmp.size(), 62 + 16 * 64);
+    QCOMPARE(bmp.mid(18, 8), hex("80000000 40000000")); // 128 x 64
+    // The file's rows are bottom first: its first row light (all 1 bits), its last dark.
+    QCOMPARE(bmp.mid(62, 16), QByteArray(16, char(0xFF)));
+    QCOMPARE(bmp.right(16), QByteArray(16, char(0x00)));
+
+    const Run convert =
+        runVelix({QStringLiteral("convert"), QStringLiteral("pics")}, folder.dir.path());
+    QCOMPARE(convert.exitCode, 0);
+    QCOMPARE(convert.out, QStringLiteral("logo.bmp Add..\nTotal Size : 408h\n"));
+    QCOMPARE(readFile(folder.path(QStringLiteral("pics/BmpImage.Rom"))),
+             hex("0402000080004000") + bmp.mid(62) + hex("ffffffff"));
+}
+
+void TestCli::pictureAndConvertRefusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no such image")
+        << QStringList{"picture", "none.png", "out.bmp"} << 1 << "none.png";
+    QTest::newRow("not an image") << QStringList{"picture", "notes.txt", "out.bmp"} << 1
+                                  << "notes.txt";
+    QTest::newRow("a box past the screen")
+        << QStringList{"picture", "logo.png", "out.bmp", "--size", "321x10"} << 2 << "--size";
+    QTest::newRow("threshold and dither")
+        << QStringList{"picture", "logo.png", "out.bmp", "--threshold", "9", "--dither"} << 2
+        << "--dither";
+    QTest::newRow("a threshold past 255")
+        << QStringList{"picture", "logo.png", "out.bmp", "--threshold", "256"} << 2 << "256";
+    QTest::newRow("no output") << QStringList{"picture", "logo.png"} << 2 << "OUT.bmp";
+    QTest::newRow("convert without a folder") << QStringList{"convert"} << 2 << "FOLDER";
+    // The image file's name taken by a folder: the conversion fails, the panel's message.
+    QTest::newRow("image file cannot be written")
+        << QStringList{"convert", "blocked"} << 1 << "File Open Error :";
+}
+
+void TestCli::pictureAndConvertRefusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    Folder folder;
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    QVERIFY(logo.save(folder.path(QStringLiteral("logo.png"))));
+    QVERIFY(folder.write(QStringLiteral("notes.txt"), "not a picture\n"));
+    QVERIFY(folder.write(QStringLiteral("blocked/a.bmp"), bmp(8, 1)));
+    QVERIFY(QDir(folder.path(QStringLiteral("blocked"))).mkdir(QStringLiteral("BmpImage.Rom")));
+    const Run run = runVelix(arguments, folder.dir.path());
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(says), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(folder.path(QStringLiteral("out.bmp"))));
 }
 
 QTEST_MAIN(TestCli)

@@ -271,7 +271,9 @@ void TestInstall::manPage_data()
                            << QList<QStringList>{
                                   {QStringLiteral("--help")},
                                   {QStringLiteral("send"), QStringLiteral("--help")},
-                                  {QStringLiteral("render"), QStringLiteral("--help")}};
+                                  {QStringLiteral("render"), QStringLiteral("--help")},
+                                  {QStringLiteral("picture"), QStringLiteral("--help")},
+                                  {QStringLiteral("convert"), QStringLiteral("--help")}};
 }
 
 void TestInstall::manPage()

@@ -1515,10 +1515,6 @@
         <source></source>
         <translation>Script files (.velix), - for standard input.</translation>
     </message>
-    <message id="VELIX 모듈의 명령 스크립트(.velix)를 포트로 보내거나(send) 모듈 모형으로 그려 PNG로 씁니다(render).">
-        <source></source>
-        <translation>Sends command scripts (.velix) of the VELIX module to a port (send), or draws them with the module model into a PNG (render).</translation>
-    </message>
     <message id="--baud %1: 모듈의 통신 속도가 아닙니다 (%2)">
         <source></source>
         <translation>--baud %1: not a rate of the module (%2)</translation>
@@ -1534,10 +1530,6 @@
     <message id="표준 입력의 스크립트는 -o 로 PNG 파일을 정해야 합니다">
         <source></source>
         <translation>A script from standard input needs -o to name the PNG file</translation>
-    </message>
-    <message id="명령이 없습니다: send 또는 render">
-        <source></source>
-        <translation>No command: send or render</translation>
     </message>
     <message id="읽을 수 없습니다: %1">
         <source></source>
@@ -1566,6 +1558,62 @@
     <message id="지금 항목을 마치고 멈춥니다.">
         <source></source>
         <translation>Stopping once the item under way is out.</translation>
+    </message>
+    <message id="VELIX 모듈의 명령 스크립트(.velix)를 포트로 보내거나(send) 모듈 모형으로 그려 PNG로 씁니다(render). 그림을 1비트 BMP로 만들고(picture) 폴더의 이미지 파일을 씁니다(convert).">
+        <source></source>
+        <translation>Sends command scripts (.velix) for the VELIX module to a port (send) or draws them with the module model into a PNG (render); makes any picture a one-bit BMP (picture) and writes a folder&apos;s image file (convert).</translation>
+    </message>
+    <message id="명령이 없습니다: send, render, picture 또는 convert">
+        <source></source>
+        <translation>no command: send, render, picture or convert</translation>
+    </message>
+    <message id="그림이 들어갈 상자 (점, 320x240까지). 모양을 지키며 맞춥니다. 기본 320x240.">
+        <source></source>
+        <translation>The box the picture fits into, in dots (up to 320x240), its shape kept. Default 320x240.</translation>
+    </message>
+    <message id="이 값(0~255)보다 어두운 회색이 검은 점이 됩니다. 기본 128.">
+        <source></source>
+        <translation>A grey darker than this (0 to 255) becomes a dark dot. Default 128.</translation>
+    </message>
+    <message id="문턱값 대신 오차 확산으로 회색을 점의 비율로 나타냅니다.">
+        <source></source>
+        <translation>Shows grey as a share of dark dots by error diffusion, instead of a threshold.</translation>
+    </message>
+    <message id="검은 점과 흰 점을 바꿉니다.">
+        <source></source>
+        <translation>Swaps dark and light dots.</translation>
+    </message>
+    <message id="Qt가 읽는 그림 (PNG, JPEG, GIF, BMP).">
+        <source></source>
+        <translation>A picture Qt reads (PNG, JPEG, GIF, BMP).</translation>
+    </message>
+    <message id="쓸 1비트 BMP 파일.">
+        <source></source>
+        <translation>The one-bit BMP file to write.</translation>
+    </message>
+    <message id="BMP 파일이 있는 폴더. 그 안에 BmpImage.Rom을 씁니다.">
+        <source></source>
+        <translation>The folder of BMP files; BmpImage.Rom is written in it.</translation>
+    </message>
+    <message id="그림 파일과 쓸 BMP 파일을 적으십시오: velix picture IN OUT.bmp">
+        <source></source>
+        <translation>name the picture and the BMP file to write: velix picture IN OUT.bmp</translation>
+    </message>
+    <message id="--size %1: 320x240까지의 너비x높이여야 합니다">
+        <source></source>
+        <translation>--size %1: must be WIDTHxHEIGHT up to 320x240</translation>
+    </message>
+    <message id="--threshold %1: 0부터 255까지의 정수여야 합니다">
+        <source></source>
+        <translation>--threshold %1: must be a whole number from 0 to 255</translation>
+    </message>
+    <message id="--threshold 와 --dither 는 함께 쓰지 않습니다">
+        <source></source>
+        <translation>--threshold and --dither do not go together</translation>
+    </message>
+    <message id="BMP 파일이 있는 폴더 하나를 적으십시오: velix convert FOLDER">
+        <source></source>
+        <translation>name one folder of BMP files: velix convert FOLDER</translation>
     </message>
 </context>
 </TS>
