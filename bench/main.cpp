@@ -1,12 +1,13 @@
 // velix-bench: measures the panel and the emulator and prints one table of figures against
 // their goals. scripts/bench builds it in Release and runs it on a virtual display.
-//   velix-bench [--runs N] [reply|conversion|startup|handshake|download|monitor|cli ...]
+//   velix-bench [--runs N] [reply|conversion|startup|handshake|download|monitor|cli|picture ...]
 
 #include "BenchTable.h"
 #include "CliBench.h"
 #include "ConversionBench.h"
 #include "DownloadBench.h"
 #include "ImageFolder.h"
+#include "PictureBench.h"
 #include "ReplyBench.h"
 #include "StallProbe.h"
 #include "StartupBench.h"
@@ -76,7 +77,7 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument(
         QStringLiteral("measure"),
         QStringLiteral(
-            "reply, conversion, startup, handshake, download, monitor, cli (기본: 모두)"));
+            "reply, conversion, startup, handshake, download, monitor, cli, picture (기본: 모두)"));
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
     QStringList chosen = parser.positionalArguments();
@@ -84,7 +85,7 @@ int main(int argc, char* argv[])
         chosen = {QStringLiteral("reply"),    QStringLiteral("conversion"),
                   QStringLiteral("startup"),  QStringLiteral("handshake"),
                   QStringLiteral("download"), QStringLiteral("monitor"),
-                  QStringLiteral("cli")};
+                  QStringLiteral("cli"),      QStringLiteral("picture")};
 
     using namespace velix::bench;
     QList<Row> rows;
@@ -100,6 +101,8 @@ int main(int argc, char* argv[])
     rows += downloadRows(chosen, runs);
     if (chosen.contains(QStringLiteral("cli")))
         rows << cliSend(runs) << cliRender(runs);
+    if (chosen.contains(QStringLiteral("picture")))
+        rows << pictureThreshold(runs * 5) << cliPicture(runs);
     printTable(rows);
     if (stalls)
         std::printf("\nThis machine, 400 sleeps of 11 ms: %.0f ms late in all, the longest %.1f ms "

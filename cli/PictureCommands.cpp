@@ -21,6 +21,24 @@ int refuse(const QString& what)
     return 2;
 }
 
+// A photo many times the screen's size is decoded at twice the picture's size at most: a
+// JPEG then skips most of its work, and the smooth scaling to the picture still has every
+// dot's worth of detail. The size the reader reports is the stored one, before a rotation the
+// file asks for.
+void readSmall(QImageReader& reader, QSize box)
+{
+    QSize stored = reader.size();
+    if (!stored.isValid())
+        return;
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize shown = turned ? stored.transposed() : stored;
+    const QSize enough = bitmap::pictureSize(shown, box, true) * 2;
+    if (shown.width() <= enough.width() || shown.height() <= enough.height())
+        return;
+    const QSize scaled = shown.scaled(enough, Qt::KeepAspectRatioByExpanding);
+    reader.setScaledSize(turned ? scaled.transposed() : scaled);
+}
+
 } // namespace
 
 void addPictureOptions(QCommandLineParser& parser)
@@ -81,6 +99,7 @@ int pictureCommand(const QCommandLineParser& parser, const QStringList& files)
 
     QImageReader reader(files.at(0));
     reader.setAutoTransform(true);
+    readSmall(reader, *box);
     const QImage source = reader.read();
     if (source.isNull()) {
         printLine(stderr, QStringLiteral("velix: %1: %2").arg(files.at(0), reader.errorString()));
