@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QIcon>
 
 #include <memory>
 #include <optional>
@@ -69,6 +70,9 @@ int main(int argc, char* argv[])
         settings.reset();
 
     QApplication::setFont(velix::app::koreanFont(9));
+    // The icon theme's, where the program is installed; the built-in one otherwise.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velix-panel"),
+                                                 QIcon(QStringLiteral(":/icons/velix-panel.png"))));
     velix::link::SerialLink link(new velix::link::QtSerialDevice, velix::protocol::kStartBaudRate);
     const QStringList ports = startPorts(port, settings.port());
     velix::demos::RandomSequence random;

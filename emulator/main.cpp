@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QScreen>
 #include <QTimer>
@@ -177,6 +178,9 @@ int main(int argc, char* argv[])
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else if (start.hasDisplay()) {
         app = std::make_unique<QApplication>(argc, argv);
+        // The icon theme's, where the program is installed; the built-in one otherwise.
+        QApplication::setWindowIcon(QIcon::fromTheme(
+            QStringLiteral("velix-emulator"), QIcon(QStringLiteral(":/icons/velix-emulator.png"))));
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv); // to say that there is none
     }

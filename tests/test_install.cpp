@@ -167,6 +167,11 @@ void TestInstall::filesInPlace_data()
             << QStringLiteral("share/applications/%1.desktop").arg(name) << false;
         QTest::addRow("%s icon", program)
             << QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(name) << false;
+        for (const char* size : {"48", "256"})
+            QTest::addRow("%s icon, %s pixels", program, size)
+                << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png")
+                       .arg(QLatin1String(size), name)
+                << false;
         QTest::addRow("%s manual", program)
             << QStringLiteral("share/man/man1/%1.1").arg(name) << false;
     }
