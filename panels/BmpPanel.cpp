@@ -10,6 +10,7 @@
 #include "panels/HeadedRows.h"
 #include "panels/PacketSender.h"
 #include "panels/PanelWidgets.h"
+#include "panels/PictureDialog.h"
 #include "panels/Twips.h"
 #include "protocol/CommandTable.h"
 #include "protocol/DownloadWords.h"
@@ -17,14 +18,20 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace velix::panels {
 
@@ -60,6 +67,8 @@ BmpPanel::BmpPanel(PacketSender& sender, ImageTotal& total, QWidget* parent)
     buildDownloadFrame();
     buildShowImageRow();
     buildDirectLoadRow();
+    buildPictureRow();
+    setAcceptDrops(true);
 }
 
 BmpPanel::~BmpPanel() = default;
@@ -145,6 +154,45 @@ void BmpPanel::buildDirectLoadRow()
         addLabel(this, "Label51", ui("BMP 파일은 반드시 흑백  비트맵 파일로 저장되어야 합니다."),
                  {4440, top + 420, 6000, kLabelHeight});
     notice->setWordWrap(true);
+}
+
+// The way to prepare a picture for the module, beside the rows below the folder.
+void BmpPanel::buildPictureRow()
+{
+    auto* prepare = addButton(this, "cmdPicture", ui("그림 준비..."),
+                              {9120, 6480, kButtonWidth, kButtonHeight});
+    // A chosen file that Qt reads as a picture becomes the dialog's source.
+    connect(prepare, &QPushButton::clicked, this, [this] {
+        const QListWidgetItem* chosen = m_lists->file1()->currentItem();
+        const QString path = chosen ? QDir(m_lists->folder()).filePath(chosen->text()) : QString();
+        const bool picture = QFileInfo(path).isFile() && QImageReader(path).canRead();
+        preparePicture(picture ? path : QString());
+    });
+}
+
+void BmpPanel::preparePicture(const QString& source)
+{
+    auto* dialog = new PictureDialog(m_lists->folder(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (!source.isEmpty())
+        dialog->setSource(source);
+    dialog->show();
+}
+
+void BmpPanel::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); }))
+        event->acceptProposedAction();
+}
+
+void BmpPanel::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            preparePicture(url.toLocalFile());
+    }
+    event->acceptProposedAction();
 }
 
 void BmpPanel::notice(const QString& title, const QString& text)

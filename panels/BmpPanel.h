@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <functional>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -41,14 +43,23 @@ public:
     // Where the direct load's dialog opens; the folder list's folder until a file is chosen.
     QString directLoadFolder() const;
     void setDirectLoadFolder(const QString& folder) { m_directLoadFolder = folder; }
+    // Opens "그림 준비" for the tab's folder, with source as its picture when given; the dialog
+    // stays open beside the window.
+    void preparePicture(const QString& source = QString());
 
 signals:
     void directLoadFolderChanged(const QString& folder);
+
+protected:
+    // Picture files dropped on the tab open "그림 준비", one for each.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildDownloadFrame();
     void buildShowImageRow();
     void buildDirectLoadRow();
+    void buildPictureRow();
     void download();
     bool readImageFile(const QString& path, qint32 total, QByteArray* bytes);
     void showDownloadProgress(int value, int maximum);

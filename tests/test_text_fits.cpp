@@ -3,7 +3,9 @@
 // of the real window fits its text, drawn in its own font, in Korean and in English. And a
 // field marked as refused still reads on a dark palette.
 #include "PanelFixture.h"
+#include "panels/BmpPanel.h"
 #include "panels/PacketSender.h"
+#include "panels/PictureDialog.h"
 #include "protocol/Language.h"
 
 #include <QAbstractButton>
@@ -123,7 +125,12 @@ void TestTextFits::everyTextFits()
     QVERIFY(Language::install(language, &error));
     PanelFixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    const QStringList cut = cutTexts(&f.window);
+    auto* bmpPanel = f.find<velix::panels::BmpPanel>(QStringLiteral("fraBMP"));
+    QStringList cut = cutTexts(&f.window);
+    bmpPanel->preparePicture();
+    auto* dialog = bmpPanel->findChild<velix::panels::PictureDialog*>();
+    QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
+    cut += cutTexts(dialog);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 

@@ -1383,5 +1383,117 @@
         <source></source>
         <translation>Could not save the picture: %1</translation>
     </message>
+    <message id="그림 준비...">
+        <source></source>
+        <translation>Prepare picture...</translation>
+    </message>
+    <message id="모듈에 보이는 모습">
+        <source></source>
+        <translation>As the module shows it</translation>
+    </message>
+    <message id="그림 파일">
+        <source></source>
+        <translation>Pictures</translation>
+    </message>
+    <message id="그림 준비">
+        <source></source>
+        <translation>Prepare picture</translation>
+    </message>
+    <message id="그림 파일 열기">
+        <source></source>
+        <translation>Open picture</translation>
+    </message>
+    <message id="원본 파일">
+        <source></source>
+        <translation>Source file</translation>
+    </message>
+    <message id="열기...">
+        <source></source>
+        <translation>Open...</translation>
+    </message>
+    <message id="원본 크기">
+        <source></source>
+        <translation>Source size</translation>
+    </message>
+    <message id="크기 (점)">
+        <source></source>
+        <translation>Size (dots)</translation>
+    </message>
+    <message id="너비">
+        <source></source>
+        <translation>Width</translation>
+    </message>
+    <message id="높이">
+        <source></source>
+        <translation>Height</translation>
+    </message>
+    <message id="비율 유지">
+        <source></source>
+        <translation>Keep aspect ratio</translation>
+    </message>
+    <message id="점 만들기">
+        <source></source>
+        <translation>Dots</translation>
+    </message>
+    <message id="문턱값">
+        <source></source>
+        <translation>Threshold</translation>
+    </message>
+    <message id="오차 확산 디더링">
+        <source></source>
+        <translation>Error-diffusion dithering</translation>
+    </message>
+    <message id="원본">
+        <source></source>
+        <translation>Source</translation>
+    </message>
+    <message id="파일 이름">
+        <source></source>
+        <translation>File name</translation>
+    </message>
+    <message id="저장">
+        <source></source>
+        <translation>Save</translation>
+    </message>
+    <message id="닫기">
+        <source></source>
+        <translation>Close</translation>
+    </message>
+    <message id="그림 파일이 아닙니다: %1">
+        <source></source>
+        <translation>Not a picture file: %1</translation>
+    </message>
+    <message id="그림을 읽을 수 없습니다: %1">
+        <source></source>
+        <translation>Cannot read the picture: %1</translation>
+    </message>
+    <message id="%1 x %2 점">
+        <source></source>
+        <translation>%1 x %2 dots</translation>
+    </message>
+    <message id="파일 이름을 폴더 구분 기호 없이 입력하십시오.">
+        <source></source>
+        <translation>Enter a file name without folder separators.</translation>
+    </message>
+    <message id="같은 이름의 폴더가 있습니다: %1">
+        <source></source>
+        <translation>A folder of that name exists: %1</translation>
+    </message>
+    <message id="%1 파일이 이미 있습니다. 바꿀까요?">
+        <source></source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message id="저장하지 않았습니다. 파일은 그대로입니다.">
+        <source></source>
+        <translation>Not saved. The file is unchanged.</translation>
+    </message>
+    <message id="저장했습니다: %1 (%2 바이트)">
+        <source></source>
+        <translation>Saved: %1 (%2 bytes)</translation>
+    </message>
+    <message id="그림 준비 결과">
+        <source></source>
+        <translation>Prepare picture: result</translation>
+    </message>
 </context>
 </TS>
