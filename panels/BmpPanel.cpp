@@ -6,6 +6,7 @@
 #include "bitmap/DownloadRun.h"
 #include "bitmap/RegularFile.h"
 #include "link/SerialLink.h"
+#include "panels/FilePreview.h"
 #include "panels/FolderLists.h"
 #include "panels/HeadedRows.h"
 #include "panels/PacketSender.h"
@@ -79,7 +80,7 @@ void BmpPanel::buildDownloadFrame()
     m_lists = new FolderLists(frame);
     placeTwips(m_lists->drive1(), 240, 360, 3000, 345);
     placeTwips(m_lists->dir1(), 240, 780, 3000, 4380);
-    placeTwips(m_lists->file1(), 3360, 360, 3000, 4800);
+    placeTwips(m_lists->file1(), 3360, 360, 3000, 2700);
 
     auto* download = addButton(frame, "Command38", ui("BMP파일 다운로드 하기 "),
                                {6480, 360, 3375, kButtonHeight});
@@ -92,7 +93,7 @@ void BmpPanel::buildDownloadFrame()
     addLabel(frame, "Label54", ui("메모리사용량"), {6480, 960, 3375, kLabelHeight});
     m_gagUsage = addBar(frame, "gagUsage", kUsageMaximum, {6480, 1230, 3375, 255});
     m_gagStatus = addBar(frame, "gagStatus", 100, {6480, 1620, 3375, 255});
-    m_lblStatus = addLabel(frame, "lblStatus", QString(), {6480, 1980, 3375, 2580});
+    m_lblStatus = addLabel(frame, "lblStatus", QString(), {6480, 2520, 3375, 2040});
     m_lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblStatus->setFrameShape(QFrame::StyledPanel);
     // A long line (a warning, the cancel's message) wraps instead of being cut at the edge.
@@ -156,11 +157,20 @@ void BmpPanel::buildDirectLoadRow()
     notice->setWordWrap(true);
 }
 
-// The way to prepare a picture for the module, beside the rows below the folder.
+// Under the file list, the chosen file as the module will show it; under the bars, what the
+// folder's pictures will take of the module's image memory; beside the rows below, the chosen
+// file's facts and the way to prepare a picture.
 void BmpPanel::buildPictureRow()
 {
+    auto* frame = m_lists->file1()->parentWidget();
+    m_preview = new FilePreview(this, {frame,
+                                       {3360, 3120, 3000, 2040},
+                                       this,
+                                       {5760, 5580, 4695, 840},
+                                       frame,
+                                       {6480, 1950, 3375, 510}});
     auto* prepare = addButton(this, "cmdPicture", ui("그림 준비..."),
-                              {9120, 6480, kButtonWidth, kButtonHeight});
+                              {7560, 6480, kButtonWidth, kButtonHeight});
     // A chosen file that Qt reads as a picture becomes the dialog's source.
     connect(prepare, &QPushButton::clicked, this, [this] {
         const QListWidgetItem* chosen = m_lists->file1()->currentItem();
@@ -168,6 +178,21 @@ void BmpPanel::buildPictureRow()
         const bool picture = QFileInfo(path).isFile() && QImageReader(path).canRead();
         preparePicture(picture ? path : QString());
     });
+    // A warning icon as high as a line of text, so marked rows stay as high as the others.
+    const int line = m_lists->file1()->fontMetrics().height();
+    m_lists->file1()->setIconSize(QSize(line, line));
+    connect(m_lists, &FolderLists::listed, this, [this] {
+        m_preview->markList(m_lists->folder(), m_lists->file1());
+        showChosenFile();
+    });
+    connect(m_lists->file1(), &QListWidget::currentItemChanged, this, &BmpPanel::showChosenFile);
+    m_preview->markList(m_lists->folder(), m_lists->file1());
+}
+
+void BmpPanel::showChosenFile()
+{
+    const QListWidgetItem* chosen = m_lists->file1()->currentItem();
+    m_preview->showFile(m_lists->folder(), chosen ? chosen->text() : QString());
 }
 
 void BmpPanel::preparePicture(const QString& source)

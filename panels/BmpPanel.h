@@ -21,6 +21,7 @@ class DownloadRun;
 
 namespace velix::panels {
 
+class FilePreview;
 class FolderLists;
 class PacketSender;
 
@@ -60,6 +61,7 @@ private:
     void buildShowImageRow();
     void buildDirectLoadRow();
     void buildPictureRow();
+    void showChosenFile();
     void download();
     bool readImageFile(const QString& path, qint32 total, QByteArray* bytes);
     void showDownloadProgress(int value, int maximum);
@@ -72,6 +74,7 @@ private:
     PacketSender& m_sender;
     bitmap::ImageTotal& m_total;
     FolderLists* m_lists = nullptr;
+    FilePreview* m_preview = nullptr;
     QProgressBar* m_gagUsage = nullptr;
     QProgressBar* m_gagStatus = nullptr;
     QLabel* m_lblStatus = nullptr;

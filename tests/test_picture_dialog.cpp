@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// "그림 준비" on a fixture picture: dots, size, save into the BMP tab's folder, overwrite.
+// "그림 준비" and what the BMP tab tells before a download: the dialog on a fixture picture
+// (dots, size, save, overwrite), and on the real window the marks in the file list, the
+// chosen file as the module shows it and the folder's total against the converter's.
 #include "BmpFixture.h"
 #include "PanelFixture.h"
 #include "bitmap/Converter.h"
@@ -12,8 +14,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -73,6 +77,12 @@ void answerNextQuestion(QMessageBox::StandardButton answer)
     poll->start(10);
 }
 
+QByteArray whiteFirst(QByteArray file)
+{
+    file.replace(54, 8, hex("ffffff0000000000"));
+    return file;
+}
+
 } // namespace
 
 class TestPictureDialog : public QObject
@@ -86,6 +96,12 @@ private slots:
     void overwriteAsks_data();
     void overwriteAsks();
     void unreadableSource();
+    void dropOpensDialogs();
+    void listMarksPictures_data();
+    void listMarksPictures();
+    void chosenFileAsTheModuleShowsIt();
+    void totalIsTheConverters_data();
+    void totalIsTheConverters();
 };
 
 // The threshold and the invert box make the dots again from the picture scaled once; the
@@ -155,7 +171,7 @@ void TestPictureDialog::sizeKeepsAspect()
     QCOMPARE(dialog.scalings(), 2);
 }
 
-// Saved from the tab, the picture shows in the file list at once, converts to a
+// Saved from the tab, the picture shows in the file list at once, unmarked, converts to a
 // record of its size, and the module shows it as the dialog did.
 void TestPictureDialog::savedPictureConverts()
 {
@@ -173,6 +189,7 @@ void TestPictureDialog::savedPictureConverts()
     QCOMPARE(readFile(path), dialog->pictureBytes());
     QListWidget* list = panel->folderLists().file1();
     QTRY_COMPARE(list->findItems(QStringLiteral("ramp.bmp"), Qt::MatchExactly).size(), 1);
+    QVERIFY(list->findItems(QStringLiteral("ramp.bmp"), Qt::MatchExactly)[0]->toolTip().isEmpty());
 
     const auto conversion = velix::bitmap::convertFolder(dir.path(), {QStringLiteral("ramp.bmp")});
     QVERIFY(conversion.ok);
@@ -218,6 +235,107 @@ void TestPictureDialog::unreadableSource()
     QVERIFY(!in<QPushButton>(dialog, "cmdSave")->isEnabled());
     QVERIFY(in<QLabel>(dialog, "lblMessage")->text().contains(QStringLiteral("notes.png")));
     QVERIFY(!dialog.setSource(dir.path()));
+}
+
+// Each picture dropped on the tab gets a dialog of its own, with the picture as its source.
+void TestPictureDialog::dropOpensDialogs()
+{
+    QTemporaryDir dir;
+    const QString first = writeRamp(dir);
+    const QString second = dir.filePath(QStringLiteral("second.png"));
+    QVERIFY(QFile::copy(first, second));
+    PanelFixture f;
+    auto* panel = f.find<velix::panels::BmpPanel>(QStringLiteral("fraBMP"));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+    // Qt delivers a drop only where the drag entered and was accepted.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(panel, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(panel, &drop);
+    QStringList sources;
+    for (const PictureDialog* dialog : panel->findChildren<PictureDialog*>())
+        sources << in<QLineEdit>(*dialog, "txtSource")->text();
+    sources.sort();
+    QCOMPARE(sources, QStringList({first, second}));
+}
+
+void TestPictureDialog::listMarksPictures_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("mark"); // the list's tooltip
+    QTest::newRow("one bit, black first") << bmp(16, 8) << QString();
+    QTest::newRow("24 bits") << bmp(16, 8, 24) << QStringLiteral("(1비트 BMP가 아님)");
+    QTest::newRow("white first") << whiteFirst(bmp(16, 8)) << QStringLiteral("(반전되어 보임)");
+    QTest::newRow("not a BMP") << QByteArray("text") << QString();
+}
+
+void TestPictureDialog::listMarksPictures()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, mark);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("a.bmp")), file));
+    PanelFixture f;
+    auto* panel = f.find<velix::panels::BmpPanel>(QStringLiteral("fraBMP"));
+    panel->folderLists().setFolder(dir.path());
+    QListWidget* list = panel->folderLists().file1();
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("a.bmp")); // the name converts as before
+    QCOMPARE(list->item(0)->toolTip(), mark);
+    QCOMPARE(list->item(0)->icon().isNull(), mark.isEmpty());
+    list->setCurrentRow(0);
+    const QString facts = f.find<QLabel>(QStringLiteral("lblFileFacts"))->text();
+    QCOMPARE(facts.contains(QStringLiteral("그림 준비...")), !mark.isEmpty());
+}
+
+void TestPictureDialog::chosenFileAsTheModuleShowsIt()
+{
+    QTemporaryDir dir;
+    const QByteArray file = whiteFirst(bmp(128, 64));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("a.bmp")), file));
+    PanelFixture f;
+    auto* panel = f.find<velix::panels::BmpPanel>(QStringLiteral("fraBMP"));
+    panel->folderLists().setFolder(dir.path());
+    panel->folderLists().file1()->setCurrentRow(0);
+    const QImage shown = f.find<QLabel>(QStringLiteral("picFile"))->pixmap().toImage();
+    QCOMPARE(shown, velix::module::previewBmp(file).convertToFormat(shown.format()));
+    const QString facts = f.find<QLabel>(QStringLiteral("lblFileFacts"))->text();
+    QVERIFY2(facts.contains(QStringLiteral("128 x 64")) && facts.contains(QStringLiteral("1,032")),
+             qPrintable(facts));
+}
+
+void TestPictureDialog::totalIsTheConverters_data()
+{
+    QTest::addColumn<int>("pictures"); // 320 x 240, 9608 bytes a record
+    QTest::newRow("fits") << 3;
+    QTest::newRow("too many") << 11;
+}
+
+// The total shown before the download is the one the conversion reaches, odd records,
+// other files and the image file itself counted as the converter counts them.
+void TestPictureDialog::totalIsTheConverters()
+{
+    QFETCH(int, pictures);
+    QTemporaryDir dir;
+    for (int i = 0; i < pictures; ++i)
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("p%1.bmp").arg(i)), bmp(320, 240)));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("odd.bmp")), bmp(8, 1) + "x"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("notes.txt")), "text"));
+    QVERIFY(writeFile(velix::bitmap::imageFilePath(dir.path()), hex("ffffffff")));
+    PanelFixture f;
+    auto* panel = f.find<velix::panels::BmpPanel>(QStringLiteral("fraBMP"));
+    panel->folderLists().setFolder(dir.path());
+    const auto conversion = velix::bitmap::convertFolder(dir.path(), panel->folderLists().entries(),
+                                                         std::numeric_limits<qint32>::max());
+    QVERIFY(conversion.ok);
+    QCOMPARE(conversion.total, pictures * 9608 + 14);
+    const QString shown = f.find<QLabel>(QStringLiteral("lblFolderTotal"))->text();
+    QVERIFY2(shown.contains(QLocale(QLocale::English).toString(conversion.total) +
+                            QStringLiteral(" / 102,400")),
+             qPrintable(shown));
+    QCOMPARE(shown.contains(QStringLiteral("(모듈에 들어가지 않음)")), conversion.total > 102400);
 }
 
 QTEST_MAIN(TestPictureDialog)

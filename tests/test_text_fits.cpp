@@ -2,8 +2,10 @@
 // Nothing the user reads is cut: every label, check box, option, button and frame heading
 // of the real window fits its text, drawn in its own font, in Korean and in English. And a
 // field marked as refused still reads on a dark palette.
+#include "BmpFixture.h"
 #include "PanelFixture.h"
 #include "panels/BmpPanel.h"
+#include "panels/FolderLists.h"
 #include "panels/PacketSender.h"
 #include "panels/PictureDialog.h"
 #include "protocol/Language.h"
@@ -11,8 +13,10 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 
 using velix::protocol::Language;
 
@@ -125,7 +129,13 @@ void TestTextFits::everyTextFits()
     QVERIFY(Language::install(language, &error));
     PanelFixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    // The BMP tab's longest facts: a chosen picture that the module would show wrongly.
+    QTemporaryDir folder;
+    QVERIFY(
+        writeFile(folder.filePath(QStringLiteral("a wide picture name.bmp")), bmp(320, 240, 24)));
     auto* bmpPanel = f.find<velix::panels::BmpPanel>(QStringLiteral("fraBMP"));
+    bmpPanel->folderLists().setFolder(folder.path());
+    bmpPanel->folderLists().file1()->setCurrentRow(0);
     QStringList cut = cutTexts(&f.window);
     bmpPanel->preparePicture();
     auto* dialog = bmpPanel->findChild<velix::panels::PictureDialog*>();

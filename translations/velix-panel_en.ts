@@ -1391,6 +1391,30 @@
         <source></source>
         <translation>As the module shows it</translation>
     </message>
+    <message id="고른 파일">
+        <source></source>
+        <translation>Chosen file</translation>
+    </message>
+    <message id="변환할 크기">
+        <source></source>
+        <translation>Size to convert</translation>
+    </message>
+    <message id="%1: BMP가 아니라 변환하지 않습니다.">
+        <source></source>
+        <translation>%1: not a BMP, not converted.</translation>
+    </message>
+    <message id="(줄여서 보임)">
+        <source></source>
+        <translation>(shown reduced)</translation>
+    </message>
+    <message id="변환하면 %1 / %2 바이트">
+        <source></source>
+        <translation>To convert: %1 / %2 bytes</translation>
+    </message>
+    <message id="(모듈에 들어가지 않음)">
+        <source></source>
+        <translation>(does not fit the module)</translation>
+    </message>
     <message id="그림 파일">
         <source></source>
         <translation>Pictures</translation>
@@ -1494,6 +1518,14 @@
     <message id="그림 준비 결과">
         <source></source>
         <translation>Prepare picture: result</translation>
+    </message>
+    <message id="%1 x %2 점, %3비트, 레코드 %4 바이트">
+        <source></source>
+        <translation>%1 x %2 dots, %3-bit, record %4 bytes</translation>
+    </message>
+    <message id="그림 준비...로 고치십시오.">
+        <source></source>
+        <translation>Fix it with Prepare picture...</translation>
     </message>
 </context>
 </TS>
