@@ -89,6 +89,8 @@ void FilePreview::showFile(const QString& folder, const QString& name)
                        .arg(bytesText(facts->recordBytes));
     if (reduced)
         text += u' ' + ui("(줄여서 보임)");
+    else if (shown.isNull())
+        text += u' ' + ui("(미리보기 없음)");
     const QString warning = bitmap::pictureWarning(facts->oneBit, facts->inverted).trimmed();
     if (!warning.isEmpty())
         text += u'\n' + warning + u' ' + ui("그림 준비...로 고치십시오.");

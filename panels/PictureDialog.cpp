@@ -38,6 +38,11 @@ template <typename W> W* named(W* w, const char* name, const QString& accessible
     return w;
 }
 
+QLabel* headingLabel(const char* name, const QString& text)
+{
+    return named(new QLabel(text), name, text);
+}
+
 // A frame the size of the module's screen, so the preview shows each dot as one pixel.
 QLabel* pictureFrame(const char* name, const QString& accessible)
 {
@@ -88,7 +93,7 @@ QWidget* PictureDialog::buildSourceRow()
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins({});
-    auto* heading = new QLabel(ui("원본 파일"));
+    auto* heading = headingLabel("lblSource", ui("원본 파일"));
     m_txtSource = named(new QLineEdit, "txtSource", ui("원본 파일"));
     m_txtSource->setReadOnly(true);
     heading->setBuddy(m_txtSource);
@@ -116,9 +121,13 @@ QWidget* PictureDialog::buildSizeBox()
                               spin->fontMetrics().horizontalAdvance(QStringLiteral("00")));
     m_chkFit = named(new QCheckBox(ui("비율 유지")), "chkFit", ui("비율 유지"));
     m_chkFit->setChecked(true);
-    layout->addWidget(new QLabel(ui("너비")), 0, 0);
+    auto* widthHeading = headingLabel("lblWidth", ui("너비"));
+    auto* heightHeading = headingLabel("lblHeight", ui("높이"));
+    widthHeading->setBuddy(m_spnWidth);
+    heightHeading->setBuddy(m_spnHeight);
+    layout->addWidget(widthHeading, 0, 0);
     layout->addWidget(m_spnWidth, 0, 1);
-    layout->addWidget(new QLabel(ui("높이")), 1, 0);
+    layout->addWidget(heightHeading, 1, 0);
     layout->addWidget(m_spnHeight, 1, 1);
     layout->addWidget(m_chkFit, 2, 0, 1, 2);
     connect(m_spnWidth, &QSpinBox::valueChanged, this, &PictureDialog::onWidthEdited);
@@ -171,8 +180,8 @@ QWidget* PictureDialog::buildViews()
     layout->setContentsMargins({});
     m_picSource = pictureFrame("picSource", ui("원본"));
     m_picPreview = pictureFrame("picPreview", ui("모듈에 보이는 모습"));
-    layout->addWidget(new QLabel(ui("원본")), 0, 0);
-    layout->addWidget(new QLabel(ui("모듈에 보이는 모습")), 0, 1);
+    layout->addWidget(headingLabel("lblSourceView", ui("원본")), 0, 0);
+    layout->addWidget(headingLabel("lblPreviewView", ui("모듈에 보이는 모습")), 0, 1);
     layout->addWidget(m_picSource, 1, 0);
     layout->addWidget(m_picPreview, 1, 1);
     return views;
@@ -183,7 +192,7 @@ QWidget* PictureDialog::buildSaveRow()
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins({});
-    auto* heading = new QLabel(ui("파일 이름"));
+    auto* heading = headingLabel("lblName", ui("파일 이름"));
     m_txtName = named(new QLineEdit, "txtName", ui("파일 이름"));
     heading->setBuddy(m_txtName);
     m_cmdSave = named(new QPushButton(ui("저장")), "cmdSave", ui("저장"));
@@ -220,6 +229,7 @@ bool PictureDialog::setSource(const QString& path)
         return false;
     }
     m_source = std::move(image);
+    m_grey = QImage(); // scaled from the previous source, even when the size stays
     m_txtSource->setText(QDir::toNativeSeparators(path));
     m_lblSourceSize->setText(ui("%1 x %2 점").arg(m_source.width()).arg(m_source.height()));
     m_txtName->setText(QFileInfo(path).completeBaseName() + QStringLiteral(".bmp"));

@@ -96,6 +96,7 @@ private slots:
     void overwriteAsks_data();
     void overwriteAsks();
     void unreadableSource();
+    void secondSourceOfTheSameSize();
     void dropOpensDialogs();
     void listMarksPictures_data();
     void listMarksPictures();
@@ -235,6 +236,20 @@ void TestPictureDialog::unreadableSource()
     QVERIFY(!in<QPushButton>(dialog, "cmdSave")->isEnabled());
     QVERIFY(in<QLabel>(dialog, "lblMessage")->text().contains(QStringLiteral("notes.png")));
     QVERIFY(!dialog.setSource(dir.path()));
+}
+
+// A second picture of the same size is scaled afresh: the preview is the new picture's.
+void TestPictureDialog::secondSourceOfTheSameSize()
+{
+    QTemporaryDir dir;
+    PictureDialog dialog(dir.path());
+    QVERIFY(dialog.setSource(writeRamp(dir)));
+    QImage black(256, 64, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const QString path = dir.filePath(QStringLiteral("black.png"));
+    QVERIFY(black.save(path, "PNG"));
+    QVERIFY(dialog.setSource(path));
+    QCOMPARE(darkDots(previewOf(dialog)), 256 * 64);
 }
 
 // Each picture dropped on the tab gets a dialog of its own, with the picture as its source.

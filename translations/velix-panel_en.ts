@@ -1527,5 +1527,9 @@
         <source></source>
         <translation>Fix it with Prepare picture...</translation>
     </message>
+    <message id="(미리보기 없음)">
+        <source></source>
+        <translation>(no preview)</translation>
+    </message>
 </context>
 </TS>
