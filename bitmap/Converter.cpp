@@ -40,6 +40,7 @@ struct BmpHeader
     QByteArray width;
     QByteArray height;
     qint64 pixelOffset = 0;
+    int bitsPerDot = 0;
     bool monochrome = false;
     bool inverted = false; // one bit per dot, palette entry 0 lighter than entry 1
 };
@@ -85,10 +86,25 @@ std::optional<BmpHeader> readHeader(QFile& file)
     header.height = head.mid(22, 2);
     // A pixel offset below byte 30 leaves no room for the bit count: such a file is warned
     // about like any picture that is not one bit per pixel.
-    header.monochrome = header.pixelOffset >= kBitCountAt + 2 &&
-                        qFromLittleEndian<quint16>(head.constData() + kBitCountAt) == 1;
+    if (header.pixelOffset >= kBitCountAt + 2 && head.size() >= kBitCountAt + 2)
+        header.bitsPerDot = qFromLittleEndian<quint16>(head.constData() + kBitCountAt);
+    header.monochrome = header.bitsPerDot == 1;
     header.inverted = header.monochrome && paletteInverted(file, header.pixelOffset);
     return header;
+}
+
+// A record is credited with the bytes written for it, so the link words stay true even when
+// the header's size field disagrees with the file. A link word counts 16-bit words, so a record
+// with an odd number of pixel bytes gets one filler byte: the next record then starts where its
+// link word says.
+qint64 recordBytesOf(qint64 pixelBytes)
+{
+    return kRecordHeadBytes + pixelBytes + pixelBytes % 2;
+}
+
+bool isImageFile(const QString& name)
+{
+    return name.compare(QLatin1String(kImageFileName), Qt::CaseInsensitive) == 0;
 }
 
 // The box's text names the file; the system's reason, when there is one, follows on a line of
@@ -176,7 +192,7 @@ Conversion FolderConverter::run(const QStringList& entries)
 std::optional<QString> FolderConverter::convertEntry(const QString& name)
 {
     // The list may show the image file of an earlier run; it is never a picture.
-    if (name.compare(QLatin1String(kImageFileName), Qt::CaseInsensitive) == 0)
+    if (isImageFile(name))
         return std::nullopt;
     const QString path = QDir(m_folder).filePath(name);
     // A link, a pipe or a device is no picture: passed over, and never waited on. The check is
@@ -198,12 +214,8 @@ std::optional<QString> FolderConverter::convertEntry(const QString& name)
     if (!header)
         return std::nullopt;
 
-    // A record is credited with the bytes written for it, so the link words stay true even
-    // when the header's size field disagrees with the file. A link word counts 16-bit words,
-    // so a record with an odd number of pixel bytes gets one filler byte: the next record then
-    // starts where its link word says.
     const qint64 pixelBytes = bmp.size() - header->pixelOffset;
-    const qint64 recordBytes = kRecordHeadBytes + pixelBytes + pixelBytes % 2;
+    const qint64 recordBytes = recordBytesOf(pixelBytes);
     // Past the module's image memory the conversion stops before copying, however large the
     // file: nothing could be downloaded, and the previous image file stays.
     if (m_total + recordBytes > m_limit)
@@ -291,6 +303,26 @@ QString pictureWarning(bool oneBit, bool inverted)
     if (!oneBit)
         return ui(" (1비트 BMP가 아님)");
     return inverted ? ui(" (반전되어 보임)") : QString();
+}
+
+std::optional<PictureFacts> pictureFacts(const QString& folder, const QString& name)
+{
+    if (isImageFile(name))
+        return std::nullopt;
+    QFile bmp;
+    if (openRegularFile(bmp, QDir(folder).filePath(name)).as != OpenedAs::Regular)
+        return std::nullopt;
+    const std::optional<BmpHeader> header = readHeader(bmp);
+    if (!header || bmp.error() != QFileDevice::NoError)
+        return std::nullopt;
+    PictureFacts facts;
+    facts.width = qFromLittleEndian<quint16>(header->width.constData());
+    facts.height = qFromLittleEndian<quint16>(header->height.constData());
+    facts.bitsPerDot = header->bitsPerDot;
+    facts.oneBit = header->monochrome;
+    facts.inverted = header->inverted;
+    facts.recordBytes = recordBytesOf(bmp.size() - header->pixelOffset);
+    return facts;
 }
 
 Conversion convertFolder(const QString& folder, const QStringList& entries, qint64 limit)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace velix::bitmap {
 
@@ -25,6 +26,22 @@ struct Conversion
 // conversion with the download's size message before the record that would pass it is copied.
 Conversion convertFolder(const QString& folder, const QStringList& entries,
                          qint64 limit = protocol::kDownloadLimit);
+
+// What the converter makes of one file before any conversion: whether it becomes a record, and
+// how the module will show it.
+struct PictureFacts
+{
+    int width = 0; // the low halves of the BMP's fields, as the record copies them
+    int height = 0;
+    int bitsPerDot = 0; // 0 when the header is too short to say
+    bool oneBit = false;
+    bool inverted = false;  // one bit per dot, the light colour first
+    qint64 recordBytes = 0; // what its record adds to the image file
+};
+
+// The facts of a file the conversion would take as a picture; nullopt for one it passes over
+// (not a BMP, the image file itself, a link, pipe or device, a file that cannot be read).
+std::optional<PictureFacts> pictureFacts(const QString& folder, const QString& name);
 
 // The short note after a picture's name, in the status label and the file list: a picture of
 // more than one bit per dot shows wrongly, one whose palette puts the light colour first shows

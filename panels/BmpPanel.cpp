@@ -6,10 +6,12 @@
 #include "bitmap/DownloadRun.h"
 #include "bitmap/RegularFile.h"
 #include "link/SerialLink.h"
+#include "panels/FilePreview.h"
 #include "panels/FolderLists.h"
 #include "panels/HeadedRows.h"
 #include "panels/PacketSender.h"
 #include "panels/PanelWidgets.h"
+#include "panels/PictureDialog.h"
 #include "panels/Twips.h"
 #include "protocol/CommandTable.h"
 #include "protocol/DownloadWords.h"
@@ -18,14 +20,20 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace velix::panels {
 
@@ -61,6 +69,8 @@ BmpPanel::BmpPanel(PacketSender& sender, ImageTotal& total, QWidget* parent)
     buildDownloadFrame();
     buildShowImageRow();
     buildDirectLoadRow();
+    buildPictureRow();
+    setAcceptDrops(true);
 }
 
 BmpPanel::~BmpPanel() = default;
@@ -71,7 +81,7 @@ void BmpPanel::buildDownloadFrame()
     m_lists = new FolderLists(frame);
     placeTwips(m_lists->drive1(), 240, 360, 3000, 345);
     placeTwips(m_lists->dir1(), 240, 780, 3000, 4380);
-    placeTwips(m_lists->file1(), 3360, 360, 3000, 4800);
+    placeTwips(m_lists->file1(), 3360, 360, 3000, 2700);
 
     auto* download = addButton(frame, "Command38", ui("BMP파일 다운로드 하기 "),
                                {6480, 360, 3375, kButtonHeight});
@@ -84,7 +94,7 @@ void BmpPanel::buildDownloadFrame()
     addLabel(frame, "Label54", ui("메모리사용량"), {6480, 960, 3375, kLabelHeight});
     m_gagUsage = addBar(frame, "gagUsage", kUsageMaximum, {6480, 1230, 3375, 255});
     m_gagStatus = addBar(frame, "gagStatus", 100, {6480, 1620, 3375, 255});
-    m_lblStatus = addLabel(frame, "lblStatus", QString(), {6480, 1980, 3375, 2580});
+    m_lblStatus = addLabel(frame, "lblStatus", QString(), {6480, 2520, 3375, 2040});
     m_lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblStatus->setFrameShape(QFrame::StyledPanel);
     // A long line (a warning, the cancel's message) wraps instead of being cut at the edge.
@@ -146,6 +156,69 @@ void BmpPanel::buildDirectLoadRow()
         addLabel(this, "Label51", ui("BMP 파일은 반드시 흑백  비트맵 파일로 저장되어야 합니다."),
                  {4440, top + 420, 6000, kLabelHeight});
     notice->setWordWrap(true);
+}
+
+// Under the file list, the chosen file as the module will show it; under the bars, what the
+// folder's pictures will take of the module's image memory; beside the rows below, the chosen
+// file's facts and the way to prepare a picture.
+void BmpPanel::buildPictureRow()
+{
+    auto* frame = m_lists->file1()->parentWidget();
+    m_preview = new FilePreview(this, {frame,
+                                       {3360, 3120, 3000, 2040},
+                                       this,
+                                       {5760, 5580, 4695, 840},
+                                       frame,
+                                       {6480, 1950, 3375, 510}});
+    auto* prepare = addButton(this, "cmdPicture", ui("그림 준비..."),
+                              {7560, 6480, kButtonWidth, kButtonHeight});
+    // A chosen file that Qt reads as a picture becomes the dialog's source.
+    connect(prepare, &QPushButton::clicked, this, [this] {
+        const QListWidgetItem* chosen = m_lists->file1()->currentItem();
+        const QString path = chosen ? QDir(m_lists->folder()).filePath(chosen->text()) : QString();
+        const bool picture = QFileInfo(path).isFile() && QImageReader(path).canRead();
+        preparePicture(picture ? path : QString());
+    });
+    // A warning icon as high as a line of text, so marked rows stay as high as the others.
+    const int line = m_lists->file1()->fontMetrics().height();
+    m_lists->file1()->setIconSize(QSize(line, line));
+    connect(m_lists, &FolderLists::listed, this, [this] {
+        m_preview->markList(m_lists->folder(), m_lists->file1());
+        showChosenFile();
+    });
+    connect(m_lists->file1(), &QListWidget::currentItemChanged, this, &BmpPanel::showChosenFile);
+    m_preview->markList(m_lists->folder(), m_lists->file1());
+}
+
+void BmpPanel::showChosenFile()
+{
+    const QListWidgetItem* chosen = m_lists->file1()->currentItem();
+    m_preview->showFile(m_lists->folder(), chosen ? chosen->text() : QString());
+}
+
+void BmpPanel::preparePicture(const QString& source)
+{
+    auto* dialog = new PictureDialog(m_lists->folder(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (!source.isEmpty())
+        dialog->setSource(source);
+    dialog->show();
+}
+
+void BmpPanel::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); }))
+        event->acceptProposedAction();
+}
+
+void BmpPanel::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            preparePicture(url.toLocalFile());
+    }
+    event->acceptProposedAction();
 }
 
 void BmpPanel::notice(const QString& title, const QString& text)

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <functional>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -19,6 +21,7 @@ class DownloadRun;
 
 namespace velix::panels {
 
+class FilePreview;
 class FolderLists;
 class PacketSender;
 
@@ -41,6 +44,9 @@ public:
     // Where the direct load's dialog opens; the folder list's folder until a file is chosen.
     QString directLoadFolder() const;
     void setDirectLoadFolder(const QString& folder) { m_directLoadFolder = folder; }
+    // Opens "그림 준비" for the tab's folder, with source as its picture when given; the dialog
+    // stays open beside the window.
+    void preparePicture(const QString& source = QString());
 
 signals:
     void directLoadFolderChanged(const QString& folder);
@@ -49,10 +55,17 @@ signals:
     void downloadStarting(const QString& folder);
     void directLoadStarting(const QString& file, int x, int y, int layer);
 
+protected:
+    // Picture files dropped on the tab open "그림 준비", one for each.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void buildDownloadFrame();
     void buildShowImageRow();
     void buildDirectLoadRow();
+    void buildPictureRow();
+    void showChosenFile();
     void download();
     bool readImageFile(const QString& path, qint32 total, QByteArray* bytes);
     void showDownloadProgress(int value, int maximum);
@@ -65,6 +78,7 @@ private:
     PacketSender& m_sender;
     bitmap::ImageTotal& m_total;
     FolderLists* m_lists = nullptr;
+    FilePreview* m_preview = nullptr;
     QProgressBar* m_gagUsage = nullptr;
     QProgressBar* m_gagStatus = nullptr;
     QLabel* m_lblStatus = nullptr;

@@ -105,6 +105,7 @@ void FolderLists::fill()
     const QList<QListWidgetItem*> again = m_file1->findItems(chosenName, Qt::MatchExactly);
     if (!chosenName.isEmpty() && !again.isEmpty())
         m_file1->setCurrentItem(again.front());
+    emit listed();
 }
 
 QStringList FolderLists::entries() const

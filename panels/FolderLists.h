@@ -33,6 +33,8 @@ public:
 
 signals:
     void folderChanged(const QString& folder);
+    // The file list was filled again from the disk (a new folder, or a change in it).
+    void listed();
 
 private:
     void fillDrives();

@@ -2,15 +2,21 @@
 // Nothing the user reads is cut: every label, check box, option, button and frame heading
 // of the real window fits its text, drawn in its own font, in Korean and in English. And a
 // field marked as refused still reads on a dark palette.
+#include "BmpFixture.h"
 #include "PanelFixture.h"
+#include "panels/BmpPanel.h"
+#include "panels/FolderLists.h"
 #include "panels/PacketSender.h"
+#include "panels/PictureDialog.h"
 #include "protocol/Language.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 
 using velix::protocol::Language;
 
@@ -123,7 +129,18 @@ void TestTextFits::everyTextFits()
     QVERIFY(Language::install(language, &error));
     PanelFixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    const QStringList cut = cutTexts(&f.window);
+    // The BMP tab's longest facts: a chosen picture that the module would show wrongly.
+    QTemporaryDir folder;
+    QVERIFY(
+        writeFile(folder.filePath(QStringLiteral("a wide picture name.bmp")), bmp(320, 240, 24)));
+    auto* bmpPanel = f.find<velix::panels::BmpPanel>(QStringLiteral("fraBMP"));
+    bmpPanel->folderLists().setFolder(folder.path());
+    bmpPanel->folderLists().file1()->setCurrentRow(0);
+    QStringList cut = cutTexts(&f.window);
+    bmpPanel->preparePicture();
+    auto* dialog = bmpPanel->findChild<velix::panels::PictureDialog*>();
+    QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
+    cut += cutTexts(dialog);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 

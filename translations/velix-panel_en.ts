@@ -1615,5 +1615,153 @@
         <source></source>
         <translation>name one folder of BMP files: velix convert FOLDER</translation>
     </message>
+    <message id="그림 준비...">
+        <source></source>
+        <translation>Prepare picture...</translation>
+    </message>
+    <message id="모듈에 보이는 모습">
+        <source></source>
+        <translation>As the module shows it</translation>
+    </message>
+    <message id="고른 파일">
+        <source></source>
+        <translation>Chosen file</translation>
+    </message>
+    <message id="변환할 크기">
+        <source></source>
+        <translation>Size to convert</translation>
+    </message>
+    <message id="%1: BMP가 아니라 변환하지 않습니다.">
+        <source></source>
+        <translation>%1: not a BMP, not converted.</translation>
+    </message>
+    <message id="(줄여서 보임)">
+        <source></source>
+        <translation>(shown reduced)</translation>
+    </message>
+    <message id="변환하면 %1 / %2 바이트">
+        <source></source>
+        <translation>To convert: %1 / %2 bytes</translation>
+    </message>
+    <message id="(모듈에 들어가지 않음)">
+        <source></source>
+        <translation>(does not fit the module)</translation>
+    </message>
+    <message id="그림 파일">
+        <source></source>
+        <translation>Pictures</translation>
+    </message>
+    <message id="그림 준비">
+        <source></source>
+        <translation>Prepare picture</translation>
+    </message>
+    <message id="그림 파일 열기">
+        <source></source>
+        <translation>Open picture</translation>
+    </message>
+    <message id="원본 파일">
+        <source></source>
+        <translation>Source file</translation>
+    </message>
+    <message id="열기...">
+        <source></source>
+        <translation>Open...</translation>
+    </message>
+    <message id="원본 크기">
+        <source></source>
+        <translation>Source size</translation>
+    </message>
+    <message id="크기 (점)">
+        <source></source>
+        <translation>Size (dots)</translation>
+    </message>
+    <message id="너비">
+        <source></source>
+        <translation>Width</translation>
+    </message>
+    <message id="높이">
+        <source></source>
+        <translation>Height</translation>
+    </message>
+    <message id="비율 유지">
+        <source></source>
+        <translation>Keep aspect ratio</translation>
+    </message>
+    <message id="점 만들기">
+        <source></source>
+        <translation>Dots</translation>
+    </message>
+    <message id="문턱값">
+        <source></source>
+        <translation>Threshold</translation>
+    </message>
+    <message id="오차 확산 디더링">
+        <source></source>
+        <translation>Error-diffusion dithering</translation>
+    </message>
+    <message id="원본">
+        <source></source>
+        <translation>Source</translation>
+    </message>
+    <message id="파일 이름">
+        <source></source>
+        <translation>File name</translation>
+    </message>
+    <message id="저장">
+        <source></source>
+        <translation>Save</translation>
+    </message>
+    <message id="닫기">
+        <source></source>
+        <translation>Close</translation>
+    </message>
+    <message id="그림 파일이 아닙니다: %1">
+        <source></source>
+        <translation>Not a picture file: %1</translation>
+    </message>
+    <message id="그림을 읽을 수 없습니다: %1">
+        <source></source>
+        <translation>Cannot read the picture: %1</translation>
+    </message>
+    <message id="%1 x %2 점">
+        <source></source>
+        <translation>%1 x %2 dots</translation>
+    </message>
+    <message id="파일 이름을 폴더 구분 기호 없이 입력하십시오.">
+        <source></source>
+        <translation>Enter a file name without folder separators.</translation>
+    </message>
+    <message id="같은 이름의 폴더가 있습니다: %1">
+        <source></source>
+        <translation>A folder of that name exists: %1</translation>
+    </message>
+    <message id="%1 파일이 이미 있습니다. 바꿀까요?">
+        <source></source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message id="저장하지 않았습니다. 파일은 그대로입니다.">
+        <source></source>
+        <translation>Not saved. The file is unchanged.</translation>
+    </message>
+    <message id="저장했습니다: %1 (%2 바이트)">
+        <source></source>
+        <translation>Saved: %1 (%2 bytes)</translation>
+    </message>
+    <message id="그림 준비 결과">
+        <source></source>
+        <translation>Prepare picture: result</translation>
+    </message>
+    <message id="%1 x %2 점, %3비트, 레코드 %4 바이트">
+        <source></source>
+        <translation>%1 x %2 dots, %3-bit, record %4 bytes</translation>
+    </message>
+    <message id="그림 준비...로 고치십시오.">
+        <source></source>
+        <translation>Fix it with Prepare picture...</translation>
+    </message>
+    <message id="(미리보기 없음)">
+        <source></source>
+        <translation>(no preview)</translation>
+    </message>
 </context>
 </TS>

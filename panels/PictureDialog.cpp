@@ -1,0 +1,342 @@
+// SPDX-License-Identifier: MIT
+#include "panels/PictureDialog.h"
+
+#include "bitmap/ImageFile.h"
+#include "module/PicturePreview.h"
+#include "protocol/UiText.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace velix::panels {
+
+using bitmap::kScreenHeight;
+using bitmap::kScreenWidth;
+
+namespace {
+
+template <typename W> W* named(W* w, const char* name, const QString& accessible)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    w->setAccessibleName(accessible);
+    return w;
+}
+
+QLabel* headingLabel(const char* name, const QString& text)
+{
+    return named(new QLabel(text), name, text);
+}
+
+// A frame the size of the module's screen, so the preview shows each dot as one pixel.
+QLabel* pictureFrame(const char* name, const QString& accessible)
+{
+    auto* label = named(new QLabel, name, accessible);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setAlignment(Qt::AlignCenter);
+    const int frame = 2 * label->frameWidth();
+    label->setFixedSize(kScreenWidth + frame, kScreenHeight + frame);
+    return label;
+}
+
+QString imageFilter()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return ui("그림 파일") + QStringLiteral(" (") + patterns.join(u' ') +
+           QStringLiteral(");; All files (*)");
+}
+
+} // namespace
+
+PictureDialog::PictureDialog(const QString& folder, QWidget* parent)
+    : QDialog(parent), m_folder(folder)
+{
+    setObjectName(QStringLiteral("dlgPicture"));
+    setWindowTitle(ui("그림 준비"));
+    setAccessibleName(ui("그림 준비"));
+    m_chooseSource = [this] {
+        return QFileDialog::getOpenFileName(this, ui("그림 파일 열기"), m_folder, imageFilter());
+    };
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildSourceRow());
+    auto* options = new QHBoxLayout;
+    options->addWidget(buildSizeBox());
+    options->addWidget(buildDotsBox(), 1);
+    layout->addLayout(options);
+    layout->addWidget(buildViews());
+    layout->addWidget(buildSaveRow());
+    m_lblMessage = named(new QLabel, "lblMessage", ui("그림 준비 결과"));
+    m_lblMessage->setWordWrap(true);
+    layout->addWidget(m_lblMessage);
+    m_cmdSave->setEnabled(false);
+}
+
+QWidget* PictureDialog::buildSourceRow()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins({});
+    auto* heading = headingLabel("lblSource", ui("원본 파일"));
+    m_txtSource = named(new QLineEdit, "txtSource", ui("원본 파일"));
+    m_txtSource->setReadOnly(true);
+    heading->setBuddy(m_txtSource);
+    auto* open = named(new QPushButton(ui("열기...")), "cmdSource", ui("열기..."));
+    connect(open, &QPushButton::clicked, this, &PictureDialog::chooseSource);
+    m_lblSourceSize = named(new QLabel, "lblSourceSize", ui("원본 크기"));
+    layout->addWidget(heading);
+    layout->addWidget(m_txtSource, 1);
+    layout->addWidget(open);
+    layout->addWidget(m_lblSourceSize);
+    return row;
+}
+
+QWidget* PictureDialog::buildSizeBox()
+{
+    auto* box = named(new QGroupBox(ui("크기 (점)")), "fraSize", ui("크기 (점)"));
+    auto* layout = new QGridLayout(box);
+    m_spnWidth = named(new QSpinBox, "spnWidth", ui("너비"));
+    m_spnWidth->setRange(1, kScreenWidth);
+    m_spnHeight = named(new QSpinBox, "spnHeight", ui("높이"));
+    m_spnHeight->setRange(1, kScreenHeight);
+    // Room for the widest value, whatever the style's arrows take.
+    for (QSpinBox* spin : {m_spnWidth, m_spnHeight})
+        spin->setMinimumWidth(spin->sizeHint().width() +
+                              spin->fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    m_chkFit = named(new QCheckBox(ui("비율 유지")), "chkFit", ui("비율 유지"));
+    m_chkFit->setChecked(true);
+    auto* widthHeading = headingLabel("lblWidth", ui("너비"));
+    auto* heightHeading = headingLabel("lblHeight", ui("높이"));
+    widthHeading->setBuddy(m_spnWidth);
+    heightHeading->setBuddy(m_spnHeight);
+    layout->addWidget(widthHeading, 0, 0);
+    layout->addWidget(m_spnWidth, 0, 1);
+    layout->addWidget(heightHeading, 1, 0);
+    layout->addWidget(m_spnHeight, 1, 1);
+    layout->addWidget(m_chkFit, 2, 0, 1, 2);
+    connect(m_spnWidth, &QSpinBox::valueChanged, this, &PictureDialog::onWidthEdited);
+    connect(m_spnHeight, &QSpinBox::valueChanged, this, &PictureDialog::onHeightEdited);
+    connect(m_chkFit, &QCheckBox::toggled, this, [this] { onWidthEdited(m_spnWidth->value()); });
+    return box;
+}
+
+QWidget* PictureDialog::buildDotsBox()
+{
+    auto* box = named(new QGroupBox(ui("점 만들기")), "fraDots", ui("점 만들기"));
+    auto* layout = new QGridLayout(box);
+    m_optThreshold = named(new QRadioButton(ui("문턱값")), "optThreshold", ui("문턱값"));
+    m_optThreshold->setChecked(true);
+    m_optDither =
+        named(new QRadioButton(ui("오차 확산 디더링")), "optDither", ui("오차 확산 디더링"));
+    auto* group = new QButtonGroup(box);
+    group->addButton(m_optThreshold);
+    group->addButton(m_optDither);
+    m_sldThreshold = named(new QSlider(Qt::Horizontal), "sldThreshold", ui("문턱값"));
+    m_sldThreshold->setRange(0, 255);
+    m_sldThreshold->setValue(bitmap::DotOptions{}.threshold);
+    m_lblThreshold = named(new QLabel, "lblThreshold", ui("문턱값"));
+    m_lblThreshold->setNum(m_sldThreshold->value());
+    m_lblThreshold->setMinimumWidth(
+        m_lblThreshold->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    m_chkInvert = named(new QCheckBox(ui("반전")), "chkInvert", ui("반전"));
+    layout->addWidget(m_optThreshold, 0, 0);
+    layout->addWidget(m_sldThreshold, 0, 1);
+    layout->addWidget(m_lblThreshold, 0, 2);
+    layout->addWidget(m_optDither, 1, 0, 1, 3);
+    layout->addWidget(m_chkInvert, 2, 0, 1, 3);
+    layout->setColumnStretch(1, 1);
+    connect(m_sldThreshold, &QSlider::valueChanged, this, [this](int value) {
+        m_lblThreshold->setNum(value);
+        remakeDots();
+    });
+    connect(m_optThreshold, &QRadioButton::toggled, this, [this](bool threshold) {
+        m_sldThreshold->setEnabled(threshold);
+        remakeDots();
+    });
+    connect(m_chkInvert, &QCheckBox::toggled, this, &PictureDialog::remakeDots);
+    return box;
+}
+
+QWidget* PictureDialog::buildViews()
+{
+    auto* views = new QWidget;
+    auto* layout = new QGridLayout(views);
+    layout->setContentsMargins({});
+    m_picSource = pictureFrame("picSource", ui("원본"));
+    m_picPreview = pictureFrame("picPreview", ui("모듈에 보이는 모습"));
+    layout->addWidget(headingLabel("lblSourceView", ui("원본")), 0, 0);
+    layout->addWidget(headingLabel("lblPreviewView", ui("모듈에 보이는 모습")), 0, 1);
+    layout->addWidget(m_picSource, 1, 0);
+    layout->addWidget(m_picPreview, 1, 1);
+    return views;
+}
+
+QWidget* PictureDialog::buildSaveRow()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins({});
+    auto* heading = headingLabel("lblName", ui("파일 이름"));
+    m_txtName = named(new QLineEdit, "txtName", ui("파일 이름"));
+    heading->setBuddy(m_txtName);
+    m_cmdSave = named(new QPushButton(ui("저장")), "cmdSave", ui("저장"));
+    auto* close = named(new QPushButton(ui("닫기")), "cmdClose", ui("닫기"));
+    connect(m_cmdSave, &QPushButton::clicked, this, &PictureDialog::save);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(heading);
+    layout->addWidget(m_txtName, 1);
+    layout->addWidget(m_cmdSave);
+    layout->addWidget(close);
+    return row;
+}
+
+void PictureDialog::chooseSource()
+{
+    const QString path = m_chooseSource();
+    if (!path.isEmpty())
+        setSource(path);
+}
+
+bool PictureDialog::setSource(const QString& path)
+{
+    // A pipe or a device would keep the reader waiting; only a file is read.
+    if (!QFileInfo(path).isFile()) {
+        setMessage(ui("그림 파일이 아닙니다: %1").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        setMessage(ui("그림을 읽을 수 없습니다: %1").arg(QDir::toNativeSeparators(path)) + u'\n' +
+                   reader.errorString());
+        return false;
+    }
+    m_source = std::move(image);
+    m_grey = QImage(); // scaled from the previous source, even when the size stays
+    m_txtSource->setText(QDir::toNativeSeparators(path));
+    m_lblSourceSize->setText(ui("%1 x %2 점").arg(m_source.width()).arg(m_source.height()));
+    m_txtName->setText(QFileInfo(path).completeBaseName() + QStringLiteral(".bmp"));
+    // The source as it is when it fits beside the preview, reduced when it does not.
+    const bool large = m_source.width() > kScreenWidth || m_source.height() > kScreenHeight;
+    m_picSource->setPixmap(
+        QPixmap::fromImage(large ? m_source.scaled(kScreenWidth, kScreenHeight, Qt::KeepAspectRatio,
+                                                   Qt::SmoothTransformation)
+                                 : m_source));
+    m_cmdSave->setEnabled(true);
+    setMessage(QString());
+    // A picture that fits the screen keeps its size; a larger one is fitted to the screen.
+    const QSize box = m_source.size().boundedTo(QSize(kScreenWidth, kScreenHeight));
+    setPictureSize(bitmap::pictureSize(m_source.size(), box, true));
+    return true;
+}
+
+// With the aspect kept, the side the user edits sets the other; each side stays on screen.
+void PictureDialog::onWidthEdited(int width)
+{
+    if (m_chkFit->isChecked())
+        setPictureSize(bitmap::pictureSize(m_source.size(), {width, kScreenHeight}, true));
+    else
+        setPictureSize({width, m_spnHeight->value()});
+}
+
+void PictureDialog::onHeightEdited(int height)
+{
+    if (m_chkFit->isChecked())
+        setPictureSize(bitmap::pictureSize(m_source.size(), {kScreenWidth, height}, true));
+    else
+        setPictureSize({m_spnWidth->value(), height});
+}
+
+// The only place the source is scaled: the dots are made again from this grey picture as
+// often as their options change.
+void PictureDialog::setPictureSize(QSize size)
+{
+    {
+        const QSignalBlocker quietWidth(m_spnWidth), quietHeight(m_spnHeight);
+        m_spnWidth->setValue(size.width());
+        m_spnHeight->setValue(size.height());
+    }
+    if (m_source.isNull())
+        return;
+    size = QSize(m_spnWidth->value(), m_spnHeight->value());
+    if (m_grey.size() == size)
+        return;
+    m_grey = bitmap::greyPicture(m_source, size);
+    ++m_scalings;
+    remakeDots();
+}
+
+void PictureDialog::remakeDots()
+{
+    if (m_grey.isNull())
+        return;
+    bitmap::DotOptions options;
+    options.method = m_optDither->isChecked() ? bitmap::DotOptions::Method::Dither
+                                              : bitmap::DotOptions::Method::Threshold;
+    options.threshold = m_sldThreshold->value();
+    options.invert = m_chkInvert->isChecked();
+    m_bytes = bitmap::paintBmp(bitmap::pictureDots(m_grey, options));
+    // Drawn from the bytes that would be saved, as the module draws them.
+    m_picPreview->setPixmap(QPixmap::fromImage(module::previewBmp(m_bytes)));
+}
+
+void PictureDialog::save()
+{
+    if (m_bytes.isEmpty())
+        return;
+    QString name = m_txtName->text().trimmed();
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\')) {
+        setMessage(ui("파일 이름을 폴더 구분 기호 없이 입력하십시오."));
+        m_txtName->setFocus();
+        return;
+    }
+    if (!name.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
+        name += QStringLiteral(".bmp");
+    const QString path = QDir(m_folder).filePath(name);
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo existing(path);
+    if (existing.isDir()) {
+        setMessage(ui("같은 이름의 폴더가 있습니다: %1").arg(shown));
+        return;
+    }
+    if (existing.exists() || existing.isSymLink()) {
+        const auto answer = QMessageBox::question(
+            this, ui("그림 준비"), ui("%1 파일이 이미 있습니다. 바꿀까요?").arg(shown),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            setMessage(ui("저장하지 않았습니다. 파일은 그대로입니다."));
+            return;
+        }
+    }
+    if (const auto error = bitmap::writePicture(path, m_bytes)) {
+        setMessage(*error);
+        return;
+    }
+    m_txtName->setText(name);
+    setMessage(ui("저장했습니다: %1 (%2 바이트)").arg(shown).arg(m_bytes.size()));
+    emit saved(path);
+}
+
+void PictureDialog::setMessage(const QString& text)
+{
+    m_lblMessage->setText(text);
+}
+
+} // namespace velix::panels
