@@ -2,6 +2,7 @@
 #include "PictureBench.h"
 
 #include "bitmap/Picture.h"
+#include "module/PicturePreview.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -60,8 +61,9 @@ Row pictureThreshold(int runs)
         QElapsedTimer clock;
         clock.start();
         const QByteArray bmp = bitmap::paintBmp(bitmap::pictureDots(grey, options));
+        const QImage preview = module::previewBmp(bmp);
         samples << double(clock.nsecsElapsed()) / 1e6;
-        if (bmp.size() < 62)
+        if (preview.isNull())
             return failedRow(measure, goal, QStringLiteral("그림을 만들지 못했습니다"));
     }
     const double ms = median(samples);
