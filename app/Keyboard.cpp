@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Keyboard.h"
 
 #include "app/ReadingOrder.h"

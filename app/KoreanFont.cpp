@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/KoreanFont.h"
 
 #include <QFontDatabase>

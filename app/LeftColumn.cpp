@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/LeftColumn.h"
 
 #include "app/KoreanFont.h"

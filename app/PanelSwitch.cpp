@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/PanelSwitch.h"
 
 #include "panels/Twips.h"

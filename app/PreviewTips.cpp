@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/PreviewTips.h"
 
 #include "app/StatusBar.h"

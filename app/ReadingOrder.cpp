@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ReadingOrder.h"
 
 #include <QWidget>

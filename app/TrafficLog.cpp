@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/TrafficLog.h"
 
 #include "protocol/UiText.h"

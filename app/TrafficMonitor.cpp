@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/TrafficMonitor.h"
 
 #include "app/TrafficLog.h"

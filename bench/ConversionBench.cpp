@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ConversionBench.h"
 
 #include "ImageFolder.h"

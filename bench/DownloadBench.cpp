@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DownloadBench.h"
 
 #include "EmulatorProcess.h"

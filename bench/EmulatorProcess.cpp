@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EmulatorProcess.h"
 
 namespace velix::bench {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LineSetup.h"
 
 #include "Wait.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReplyBench.h"
 
 #include "CpuTime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StartupBench.h"
 
 #include "EmulatorProcess.h"

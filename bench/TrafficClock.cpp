@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TrafficClock.h"
 
 #include "BenchTable.h"

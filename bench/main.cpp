@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // velix-bench: measures the panel and the emulator and prints one table of figures against
 // their goals. scripts/bench builds it in Release and runs it on a virtual display.
 //   velix-bench [--runs N] [reply|conversion|startup|handshake|download|monitor|cli|picture ...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bitmap/Converter.h"
 
 #include "bitmap/ImageFile.h"

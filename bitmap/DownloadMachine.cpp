@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bitmap/DownloadMachine.h"
 
 #include "protocol/DownloadWords.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bitmap/DownloadRun.h"
 
 #include "link/SerialLink.h"

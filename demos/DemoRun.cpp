@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "demos/DemoRun.h"
 
 #include "link/SerialLink.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "demos/DemoScript.h"
 
 #include "demos/Draw.h"

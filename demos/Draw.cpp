@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "demos/Draw.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "emulator/AnswerLine.h"
 
 #include "emulator/NotifierRelease.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "emulator/EmulatorWindow.h"
 
 #include "emulator/LcdView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "emulator/Faults.h"
 
 #include "protocol/UiText.h"

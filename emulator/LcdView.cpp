@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "emulator/LcdView.h"
 
 #include "protocol/UiText.h"

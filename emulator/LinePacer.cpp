@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "emulator/LinePacer.h"
 
 #include "protocol/BaudRates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "emulator/LineRate.h"
 
 // termios2 comes from the kernel's header, which cannot share a file with <termios.h>; this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "emulator/ProcessSignals.h"
 
 #include <QSocketNotifier>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "emulator/PtyHost.h"
 
 #include "emulator/LineRate.h"

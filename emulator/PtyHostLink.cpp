@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The --link symbolic link: a fixed name for the panel to open, whichever pseudo-terminal
 // the emulator got this time.
 #include "emulator/PtyHost.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/PortWatcher.h"
 
 #include "link/SerialLink.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/ReplyWait.h"
 
 #include "link/SerialLink.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "module/Display.h"
 
 #include "module/ImageMemory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "module/GlyphCache.h"
 
 #include "module/TextScreen.h"

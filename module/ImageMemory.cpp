@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "module/ImageMemory.h"
 
 #include "protocol/UiText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "module/ModuleCore.h"
 
 #include "protocol/BaudRates.h"

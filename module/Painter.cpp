@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "module/Painter.h"
 
 #include <algorithm>

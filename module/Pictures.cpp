@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "module/Pictures.h"
 
 #include "module/ImageRecords.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "module/RectangleStack.h"
 
 #include <algorithm>

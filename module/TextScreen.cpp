@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "module/TextScreen.h"
 
 #include "module/GlyphCache.h"

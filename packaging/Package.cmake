@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package: the three programs, their manual pages, and the menu entries and icons
 # of the two with windows.
 set(VELIX_PACKAGE_MAINTAINER "velix-panel developers <packages@velix-panel.invalid>"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/BmpPanel.h"
 
 #include "bitmap/Converter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/DataPanel.h"
 
 #include "panels/HeadedRows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/FolderLists.h"
 
 #include "protocol/UiText.h"

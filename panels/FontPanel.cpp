@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/FontPanel.h"
 
 #include "link/SerialLink.h"

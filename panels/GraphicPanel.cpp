@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/GraphicPanel.h"
 
 #include "panels/HeadedRows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/HeadedRows.h"
 
 #include "panels/PanelWidgets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/PacketPreview.h"
 
 #include "protocol/CommandTable.h"

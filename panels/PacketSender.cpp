@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/PacketSender.h"
 
 #include "link/SerialLink.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/PanelWidgets.h"
 
 #include "panels/Twips.h"

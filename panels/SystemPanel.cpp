@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "panels/SystemPanel.h"
 
 #include "link/SerialLink.h"

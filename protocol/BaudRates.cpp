@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/BaudRates.h"
 
 namespace velix::protocol {

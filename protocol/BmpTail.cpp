@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/BmpTail.h"
 
 #include <QtEndian>

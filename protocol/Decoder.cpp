@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/Decoder.h"
 
 #include "protocol/DecoderOutput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decoder's part after a command's fixed bytes where more than parameters follow: the
 // download request and the download itself, and the BMP file of the direct load.
 #include "protocol/Decoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/DownloadReceiver.h"
 
 namespace velix::protocol {

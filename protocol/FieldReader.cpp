@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/FieldReader.h"
 
 #include "protocol/UiText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/ModuleText.h"
 
 #include "protocol/UiText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The BMP panel on the real window: the download of a converted folder against a module
 // the test scripts on a pseudo-terminal (every ending the module can cause), the refusals
 // that send nothing, and the direct load.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter on BMP fixtures that the tests write: exact image file bytes, the status text,
 // and failures that must leave the previous image file as it was.
 #include "bitmap/Converter.h"

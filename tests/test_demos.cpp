@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstrations: their scripts from numbers the test chooses (boundary draws, byte
 // counts, the units they write), the real sequence's ranges and replay, and a run on the
 // real window with the pause shortened.

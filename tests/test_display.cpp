@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The virtual module's screen fed the very bytes the panel sends: decoded, acted on, and
 // composed as the window and the snapshot show it.
 #include "BmpFixture.h"

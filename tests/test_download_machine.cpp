@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The download as a state machine, fed the module's answers by hand: the bytes it writes,
 // in which units, its blocks and filler, its bar, and how each kind of silence ends it.
 #include "Hex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "emulator/PtyHost.h"
 #include "module/ModuleCore.h"
 #include "protocol/BmpTail.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module's side of the image transfer, without a terminal: the download and the direct
 // load as the decoder sees them however the bytes are split, what the module answers and
 // keeps, the records it finds in a received file, its baud-rate command and the line pacer.

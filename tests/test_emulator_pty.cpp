@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The emulator on a real pseudo-terminal: answers, a command cut short, the panel closing
 // and reopening its side, the cable pulled, the --link symbolic link, a whole download, and
 // bytes taken at the pace of the rate the panel set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The panel against a module that misbehaves on purpose (late, silent, wrong or garbled
 // answers, a line that dies mid-download): every fault ends in its message, in bounded
 // time, with the image file closed, nothing more on the wire, and the port usable again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What `cmake --install` lays down: the three programs, a manual page for each, and a menu
 // entry and an icon for the two with windows. The manual pages are checked against the
 // options the programs themselves print, so an option added to a program without a word in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The panel in English (--lang en): Korean by default, every text the user reads in English
 // once asked, the same bytes on the wire in both, and every control named for screen readers.
 // The English translation stays installed once loaded, so the Korean cases come first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The serial link: writes, clears, the wait for reply, rate changes and a lost port, over
 // a recording fake port and over real pseudo-terminals.
 #include "FakePortDevice.h"

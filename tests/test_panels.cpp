@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every command button of the panels and of the left column, clicked on the real window:
 // the bytes on the wire from the default fields and from fields that catch real mistakes,
 // and the refusals that write nothing at all.

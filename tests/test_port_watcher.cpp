@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The port that comes back: the link loses its port when the emulator behind a fixed link
 // path goes away, and opens the same path again once a new emulator stands behind it.
 #include "emulator/PtyHost.h"

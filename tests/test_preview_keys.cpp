@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preview of what a control sends, shown on hover and on keyboard focus without touching
 // the fields, the wire or what the user was told; Enter in a field pressing its button; Ctrl+1 to
 // Ctrl+5 and the reading order of Tab.

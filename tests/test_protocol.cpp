@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Packet encoding, field reading and module text: pure functions, no window, no port.
 #include "protocol/CommandTable.h"
 #include "protocol/FieldReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two queries of the panels on real pseudo-terminals: "Read Buffer Free" and "GetID",
 // answered by the emulator or by the test speaking as the module.
 #include "Hex.h"

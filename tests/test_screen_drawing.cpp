@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figures drawn into one-bit layers, dot for dot: paths, pens, logic, symmetric curves,
 // fills, and clipping far off the screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module's image memory on the screen, dot for dot: the stack of rectangles with its
 // logic and capacity, and pictures drawn from a download or a direct load, lying ones too.
 

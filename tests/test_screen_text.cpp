@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module's text drawn into one-bit layers: cells, styles and pen movement on the graphic
 // layer. The text layer's cursor has its own tests.
 

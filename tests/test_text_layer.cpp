@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text layer: a cursor in cells of the current font that moves, wraps, scrolls and backs
 // up as text arrives, and the cursor drawn for display.
 

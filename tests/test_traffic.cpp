@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The traffic monitor: the lines its reader makes of what the link writes and reads (decoded
 // by the command table, answers read as what was asked, one-byte writes gathered), the model
 // that holds them (batches, the bound, save), and its window on the real main window.

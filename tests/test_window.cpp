@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real main window on a recording port: panels, the left column, the baud-rate
 // options, check boxes and options changed by any means, the exit button, refused fields and
 // the input held back during an exchange.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The BMP reader and converter on one file. The input's last byte chooses how the folder is
 // listed; the bytes before it are written as one .bmp file and converted. Checks that a
 // conversion that succeeded left exactly its records and the end marker, and that one that

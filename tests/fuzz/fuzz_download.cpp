@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The download state machine fed random answers and silences. The input's first three bytes
 // give the image total (below 4096 unless the third byte's top bit is set, so that most runs
 // are short), the fourth how far the image file's length strays from total + 4 (a

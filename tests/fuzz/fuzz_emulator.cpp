@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The emulator's decoder and module on a random byte stream, as its host runs them: the
 // stream arrives in chunks of random size with random pauses between them, each decoded item
 // goes to the module, unfinished commands expire, the line closes, and the screen is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Field reading on random text, for every kind of parameter, against a plain reader written
 // apart from it: walk the characters once, no regular expression. The input's first byte
 // chooses how the rest becomes text: odd as UTF-16 (two bytes a unit, low first, lone

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the panel sends must come back out of the emulator's decoder as the same command: a
 // command of the table chosen by the input, values in its parameters' ranges, and for "P" "R"
 // and "D" "R" the rest of the input as UTF-8 text, encoded for the module as the text panel

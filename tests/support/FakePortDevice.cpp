@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FakePortDevice.h"
 
 #include <QTimer>
