@@ -3,12 +3,12 @@
 
 #include "bitmap/DirectLoadFile.h"
 #include "bitmap/ScriptRun.h"
-#include "cli/Interrupt.h"
 #include "link/PortCandidates.h"
 #include "link/PortProblem.h"
 #include "link/QtSerialDevice.h"
 #include "link/SerialLink.h"
 #include "protocol/Packet.h"
+#include "protocol/ProcessSignals.h"
 #include "protocol/ProgramStart.h"
 #include "protocol/UiText.h"
 
@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -125,10 +126,10 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
     // after its block under way), the way the panel's cancel does; a second one ends at once.
     // Blocked only now, so that Ctrl+C still ends a wait for standard input at once. A thread
     // started before (a console program of ours starts none) would still die of it.
-    Interrupt::block();
-    Interrupt interrupt;
+    ProcessSignals::block({SIGINT, SIGTERM});
+    ProcessSignals interrupt({SIGINT, SIGTERM});
     int interrupts = 0;
-    QObject::connect(&interrupt, &Interrupt::received, &run, [&] {
+    QObject::connect(&interrupt, &ProcessSignals::received, &run, [&] {
         if (interrupts++ > 0) {
             status = 1;
             return QCoreApplication::exit();

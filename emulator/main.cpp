@@ -5,11 +5,11 @@
 #include "emulator/EmulatorWindow.h"
 #include "emulator/FaultOptions.h"
 #include "emulator/LcdView.h"
-#include "emulator/ProcessSignals.h"
 #include "emulator/PtyHost.h"
 #include "module/ModuleCore.h"
 #include "protocol/Announcement.h"
 #include "protocol/ItemLog.h"
+#include "protocol/ProcessSignals.h"
 #include "protocol/ProgramStart.h"
 #include "protocol/UiText.h"
 
@@ -163,7 +163,7 @@ void plugInAgain(velix::emulator::PtyHost& host, const QString& linkPath,
 
 int main(int argc, char* argv[])
 {
-    ProcessSignals::block();
+    velix::ProcessSignals::block({SIGINT, SIGTERM, SIGUSR1});
     // A reader of --log that goes away must not kill the emulator before it cleans up.
     std::signal(SIGPIPE, SIG_IGN);
 
@@ -201,8 +201,8 @@ int main(int argc, char* argv[])
             !core.display().compose(true).save(options.snapshotPath, "PNG"))
             printLine(stderr, ui("화면을 %1에 저장하지 못했습니다.").arg(options.snapshotPath));
     };
-    ProcessSignals processSignals;
-    QObject::connect(&processSignals, &ProcessSignals::received, app.get(), [&](int number) {
+    velix::ProcessSignals processSignals({SIGINT, SIGTERM, SIGUSR1});
+    QObject::connect(&processSignals, &velix::ProcessSignals::received, app.get(), [&](int number) {
         if (number == SIGUSR1)
             takeSnapshot();
         else

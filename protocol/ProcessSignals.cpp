@@ -1,35 +1,38 @@
 // SPDX-License-Identifier: MIT
-#include "emulator/ProcessSignals.h"
+#include "protocol/ProcessSignals.h"
 
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <pthread.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+namespace velix {
+
 namespace {
 
-sigset_t watchedSet()
+sigset_t setOf(std::initializer_list<int> numbers)
 {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGUSR1);
+    for (int number : numbers)
+        sigaddset(&set, number);
     return set;
 }
 
 } // namespace
 
-void ProcessSignals::block()
+void ProcessSignals::block(std::initializer_list<int> numbers)
 {
-    const sigset_t set = watchedSet();
+    const sigset_t set = setOf(numbers);
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
-ProcessSignals::ProcessSignals(QObject* parent) : QObject(parent)
+ProcessSignals::ProcessSignals(std::initializer_list<int> numbers, QObject* parent)
+    : QObject(parent)
 {
-    const sigset_t set = watchedSet();
+    const sigset_t set = setOf(numbers);
     m_fd = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
     if (m_fd < 0)
         return;
@@ -50,3 +53,5 @@ void ProcessSignals::readSignal()
     while (::read(m_fd, &info, sizeof info) == ssize_t(sizeof info))
         emit received(int(info.ssi_signo));
 }
+
+} // namespace velix
