@@ -127,6 +127,8 @@ private slots:
     void iconIsSvg();
     void manPage_data();
     void manPage();
+    void appStream_data();
+    void appStream();
 
 private:
     QString installed(const QString& relative) const { return m_prefix + u'/' + relative; }
@@ -176,6 +178,9 @@ void TestInstall::filesInPlace_data()
         QTest::addRow("%s manual", program)
             << QStringLiteral("share/man/man1/%1.1").arg(name) << false;
     }
+    for (const char* id : {"invalid.velix_panel.panel", "invalid.velix_panel.emulator"})
+        QTest::addRow("%s AppStream data", id)
+            << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(QLatin1String(id)) << false;
     // velix is for the command line: no menu entry, no icon.
     QTest::newRow("velix program") << QStringLiteral("bin/velix") << true;
     QTest::newRow("velix manual") << QStringLiteral("share/man/man1/velix.1") << false;
@@ -318,6 +323,38 @@ void TestInstall::manPage()
     const Run format =
         run(groff, {QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z"), path});
     QVERIFY2(format.exitCode == 0 && format.err.isEmpty(), qPrintable(format.err));
+}
+
+// Software centres read the AppStream data; its own validator, offline, must find nothing
+// beyond its notes (the made-up domain of the ids is one).
+void TestInstall::appStream_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("desktopEntry");
+    QTest::newRow("panel") << "invalid.velix_panel.panel"
+                           << "velix-panel.desktop";
+    QTest::newRow("emulator") << "invalid.velix_panel.emulator"
+                              << "velix-emulator.desktop";
+}
+
+void TestInstall::appStream()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, desktopEntry);
+    const QString path = installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id));
+    const QString xml = readText(path);
+    QVERIFY(xml.contains(
+        QStringLiteral("<launchable type=\"desktop-id\">%1</launchable>").arg(desktopEntry)));
+    QVERIFY(QFileInfo::exists(installed(QStringLiteral("share/applications/") + desktopEntry)));
+    const QString validate = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    if (validate.isEmpty())
+        QSKIP("appstreamcli is not installed; scripts/test installs it (package appstream)");
+    const Run validation = run(validate, {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                          QStringLiteral("--no-color"), path});
+    const QString said = validation.out + validation.err;
+    QVERIFY2(validation.exitCode == 0, qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("  W: ")) && !said.contains(QStringLiteral("  E: ")),
+             qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)
