@@ -5,6 +5,7 @@
 #include "protocol/UiText.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <utility>
 
@@ -126,6 +127,13 @@ std::optional<int> ProgramStart::finish(QCommandLineParser& parser, bool needsDi
     addOptions(parser);
     if (!parser.parse(m_arguments))
         return refuse(parser);
+    // The version in the usual form, and under it the licence, in the same words in every
+    // language (its SPDX name).
+    if (parser.isSet(QStringLiteral("version")) && !parser.isSet(QStringLiteral("help"))) {
+        printLine(stdout, m_name + u' ' + QCoreApplication::applicationVersion());
+        printLine(stdout, QStringLiteral("License: MIT"));
+        return 0;
+    }
     // Help and version (help-all with Qt's own options) in the parser's usual form; it ends
     // the program for them.
     parser.process(m_arguments);

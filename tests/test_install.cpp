@@ -298,10 +298,11 @@ void TestInstall::manPage()
     // The title line carries the version the program reports: "velix-panel 2.1.0".
     const Run version = runInstalled(program, {QStringLiteral("--version")});
     QVERIFY2(version.exitCode == 0, qPrintable(version.err));
-    const QRegularExpression title(QStringLiteral("^\\.TH %1 1 .*\"%2\"")
-                                       .arg(QRegularExpression::escape(program.toUpper()),
-                                            QRegularExpression::escape(version.out.trimmed())),
-                                   QRegularExpression::MultilineOption);
+    const QRegularExpression title(
+        QStringLiteral("^\\.TH %1 1 .*\"%2\"")
+            .arg(QRegularExpression::escape(program.toUpper()),
+                 QRegularExpression::escape(version.out.section(u'\n', 0, 0))),
+        QRegularExpression::MultilineOption);
     QVERIFY2(title.match(troff).hasMatch(), qPrintable(version.out));
     for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS"})
         QVERIFY2(troff.contains(QStringLiteral("\n.SH %1\n").arg(QLatin1String(section))), section);

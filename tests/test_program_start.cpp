@@ -183,6 +183,8 @@ void TestProgramStart::helpWithoutDisplay_data()
         << "velix" << QStringList{"--version"} << "velix " VELIX_VERSION << true;
     QTest::newRow("emulator --version")
         << "velix-emulator" << QStringList{"--version"} << "velix-emulator " VELIX_VERSION << true;
+    QTest::newRow("panel --version names the licence")
+        << "velix-panel" << QStringList{"--version"} << "License: MIT" << true;
 }
 
 // Help and version need no display; in English not a word of Korean is left.
