@@ -20,8 +20,9 @@ struct FolderDownload
     bool ready() const { return problem.isEmpty(); }
 };
 
-// The files of a folder as the BMP tab's file list shows them, in its order: every entry that
-// is not a folder, hidden ones included, by name without regard to case.
+// The files of a folder in the BMP tab's file list, in its order: every entry that is not a
+// folder, hidden ones included, by name without regard to case. The list shows these, and
+// velix and a script's download convert them in the same order.
 QStringList folderEntries(const QString& folder);
 
 // Converts the entries of folder and reads the image file back as the regular file the

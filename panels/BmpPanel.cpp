@@ -5,7 +5,7 @@
 #include "bitmap/DirectLoadFile.h"
 #include "bitmap/DirectLoadRun.h"
 #include "bitmap/DownloadRun.h"
-#include "bitmap/RegularFile.h"
+#include "bitmap/FolderDownload.h"
 #include "link/SerialLink.h"
 #include "panels/FilePreview.h"
 #include "panels/FolderLists.h"
@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -234,25 +233,20 @@ void BmpPanel::download()
     if (m_run)
         return;
     const QString folder = m_lists->folder();
-    const Conversion conversion = convertFolder(folder, m_lists->entries());
+    const FolderDownload prepared = prepareDownload(folder, m_lists->entries());
+    const Conversion& conversion = prepared.conversion;
     m_lists->selectLast();
     m_lblStatus->setText(conversion.status);
-    if (!conversion.ok) {
-        notice(kTitle, conversion.errorText);
+    if (conversion.ok) {
+        m_total.bytes = conversion.total;
+        if (conversion.total <= kUsageMaximum)
+            m_gagUsage->setValue(conversion.total);
+    }
+    if (!prepared.ready()) {
+        notice(kTitle, prepared.problem);
         return;
     }
-    m_total.bytes = conversion.total;
-    if (conversion.total <= kUsageMaximum)
-        m_gagUsage->setValue(conversion.total);
-    if (conversion.total == 0) {
-        notice(kTitle, ui("BMP파일이 없습니다."));
-        return;
-    }
-    // The converter stops past the module's image memory, so the total fits here.
-    QByteArray image;
-    if (!readImageFile(imageFilePath(folder), conversion.total, &image))
-        return;
-    m_run = new DownloadRun(m_sender.link(), image, conversion.total, this);
+    m_run = new DownloadRun(m_sender.link(), prepared.image, conversion.total, this);
     connect(m_run, &DownloadRun::progress, this, &BmpPanel::showDownloadProgress);
     connect(m_run, &DownloadRun::finished, this, &BmpPanel::onDownloadEnd);
     m_cancel->setEnabled(true);
@@ -274,29 +268,6 @@ void BmpPanel::showDownloadProgress(int value, int maximum)
                                .arg(seconds));
 }
 
-// The image file is read as the regular file the conversion left, never through a link planted
-// at its name since, and no further than its records and end marker.
-bool BmpPanel::readImageFile(const QString& path, qint32 total, QByteArray* bytes)
-{
-    QFile file;
-    const FileOpen open = openRegularFile(file, path);
-    switch (open.as) {
-    case OpenedAs::Regular:
-        *bytes = file.read(qint64(total) + 4);
-        return true;
-    case OpenedAs::Missing:
-        notice(kTitle, ui("파일을 찾을 수 없습니다. : ") + path);
-        return false;
-    case OpenedAs::NotRegular:
-        notice(kTitle, ui("파일 오픈 에러 :") + path + u'\n' + open.problem());
-        return false;
-    case OpenedAs::Failed:
-        break;
-    }
-    notice(kTitle, ui("파일 오픈 에러 :") + path + u'\n' + open.reason);
-    return false;
-}
-
 void BmpPanel::onDownloadEnd(DownloadEnd how)
 {
     m_run->deleteLater();
@@ -304,29 +275,17 @@ void BmpPanel::onDownloadEnd(DownloadEnd how)
     m_lblProgress->clear();
     switch (how) {
     case DownloadEnd::Done:
+    case DownloadEnd::Cancelled:
         m_gagStatus->setValue(0);
-        m_lblStatus->setText(m_lblStatus->text() + QStringLiteral("\r\nDownload Done !"));
+        m_lblStatus->setText(m_lblStatus->text() + QStringLiteral("\r\n") + downloadEndText(how));
         break;
     case DownloadEnd::NoAnswer:
-        notice(kTitle, ui("RS232C 접속이 안되있거나, 전원연결이 안되있거나, "
-                          "이전버젼의 VELIX모듈입니다. 이전 버젼의 업그레이드는 "
-                          "본사에 문의하시기 바랍니다."));
-        break;
     case DownloadEnd::OldModule:
-        notice(kTitle, ui("이전버젼의 VELIX모듈입니다. 이전 버젼의 업그레이드는 "
-                          "본사에 문의하시기 바랍니다."));
+        notice(kTitle, downloadEndText(how));
         break;
     case DownloadEnd::LineError:
         m_gagStatus->setValue(0);
-        notice(QStringLiteral("ERROR !"),
-               ui("RS232C 통신 에러입니다. 케이블 상태나 전원상태, PC의 통신설정 "
-                  "상태를 점검해 보십시요. "));
-        break;
-    case DownloadEnd::Cancelled:
-        m_gagStatus->setValue(0);
-        m_lblStatus->setText(m_lblStatus->text() + QStringLiteral("\r\n") +
-                             ui("다운로드를 취소했습니다. 모듈의 이미지 메모리에 쓸 수 있는 "
-                                "그림이 없으니 다시 다운로드하십시오."));
+        notice(QStringLiteral("ERROR !"), downloadEndText(how));
         break;
     }
 }

@@ -68,7 +68,6 @@ private:
     void buildPictureRow();
     void showChosenFile();
     void download();
-    bool readImageFile(const QString& path, qint32 total, QByteArray* bytes);
     void showDownloadProgress(int value, int maximum);
     void onDownloadEnd(bitmap::DownloadEnd how);
     void directLoad();

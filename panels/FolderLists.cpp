@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "panels/FolderLists.h"
 
+#include "bitmap/FolderDownload.h"
 #include "protocol/UiText.h"
 
 #include <QComboBox>
@@ -102,7 +103,7 @@ void FolderLists::fill()
     const QListWidgetItem* chosen = m_file1->currentItem();
     const QString chosenName = chosen ? chosen->text() : QString();
     m_file1->clear();
-    m_file1->addItems(dir.entryList(QDir::Files | QDir::Hidden | QDir::System, byName));
+    m_file1->addItems(bitmap::folderEntries(m_folder));
     const QList<QListWidgetItem*> again = m_file1->findItems(chosenName, Qt::MatchExactly);
     if (!chosenName.isEmpty() && !again.isEmpty())
         m_file1->setCurrentItem(again.front());
