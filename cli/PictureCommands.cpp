@@ -16,9 +16,7 @@ namespace {
 
 int refuse(const QString& what)
 {
-    printLine(stderr, QStringLiteral("velix: ") + what);
-    printLine(stderr, ui("옵션은 %1 --help 로 볼 수 있습니다.").arg(QStringLiteral("velix")));
-    return 2;
+    return refuseOption(QStringLiteral("velix"), what);
 }
 
 // A photo many times the screen's size is decoded at twice the picture's size at most: a

@@ -96,9 +96,7 @@ void addOptions(QCommandLineParser& parser, const QString& command)
 // A wrong value is a wrong option: said in the form of the system's tools, exit status 2.
 int refuse(const QString& what)
 {
-    printLine(stderr, QStringLiteral("velix: ") + what);
-    printLine(stderr, ui("옵션은 %1 --help 로 볼 수 있습니다.").arg(QStringLiteral("velix")));
-    return 2;
+    return velix::refuseOption(QStringLiteral("velix"), what);
 }
 
 std::optional<qint32> baudRateOf(const QString& text)

@@ -119,11 +119,8 @@ std::optional<int> ProgramStart::finish(QCommandLineParser& parser, bool needsDi
                              ? named
                              : protocol::Language::chosen(m_arguments, remembered);
     QString error;
-    if (!protocol::Language::install(code, &error)) {
-        printLine(stderr, m_name + QStringLiteral(": ") + error);
-        printLine(stderr, ui("옵션은 %1 --help 로 볼 수 있습니다.").arg(m_name));
-        return 2;
-    }
+    if (!protocol::Language::install(code, &error))
+        return refuseOption(m_name, error);
     addOptions(parser);
     if (!parser.parse(m_arguments))
         return refuse(parser);
@@ -149,11 +146,16 @@ std::optional<int> ProgramStart::finish(QCommandLineParser& parser, bool needsDi
 int ProgramStart::refuse(const QCommandLineParser& parser) const
 {
     const QStringList unknown = parser.unknownOptionNames();
-    printLine(stderr, unknown.isEmpty()
-                          ? QStringLiteral("%1: %2").arg(m_name, parser.errorText())
-                          : QStringLiteral("%1: unknown option '%2'")
-                                .arg(m_name, asTyped(unknown.constFirst(), m_arguments)));
-    printLine(stderr, ui("옵션은 %1 --help 로 볼 수 있습니다.").arg(m_name));
+    return refuseOption(m_name, unknown.isEmpty()
+                                    ? parser.errorText()
+                                    : QStringLiteral("unknown option '%1'")
+                                          .arg(asTyped(unknown.constFirst(), m_arguments)));
+}
+
+int refuseOption(const QString& program, const QString& what)
+{
+    printLine(stderr, program + QStringLiteral(": ") + what);
+    printLine(stderr, ui("옵션은 %1 --help 로 볼 수 있습니다.").arg(program));
     return 2;
 }
 

@@ -84,4 +84,8 @@ inline void printLine(FILE* stream, const QString& line)
     std::fflush(stream);
 }
 
+// A wrong option or value, said the same way by every program: "PROGRAM: what" on standard
+// error, then a hint to --help in the chosen language. Returns the exit status, 2.
+int refuseOption(const QString& program, const QString& what);
+
 } // namespace velix
