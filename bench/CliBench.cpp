@@ -62,24 +62,6 @@ qsizetype scriptBytes(const QByteArray& script)
     return bytes;
 }
 
-// The wall time of one run of velix, in ms; nothing when it failed (said on stderr).
-std::optional<double> timeVelix(const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer clock;
-    clock.start();
-    process.start(QStringLiteral(VELIX_CLI_PATH), arguments);
-    if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        note(QStringLiteral("velix %1: 실패 (%2)")
-                 .arg(arguments.join(u' '))
-                 .arg(process.exitCode()));
-        return std::nullopt;
-    }
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
 // The bytes of a script, all of them, in order.
 QByteArray bytesOf(const QByteArray& script)
 {
@@ -133,6 +115,23 @@ bool writeScript(const QString& path, const QByteArray& script)
 }
 
 } // namespace
+
+std::optional<double> timeVelix(const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral(VELIX_CLI_PATH), arguments);
+    if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        note(QStringLiteral("velix %1: 실패 (%2)")
+                 .arg(arguments.join(u' '))
+                 .arg(process.exitCode()));
+        return std::nullopt;
+    }
+    return double(clock.nsecsElapsed()) / 1e6;
+}
 
 Row cliSend(int runs)
 {

@@ -3,6 +3,9 @@
 
 #include "BenchTable.h"
 
+#include <QStringList>
+#include <optional>
+
 namespace velix::bench {
 
 // velix send of a 1,000-line drawing script into the paced emulator at 115200 baud: the
@@ -13,5 +16,9 @@ Row cliSend(int runs);
 // takes to draw the same bytes (written into velix-emulator --no-pacing as fast as it takes
 // them, up to the answer of the last line's query).
 Row cliRender(int runs);
+
+// The wall time of one run of velix with these arguments, start to end, in ms; nothing when
+// it failed (said on standard error).
+std::optional<double> timeVelix(const QStringList& arguments);
 
 } // namespace velix::bench

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "PictureBench.h"
 
+#include "CliBench.h"
+
 #include "bitmap/Picture.h"
 #include "module/PicturePreview.h"
 
 #include <QElapsedTimer>
 #include <QImage>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -83,17 +84,12 @@ Row cliPicture(int runs)
     QList<double> samples;
     for (int run = 0; run < runs; ++run) {
         note(QStringLiteral("velix picture %1/%2").arg(run + 1).arg(runs));
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer clock;
-        clock.start();
-        process.start(QStringLiteral(VELIX_CLI_PATH),
-                      {QStringLiteral("picture"), *path,
+        const std::optional<double> ms =
+            timeVelix({QStringLiteral("picture"), *path,
                        folder.filePath(QStringLiteral("photo.bmp")), QStringLiteral("--dither")});
-        if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit ||
-            process.exitCode() != 0)
+        if (!ms)
             return failedRow(measure, goal, QStringLiteral("velix picture가 실패했습니다"));
-        samples << double(clock.nsecsElapsed()) / 1e6;
+        samples << *ms;
     }
     const double ms = median(samples);
     return {measure, QStringLiteral("%1 ms").arg(ms, 0, 'f', 0), goal, ms < 300};
