@@ -169,7 +169,9 @@ void ScriptRun::runLoad(const ScriptItem& item)
         run->deleteLater();
         if (sent == size)
             return next();
-        end(m_link.isOpen() ? End::PortLost : End::NoPort,
+        // A port lost on the way has ended the run already; nothing of the file sent means no
+        // port was open.
+        end(sent == 0 ? End::NoPort : End::PortLost,
             ui("BMP 직접 로드: 파일 %2 바이트 중 %1 바이트만 보냈습니다.").arg(sent).arg(size));
     });
     run->start();
