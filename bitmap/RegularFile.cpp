@@ -36,6 +36,9 @@ QString FileOpen::problem() const
 
 FileOpen openRegularFile(QFile& file, const QString& path)
 {
+    // The system would end the path at a NUL and open another file than the one named.
+    if (path.contains(QChar(u'\0')))
+        return failed(EINVAL);
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {

@@ -223,6 +223,11 @@ bool readPath(LineReader& reader, const QString& folder, ScriptItem& item, QStri
         *problem = ui("경로가 비어 있습니다");
         return false;
     }
+    // The system ends a path at its first NUL: "ok.bmp\x00.txt" would open ok.bmp.
+    if (path->contains(QChar(u'\0'))) {
+        *problem = ui("경로에 NUL 문자가 있습니다");
+        return false;
+    }
     item.path = QDir::cleanPath(QDir(folder).absoluteFilePath(*path));
     return true;
 }

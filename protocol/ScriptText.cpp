@@ -3,6 +3,8 @@
 
 #include "protocol/UiText.h"
 
+#include <algorithm>
+
 namespace velix::protocol {
 
 namespace {
@@ -44,6 +46,13 @@ std::optional<std::pair<QChar, int>> escape(QStringView line, qsizetype at)
     default:
         return std::nullopt;
     }
+}
+
+// C0, DEL and C1: a terminal acts on them (C1 U+009B starts a sequence as ESC [ does), and a
+// label breaks its line at some.
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
 }
 
 } // namespace
@@ -99,13 +108,20 @@ QString quoted(QStringView text)
             out += QStringLiteral("\\t");
             break;
         default:
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            if (isControl(c))
                 out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
             else
                 out += c;
         }
     }
     return out + u'"';
+}
+
+QString shownName(QStringView name)
+{
+    const bool plain = std::none_of(
+        name.begin(), name.end(), [](QChar c) { return isControl(c) || c == u'"' || c == u'\\'; });
+    return plain ? name.toString() : quoted(name);
 }
 
 } // namespace velix::protocol

@@ -25,4 +25,9 @@ QuotedText readQuoted(QStringView line, qsizetype from);
 // The traffic monitor shows texts for the module in the same form.
 QString quoted(QStringView text);
 
+// A file name as printed for a user, as ls prints one: as it is, or, when it holds a control
+// character (a line break would forge a line, an ESC would drive the terminal), a quote or a
+// backslash, quoted as above ("a\nb", "a\x1bb"), so that no name can pass for another text.
+QString shownName(QStringView name);
+
 } // namespace velix::protocol

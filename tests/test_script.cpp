@@ -6,6 +6,7 @@
 #include "protocol/CommandTable.h"
 #include "protocol/Packet.h"
 #include "protocol/Script.h"
+#include "protocol/ScriptText.h"
 
 #include <QtTest>
 
@@ -39,6 +40,8 @@ private slots:
     void errors_data();
     void errors();
     void otherItems();
+    void shownNames_data();
+    void shownNames();
 };
 
 // Each command at the bottom, the top and the middle of its parameters' ranges: printed,
@@ -152,6 +155,9 @@ void TestScript::errors_data()
     QTest::newRow("direct load as a command") << "BD 0 0 2" << 1 << "load";
     QTest::newRow("load without a file") << "load" << 1 << "";
     QTest::newRow("download of nothing") << "download \"\"" << 1 << "";
+    // The system would end the path at the NUL and load ok.bmp.
+    QTest::newRow("NUL in a load's path") << "load \"ok.bmp\\x00.txt\"" << 1 << "NUL";
+    QTest::newRow("NUL in a download's path") << "download \"pics\\x00/x\"" << 1 << "NUL";
     QTest::newRow("a quote for a command") << "\"LI\" 1 2 3 4" << 1 << "\"LI";
 }
 
@@ -197,6 +203,38 @@ void TestScript::otherItems()
                                      QStringLiteral("/work/scripts"));
     QCOMPARE(again.items.at(0).path, QStringLiteral("/work/scripts/x y.bmp"));
     QCOMPARE(again.items.at(0).values, (std::vector<int>{1, 2, 3}));
+}
+
+// A name is printed as it is unless it could pass for other text: a line break forges a line,
+// an ESC or a C1 CSI drives the terminal, a quote or backslash makes it look escaped. Those are
+// quoted with the script's escapes, which read back to the name.
+void TestScript::shownNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "logo 1.bmp"
+                           << "logo 1.bmp";
+    QTest::newRow("Korean") << "그림.bmp"
+                            << "그림.bmp";
+    QTest::newRow("a line break") << "a\nTotal Size : 0h"
+                                  << "\"a\\nTotal Size : 0h\"";
+    QTest::newRow("ESC") << "\x1b[31mred.bmp"
+                         << "\"\\x1b[31mred.bmp\"";
+    QTest::newRow("C1 CSI and DEL")
+        << QString::fromUtf16(u"a\u009b2Jb\u007f") << "\"a\\x9b2Jb\\x7f\"";
+    QTest::newRow("a quote") << "\"x\".bmp"
+                             << "\"\\\"x\\\".bmp\"";
+    QTest::newRow("a backslash") << "a\\b"
+                                 << "\"a\\\\b\"";
+}
+
+void TestScript::shownNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QCOMPARE(shownName(name), shown);
+    if (shown != name)
+        QCOMPARE(readQuoted(shown, 0).text, name);
 }
 
 QTEST_APPLESS_MAIN(TestScript)
