@@ -4,6 +4,7 @@
 #include "bitmap/ImageFile.h"
 #include "bitmap/RegularFile.h"
 #include "bitmap/ReplacingFile.h"
+#include "protocol/ScriptText.h"
 #include "protocol/UiText.h"
 
 #include <QDir>
@@ -109,10 +110,11 @@ bool isImageFile(const QString& name)
 }
 
 // The box's text names the file; the system's reason, when there is one, follows on a line of
-// its own (permission denied, disk full, not a folder).
+// its own (permission denied, disk full, not a folder). A name is shown escaped, as in the
+// status lines.
 QString fileError(const char* text, const QString& path, const QString& reason)
 {
-    const QString named = ui(text) + QDir::toNativeSeparators(path);
+    const QString named = ui(text) + protocol::shownName(QDir::toNativeSeparators(path));
     return reason.isEmpty() ? named : named + u'\n' + reason;
 }
 
@@ -133,13 +135,14 @@ int countUnlistedNames(const QString& folder)
 }
 
 // One run over a folder. The image file's bytes go to a temporary file beside BmpImage.Rom,
-// which is replaced only by the commit at the very end.
+// which is replaced only by the commit at the very end; or, when `memory` is given, there
+// alone, and no file is written.
 class FolderConverter
 {
 public:
-    FolderConverter(const QString& folder, qint64 limit)
+    FolderConverter(const QString& folder, qint64 limit, QByteArray* memory)
         : m_folder(folder), m_imagePath(imageFilePath(folder)), m_image(m_imagePath),
-          m_limit(std::min<qint64>(limit, std::numeric_limits<qint32>::max()))
+          m_memory(memory), m_limit(std::min<qint64>(limit, std::numeric_limits<qint32>::max()))
     {
     }
 
@@ -159,6 +162,7 @@ private:
     QString m_folder;
     QString m_imagePath;
     ReplacingFile m_image;
+    QByteArray* m_memory;
     qint64 m_limit;
     qint64 m_total = 0;
     int m_lines = 0;
@@ -168,13 +172,17 @@ private:
 Conversion FolderConverter::run(const QStringList& entries)
 {
     // A symbolic link at the image file's name is replaced by the new file, never followed.
-    const bool imageWasLink = QFileInfo(m_imagePath).isSymLink();
+    const bool imageWasLink = !m_memory && QFileInfo(m_imagePath).isSymLink();
     std::optional<QString> error;
-    if (!m_image.open())
+    if (!m_memory && !m_image.open())
         error = imageError();
     for (qsizetype i = 0; !error && i < entries.size(); ++i)
         error = convertEntry(entries.at(i));
-    if (!error && !(writeImage(kEndMarker) && m_image.commit()))
+    // A folder without pictures has nothing to download: the image file of an earlier run,
+    // which the module may hold, is worth more than an empty one.
+    if (!error && m_result.converted.isEmpty())
+        error = ui("BMP파일이 없습니다.");
+    if (!error && !(writeImage(kEndMarker) && (m_memory || m_image.commit())))
         error = imageError();
     addNotes(imageWasLink && !error);
     if (error) { // the uncommitted temporary file is discarded, BmpImage.Rom stays as it was
@@ -225,7 +233,8 @@ std::optional<QString> FolderConverter::convertEntry(const QString& name)
     if (auto error = writeRecord(bmp, *header, pixelBytes, path))
         return error;
 
-    addLine(name + QStringLiteral(" Add..") + pictureWarning(header->monochrome, header->inverted));
+    addLine(protocol::shownName(name) + QStringLiteral(" Add..") +
+            pictureWarning(header->monochrome, header->inverted));
     m_result.converted << name;
     return std::nullopt;
 }
@@ -269,7 +278,10 @@ QString FolderConverter::readError(const QFile& bmp, const QString& path)
 
 bool FolderConverter::writeImage(const QByteArray& bytes)
 {
-    return m_image.write(bytes);
+    if (!m_memory)
+        return m_image.write(bytes);
+    m_memory->append(bytes);
+    return true;
 }
 
 // The label starts over once it holds twelve file lines; the line that empties it is the first
@@ -328,7 +340,16 @@ std::optional<PictureFacts> pictureFacts(const QString& folder, const QString& n
 
 Conversion convertFolder(const QString& folder, const QStringList& entries, qint64 limit)
 {
-    return FolderConverter(folder, limit).run(entries);
+    return FolderConverter(folder, limit, nullptr).run(entries);
+}
+
+ConvertedImage convertInMemory(const QString& folder, const QStringList& entries, qint64 limit)
+{
+    ConvertedImage result;
+    result.conversion = FolderConverter(folder, limit, &result.image).run(entries);
+    if (!result.conversion.ok)
+        result.image.clear();
+    return result;
 }
 
 } // namespace velix::bitmap

@@ -3,6 +3,7 @@
 
 #include "protocol/DownloadWords.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -22,11 +23,22 @@ struct Conversion
 // Converts the listed entries of folder (file names, in the list's order) into the image file
 // kImageFileName in that folder. Entries that are not BMP files, and links, pipes and devices,
 // are passed over. The image file is replaced only when every record and the end marker were
-// written; on failure the previous image file stays as it was. Records of more than limit
-// bytes in all (the module's image memory; other limits are for measurements) stop the
-// conversion with the download's size message before the record that would pass it is copied.
+// written; on failure, and when no entry was a BMP, the previous image file stays as it was.
+// Records of more than limit bytes in all (the module's image memory; other limits are for
+// measurements) stop the conversion with the download's size message before the record that would
+// pass it is copied.
 Conversion convertFolder(const QString& folder, const QStringList& entries,
                          qint64 limit = protocol::kDownloadLimit);
+
+// The same conversion with the image file's bytes kept in memory and no file written, for a
+// render that must leave the folder as it found it.
+struct ConvertedImage
+{
+    Conversion conversion;
+    QByteArray image; // the records and the end marker, when the conversion is ok
+};
+ConvertedImage convertInMemory(const QString& folder, const QStringList& entries,
+                               qint64 limit = protocol::kDownloadLimit);
 
 // What the converter makes of one file before any conversion: whether it becomes a record, and
 // how the module will show it.

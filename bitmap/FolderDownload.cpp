@@ -15,16 +15,20 @@ QStringList folderEntries(const QString& folder)
                                   QDir::Name | QDir::IgnoreCase);
 }
 
-FolderDownload prepareDownload(const QString& folder, const QStringList& entries)
+FolderDownload prepareDownload(const QString& folder, const QStringList& entries,
+                               ImageFileKept kept)
 {
     FolderDownload result;
-    result.conversion = convertFolder(folder, entries);
-    if (!result.conversion.ok) {
+    if (kept == ImageFileKept::InMemory) {
+        ConvertedImage converted = convertInMemory(folder, entries);
+        result.conversion = std::move(converted.conversion);
+        result.image = std::move(converted.image);
         result.problem = result.conversion.errorText;
         return result;
     }
-    if (result.conversion.total == 0) {
-        result.problem = ui("BMP파일이 없습니다.");
+    result.conversion = convertFolder(folder, entries);
+    if (!result.conversion.ok) {
+        result.problem = result.conversion.errorText;
         return result;
     }
     const QString path = imageFilePath(folder);

@@ -25,10 +25,15 @@ struct FolderDownload
 // velix and a script's download convert them in the same order.
 QStringList folderEntries(const QString& folder);
 
+// Where a download's image file is kept: written into the folder, as the panel and a send do,
+// or in memory only, as a render does, which writes nothing but its picture.
+enum class ImageFileKept { InFolder, InMemory };
+
 // Converts the entries of folder and reads the image file back as the regular file the
 // conversion left (never through a link planted at its name since), no further than its
-// records and end marker. An image file without records is nothing to send.
-FolderDownload prepareDownload(const QString& folder, const QStringList& entries);
+// records and end marker. A folder without pictures is nothing to send.
+FolderDownload prepareDownload(const QString& folder, const QStringList& entries,
+                               ImageFileKept kept = ImageFileKept::InFolder);
 
 // What the user is told when a download ended otherwise than done, in the BMP tab's words.
 QString downloadEndText(DownloadEnd how);

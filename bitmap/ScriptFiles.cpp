@@ -2,6 +2,7 @@
 #include "bitmap/ScriptFiles.h"
 
 #include "bitmap/DirectLoadFile.h"
+#include "protocol/ScriptText.h"
 #include "protocol/UiText.h"
 
 #include <QDir>
@@ -12,7 +13,8 @@ namespace velix::bitmap {
 std::optional<QString> scriptItemProblem(const protocol::ScriptItem& item)
 {
     using Kind = protocol::ScriptItem::Kind;
-    const QString shown = QDir::toNativeSeparators(item.path);
+    // A script can name a path with a line break or an ESC in it (\x0a, \x1b).
+    const QString shown = protocol::shownName(QDir::toNativeSeparators(item.path));
     if (item.kind == Kind::Load) {
         const QString problem = readDirectLoadFile(item.path).problem;
         if (!problem.isEmpty())

@@ -40,8 +40,9 @@ QByteArray ScriptRender::feed(QByteArrayView bytes)
 // answers back, until the machine says it has ended.
 QString ScriptRender::download(const QString& folder)
 {
-    const bitmap::FolderDownload prepared =
-        bitmap::prepareDownload(folder, bitmap::folderEntries(folder));
+    // Converted in memory: a render writes nothing but its PNG.
+    const bitmap::FolderDownload prepared = bitmap::prepareDownload(
+        folder, bitmap::folderEntries(folder), bitmap::ImageFileKept::InMemory);
     if (!prepared.ready())
         return prepared.problem;
     bitmap::DownloadMachine machine(prepared.image, prepared.conversion.total);

@@ -14,8 +14,9 @@ namespace velix::cli {
 
 // A script drawn by the module model, with no port and no emulator: the items' bytes go
 // through the emulator's decoder into the same module core, in the order a port would carry
-// them. Pauses are skipped and answers dropped; a download converts its folder and plays the
-// whole handshake against the model, a load sends its head and its file.
+// them. Pauses are skipped and answers dropped; a download converts its folder in memory (no
+// file is written) and plays the whole handshake against the model, a load sends its head and
+// its file.
 class ScriptRender
 {
 public:

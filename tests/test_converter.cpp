@@ -75,6 +75,8 @@ class TestConverter : public QObject
 private slots:
     void convertsFolder_data();
     void convertsFolder();
+    void noPictureKeepsPreviousImage_data();
+    void noPictureKeepsPreviousImage();
     void statusRollsOver_data();
     void statusRollsOver();
     void oddEntriesArePassedOver_data();
@@ -102,13 +104,17 @@ void TestConverter::convertsFolder_data()
     QByteArray offsetInHeader = bmp(8, 1);
     offsetInHeader[10] = 20;
 
-    QTest::newRow("empty folder") << QStringList() << QByteArrayList() << end << 0
-                                  << "Total Size : 0h" << QStringList();
-    QTest::newRow("no BMP among the files")
-        << QStringList{"notes.txt", "empty.bmp", "short.bmp", "truncated.bmp", "header.bmp"}
-        << QByteArrayList{"BMP files go here\r\n", "", "BM" + QByteArray(20, 'x'),
-                          bmp(128, 64).left(40), offsetInHeader}
-        << end << 0 << "Total Size : 0h" << QStringList();
+    QTest::newRow("no BMP among the files, then one")
+        << QStringList{"notes.txt",     "empty.bmp",  "short.bmp",
+                       "truncated.bmp", "header.bmp", "logo.bmp"}
+        << QByteArrayList{"BMP files go here\r\n",
+                          "",
+                          "BM" + QByteArray(20, 'x'),
+                          bmp(128, 64).left(40),
+                          offsetInHeader,
+                          bmp(128, 64)}
+        << hex("0402000080004000") + logo + end << 1032 << "logo.bmp Add..\r\nTotal Size : 408h"
+        << QStringList{"logo.bmp"};
     QTest::newRow("one 128 x 64 picture")
         << QStringList{"logo.bmp"} << QByteArrayList{bmp(128, 64)}
         << hex("0402000080004000") + logo + end << 1032 << "logo.bmp Add..\r\nTotal Size : 408h"
@@ -160,6 +166,13 @@ void TestConverter::convertsFolder_data()
         << QByteArrayList{bmp(8, 1), bmp(8, 1), bmp(128, 64)}
         << hex("0402000080004000") + logo + end << 1032 << "a.bmp Add..\r\nTotal Size : 408h"
         << QStringList{"a.bmp"};
+    // A name could forge a "Total Size" line or drive the terminal that velix prints to.
+    QTest::newRow("names with a line break and an ESC are shown escaped")
+        << QStringList{"a\nTotal Size : 0h.bmp", "\x1b[2J.bmp"}
+        << QByteArrayList{bmp(8, 1), bmp(8, 1)}
+        << hex("0600000008000100") + pixelsOf(8, 1) + hex("0c00000008000100") + pixelsOf(8, 1) + end
+        << 24 << "\"a\\nTotal Size : 0h.bmp\" Add..\r\n\"\\x1b[2J.bmp\" Add..\r\nTotal Size : 18h"
+        << QStringList{"a\nTotal Size : 0h.bmp", "\x1b[2J.bmp"};
 }
 
 void TestConverter::convertsFolder()
@@ -185,6 +198,48 @@ void TestConverter::convertsFolder()
         expected << kImageFileName;
     expected.sort();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+
+    // In memory: the same bytes and texts, and the folder left as it was.
+    QVERIFY(QFile::remove(imageFilePath(dir.path())));
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    const ConvertedImage memory = convertInMemory(dir.path(), names);
+    QVERIFY(memory.conversion.ok);
+    QTEST(memory.image, "image");
+    QCOMPARE(memory.conversion.status, c.status);
+    QCOMPARE(memory.conversion.converted, c.converted);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+// A folder with no picture has nothing to download: the previous image file stays, whether the
+// conversion writes it or keeps it in memory.
+void TestConverter::noPictureKeepsPreviousImage_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("empty folder") << QStringList();
+    QTest::newRow("files that are no BMP")
+        << QStringList{"notes.txt", "empty.bmp", "short.bmp", kImageFileName};
+}
+
+void TestConverter::noPictureKeepsPreviousImage()
+{
+    QFETCH(QStringList, names);
+    QTemporaryDir dir;
+    const QByteArray previous = hex("0600000008000100aabbccddffffffff");
+    for (const QString& name : names)
+        QVERIFY(writeFile(dir.filePath(name), "BM" + QByteArray(10, 'x')));
+    QVERIFY(writeFile(imageFilePath(dir.path()), previous));
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+
+    const Conversion c = convertFolder(dir.path(), names);
+    QVERIFY(!c.ok);
+    QCOMPARE(c.errorText, QStringLiteral("BMP파일이 없습니다."));
+    QCOMPARE(readFile(imageFilePath(dir.path())), previous);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+
+    const ConvertedImage memory = convertInMemory(dir.path(), names);
+    QVERIFY(!memory.conversion.ok);
+    QCOMPARE(memory.conversion.errorText, c.errorText);
+    QCOMPARE(memory.image, QByteArray());
 }
 
 // Each row: how many pictures are converted, the first file still shown, and the total line.

@@ -2,7 +2,8 @@
 // The BMP reader and converter on one file. The input's last byte chooses how the folder is
 // listed; the bytes before it are written as one .bmp file and converted. Checks that a
 // conversion that succeeded left exactly its records and the end marker, and that one that
-// failed left the previous image file as it was and no temporary file behind.
+// failed or found no picture left the previous image file as it was and no temporary file
+// behind.
 #include "BmpFixture.h"
 #include "FuzzCheck.h"
 #include "bitmap/Converter.h"
@@ -81,16 +82,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QByteArray record = expectedRecord(file);
     const QByteArray image = readFile(imagePath);
-    if (mode & 2) {
-        check(!c.ok, "a missing file did not stop the conversion");
+    // A missing file stops the conversion, and a file that is no BMP leaves nothing to
+    // download: both keep the previous image file.
+    if (mode & 2 || record.isEmpty()) {
+        check(!c.ok, "a missing file or no picture did not stop the conversion");
         check(!c.errorText.isEmpty(), "a failed conversion says nothing");
         check(image == kPrevious, "a failed conversion touched the previous image file");
     } else {
         check(c.ok, "a conversion of a readable file failed");
         check(image.size() == qsizetype(c.total) + 4, "image length is not total + end marker");
         check(image == record + kEndMarker, "the image file differs from the expected record");
-        check(c.converted == (record.isEmpty() ? QStringList() : QStringList{"x.bmp"}),
-              "the converted list is wrong");
+        check(c.converted == QStringList{"x.bmp"}, "the converted list is wrong");
     }
     const QStringList left = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     check(left == (QStringList{"BmpImage.Rom", "x.bmp"}), "files left behind in the folder");
