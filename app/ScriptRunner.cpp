@@ -4,20 +4,18 @@
 #include "app/InputBlocker.h"
 #include "app/OneLineLabel.h"
 #include "app/StatusBar.h"
-#include "bitmap/RegularFile.h"
 #include "bitmap/ScriptFiles.h"
+#include "bitmap/ScriptReader.h"
 #include "link/SerialLink.h"
 #include "protocol/Script.h"
 #include "protocol/UiText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStringDecoder>
 
 namespace velix::app {
 
@@ -68,27 +66,6 @@ void ScriptRunner::chooseAndRun()
         run(path);
 }
 
-// The file as text, or why it is none: missing, no regular file (a pipe would hold the
-// window), too large, or not UTF-8. A symbolic link is followed to the file it names.
-std::optional<QString> ScriptRunner::readText(const QString& path, QString* text)
-{
-    const QString target = QFileInfo(path).canonicalFilePath();
-    QFile file;
-    const bitmap::FileOpen open = bitmap::openRegularFile(file, target.isEmpty() ? path : target);
-    if (open.as == bitmap::OpenedAs::NotRegular)
-        return ui("일반 파일이 아닙니다 (파이프나 장치는 읽지 않습니다)");
-    if (open.as != bitmap::OpenedAs::Regular)
-        return open.problem();
-    if (file.size() > kMaxScriptBytes)
-        return ui("스크립트 파일이 너무 큽니다 (%1바이트까지)").arg(kMaxScriptBytes);
-    const QByteArray bytes = file.read(kMaxScriptBytes + 1);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    *text = utf8(bytes);
-    if (utf8.hasError())
-        return ui("UTF-8 글이 아닙니다");
-    return std::nullopt;
-}
-
 // The files the script names, checked before its first byte.
 std::optional<protocol::ScriptError> ScriptRunner::checkFiles(const protocol::Script& script) const
 {
@@ -107,11 +84,15 @@ bool ScriptRunner::run(const QString& path)
     }
     m_shownPath = QDir::toNativeSeparators(path);
     m_folder = QFileInfo(path).absolutePath();
-    QString text;
-    if (const std::optional<QString> problem = readText(path, &text)) {
-        m_status.say(QStringLiteral("%1: %2").arg(m_shownPath, *problem));
+    // A pipe would hold the window until something writes to it; a device may never end.
+    const bitmap::ScriptText read = bitmap::readScriptFile(path, bitmap::ScriptSource::RegularFile);
+    if (!read.ok()) {
+        m_status.say(read.line > 0 ? QStringLiteral("%1:%2: %3")
+                                         .arg(m_shownPath, QString::number(read.line), read.problem)
+                                   : QStringLiteral("%1: %2").arg(m_shownPath, read.problem));
         return false;
     }
+    const QString& text = read.text;
     protocol::Script script = protocol::parseScript(text, m_folder);
     if (script.ok())
         script.error = checkFiles(script);

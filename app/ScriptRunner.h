@@ -30,9 +30,6 @@ class ScriptRunner : public QWidget
 {
     Q_OBJECT
 public:
-    // Larger files are no script anyone wrote or saved from the monitor.
-    static constexpr qint64 kMaxScriptBytes = 16 * 1024 * 1024;
-
     ScriptRunner(link::SerialLink& link, StatusBar& status, QWidget* parent = nullptr);
     ~ScriptRunner() override;
 
@@ -59,7 +56,6 @@ signals:
 
 private:
     void chooseAndRun();
-    std::optional<QString> readText(const QString& path, QString* text);
     std::optional<protocol::ScriptError> checkFiles(const protocol::Script& script) const;
     void onItemStarted(int index);
     void onFinished(bitmap::ScriptRun::End how, const QString& message);

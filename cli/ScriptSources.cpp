@@ -2,14 +2,14 @@
 #include "cli/ScriptSources.h"
 
 #include "bitmap/ScriptFiles.h"
+#include "bitmap/ScriptReader.h"
 #include "protocol/UiText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 namespace velix::cli {
 
@@ -19,29 +19,25 @@ using protocol::ScriptItem;
 
 struct SourceText
 {
-    QString text;
-    QString folder;
-    QString problem;
+    bitmap::ScriptText text;
+    QString folder; // where its relative paths are taken from
 };
 
-// Standard input is read once; a second "-" finds it at its end, as cat would.
+// A file may be a pipe (`velix send <(make-script)`), never a device; standard input is read
+// whatever it is, and is read once: a second "-" finds it at its end, as cat would. Both stop
+// at the panel's size limit.
 SourceText readSource(const ScriptSource& source)
 {
-    if (source.kind == ScriptSource::Kind::Line)
-        return {source.text, QDir::currentPath(), {}};
-    QFile file;
-    const bool opened = source.kind == ScriptSource::Kind::StandardInput
-                            ? file.open(stdin, QIODevice::ReadOnly)
-                            : (file.setFileName(source.text), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        return {{}, {}, ui("읽을 수 없습니다: %1").arg(file.errorString())};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, {}, ui("읽을 수 없습니다: %1").arg(file.errorString())};
-    const QString folder = source.kind == ScriptSource::Kind::File
-                               ? QFileInfo(source.text).absolutePath()
-                               : QDir::currentPath();
-    return {QString::fromUtf8(bytes), folder, {}};
+    switch (source.kind) {
+    case ScriptSource::Kind::Line:
+        return {{source.text, {}, 0}, QDir::currentPath()};
+    case ScriptSource::Kind::StandardInput:
+        return {bitmap::readScriptDescriptor(STDIN_FILENO), QDir::currentPath()};
+    case ScriptSource::Kind::File:
+        break;
+    }
+    return {bitmap::readScriptFile(source.text, bitmap::ScriptSource::FileOrPipe),
+            QFileInfo(source.text).absolutePath()};
 }
 
 } // namespace
@@ -71,9 +67,9 @@ CheckedScripts checkScripts(const std::vector<ScriptSource>& sources)
             return checked;
         };
         const SourceText read = readSource(source);
-        if (!read.problem.isEmpty())
-            return fail(0, read.problem);
-        protocol::Script script = protocol::parseScript(read.text, read.folder);
+        if (!read.text.ok())
+            return fail(read.text.line, read.text.problem);
+        protocol::Script script = protocol::parseScript(read.text.text, read.folder);
         if (script.error)
             return fail(source.lineBase + script.error->line - 1, script.error->message);
         for (ScriptItem& item : script.items) {

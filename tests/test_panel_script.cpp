@@ -349,7 +349,11 @@ void TestPanelScript::errorSendsNothing_data()
         << QByteArray("BL 1\n# lamp\nZZ 1\n") << ":3: 알 수 없는 명령입니다: ZZ";
     QTest::newRow("value out of range") << QByteArray("BL 1\nLI 30 10 40000 200\n")
                                         << ":2: LI의 x2: 40000은(는) 0부터 32767까지여야 합니다";
-    QTest::newRow("not UTF-8") << QByteArray("text \"\xc0\xdc\"\n") << ": UTF-8 글이 아닙니다";
+    QTest::newRow("not UTF-8, on its line")
+        << QByteArray("BL 1\ntext \"\xc0\xdc\"\n") << ":2: UTF-8 글이 아닙니다";
+    // The system would end the path at the NUL and load notbmp.bmp.
+    QTest::newRow("NUL in a path")
+        << QByteArray("BL 1\nload \"notbmp.bmp\\x00.velix\"\n") << ":2: 경로에 NUL 문자가 있습니다";
     // A pipe would hold the window until something writes to it.
     QTest::newRow("no such file") << QByteArray() << ": 파일이 없습니다.";
     QTest::newRow("a pipe") << QByteArray("FIFO")

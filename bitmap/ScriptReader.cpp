@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+#include "bitmap/ScriptReader.h"
+
+#include "protocol/UiText.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velix::bitmap {
+
+namespace {
+
+constexpr qint64 kChunk = 64 * 1024;
+
+ScriptText failed(const QString& problem)
+{
+    return {{}, problem, 0};
+}
+
+// The first line whose bytes are not UTF-8. A line break is never part of a longer sequence,
+// so each line can be judged alone.
+int firstBadLine(QByteArrayView bytes)
+{
+    int line = 1;
+    for (;;) {
+        const qsizetype end = bytes.indexOf('\n');
+        if (!(end < 0 ? bytes : bytes.first(end)).isValidUtf8() || end < 0)
+            return line;
+        bytes = bytes.sliced(end + 1);
+        ++line;
+    }
+}
+
+ScriptText decoded(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    ScriptText result{utf8(bytes), {}, 0};
+    if (utf8.hasError())
+        return {{}, ui("UTF-8 글이 아닙니다"), firstBadLine(bytes)};
+    return result;
+}
+
+} // namespace
+
+// Each read waits in poll first: a pipe opened without waiting reads as ended until a writer
+// comes, and the open must not wait, or a device could hold us before we see what it is.
+// Reading stops one byte past the limit, however much more there is.
+ScriptText readScriptDescriptor(int fd)
+{
+    QByteArray bytes;
+    while (bytes.size() <= kMaxScriptBytes) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return failed(ui("읽을 수 없습니다: %1").arg(qt_error_string(errno)));
+        }
+        const qsizetype at = bytes.size();
+        bytes.resize(at + std::min(kChunk, kMaxScriptBytes + 1 - at));
+        const ssize_t n = ::read(fd, bytes.data() + at, size_t(bytes.size() - at));
+        bytes.resize(at + std::max<ssize_t>(n, 0));
+        if (n == 0)
+            return decoded(bytes);
+        if (n < 0 && errno != EINTR && errno != EAGAIN)
+            return failed(ui("읽을 수 없습니다: %1").arg(qt_error_string(errno)));
+    }
+    return failed(ui("스크립트 파일이 너무 큽니다 (%1바이트까지)").arg(kMaxScriptBytes));
+}
+
+ScriptText readScriptFile(const QString& path, ScriptSource accepts)
+{
+    if (path.contains(QChar(u'\0'))) // the system would read the file its first part names
+        return failed(ui("열 수 없습니다: %1").arg(qt_error_string(EINVAL)));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        return failed(error == ENOENT ? ui("파일이 없습니다.")
+                                      : ui("열 수 없습니다: %1").arg(qt_error_string(error)));
+    }
+    struct stat st = {};
+    ScriptText result;
+    if (::fstat(fd, &st) != 0)
+        result = failed(ui("열 수 없습니다: %1").arg(qt_error_string(errno)));
+    else if (S_ISDIR(st.st_mode))
+        result = failed(ui("열 수 없습니다: %1").arg(qt_error_string(EISDIR)));
+    else if (S_ISREG(st.st_mode) || (S_ISFIFO(st.st_mode) && accepts == ScriptSource::FileOrPipe)) {
+        // The flag only kept the open from waiting; the reads wait in poll.
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        result = readScriptDescriptor(fd);
+    } else if (accepts == ScriptSource::RegularFile)
+        result = failed(ui("일반 파일이 아닙니다 (파이프나 장치는 읽지 않습니다)"));
+    else
+        result = failed(ui("일반 파일도 파이프도 아닙니다 (장치는 읽지 않습니다)"));
+    ::close(fd);
+    return result;
+}
+
+} // namespace velix::bitmap
