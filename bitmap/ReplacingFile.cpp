@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "bitmap/ReplacingFile.h"
 
+#include "protocol/UiText.h"
+
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -22,10 +24,20 @@ ReplacingFile::~ReplacingFile()
 // the program writes.
 bool ReplacingFile::open()
 {
-    // A folder at the name could never be replaced; say so before anything is written.
+    // The system would end the path at a NUL and write another file than the one named.
+    if (m_path.contains(QChar(u'\0')))
+        return fail(EINVAL);
+    // A folder at the name could never be replaced; say so before anything is written. A
+    // device or a pipe is not ours to replace: the name /dev/null stays the device.
     struct stat st = {};
-    if (::lstat(QFile::encodeName(m_path).constData(), &st) == 0 && S_ISDIR(st.st_mode))
-        return fail(EISDIR);
+    if (::lstat(QFile::encodeName(m_path).constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return fail(EISDIR);
+        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+            m_error = ui("일반 파일이 아닙니다. 장치나 파이프는 파일로 바꾸지 않습니다.");
+            return false;
+        }
+    }
     for (int attempt = 0; attempt < 16; ++attempt) {
         const quint32 tag = QRandomGenerator::global()->generate();
         const QString name = m_path + QStringLiteral(".%1.tmp").arg(tag, 8, 16, QLatin1Char('0'));

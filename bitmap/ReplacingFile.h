@@ -8,8 +8,9 @@ namespace velix::bitmap {
 
 // A file written whole under a temporary name beside its final one and renamed onto that name
 // only when complete. The rename replaces the name itself: a symbolic link planted there is
-// replaced, never followed, so it cannot point our bytes at a file elsewhere. Until the commit
-// whatever stands at the name stays as it was; the temporary file goes with the object.
+// replaced, never followed, so it cannot point our bytes at a file elsewhere; a device or a
+// pipe there is not replaced at all. Until the commit whatever stands at the name stays as it
+// was; the temporary file goes with the object.
 class ReplacingFile
 {
 public:

@@ -3,6 +3,7 @@
 // render draws them with the module model into a PNG, picture makes a one-bit BMP of any
 // image, convert writes a folder's image file.
 
+#include "bitmap/Picture.h"
 #include "cli/Arguments.h"
 #include "cli/PictureCommands.h"
 #include "cli/ScriptRender.h"
@@ -12,6 +13,7 @@
 #include "protocol/ProgramStart.h"
 #include "protocol/UiText.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -146,12 +148,21 @@ QString defaultOutput(const velix::cli::ScriptSource& first)
     return script.path() + u'/' + script.completeBaseName() + QStringLiteral(".png");
 }
 
-bool savePng(const QImage& image, const QString& output)
+// Written as velix picture writes its BMP: whole, through a temporary file renamed onto the
+// name (a link there is replaced, never followed). "-" is standard output, where a failed
+// write (a full disk, a closed pipe) is told too. Empty when written, else why not.
+QString savePng(const QImage& image, const QString& output)
 {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return ui("화면을 PNG로 만들지 못했습니다.");
     if (output != QLatin1String("-"))
-        return image.save(output, "PNG");
+        return velix::bitmap::writePicture(output, png).value_or(QString());
     QFile out;
-    return out.open(stdout, QIODevice::WriteOnly) && image.save(&out, "PNG");
+    if (out.open(stdout, QIODevice::WriteOnly) && out.write(png) == png.size() && out.flush())
+        return {};
+    return QStringLiteral("-: ") + out.errorString();
 }
 
 int render(const QCommandLineParser& parser, const std::vector<velix::cli::ScriptSource>& sources)
@@ -185,9 +196,8 @@ int render(const QCommandLineParser& parser, const std::vector<velix::cli::Scrip
     if (scale > 1)
         screen =
             screen.scaled(screen.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (!savePng(screen, output)) {
-        printLine(stderr,
-                  QStringLiteral("velix: ") + ui("화면을 %1에 저장하지 못했습니다.").arg(output));
+    if (const QString problem = savePng(screen, output); !problem.isEmpty()) {
+        printLine(stderr, QStringLiteral("velix: ") + problem);
         return 1;
     }
     return 0;

@@ -9,6 +9,7 @@
 #include "BmpFixture.h"
 #include "Hex.h"
 #include "PtyPair.h"
+#include "VelixRun.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,37 +23,6 @@ using velix::emulator::PtyHost;
 using velix::module::ModuleCore;
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-    qint64 ms = 0;
-};
-
-// Runs velix in `folder` and keeps the event loop turning meanwhile, so an emulator in this
-// process answers it.
-Run runVelix(const QStringList& arguments, const QString& folder, const QByteArray& input = {})
-{
-    QProcess process;
-    process.setProgram(QStringLiteral(VELIX_CLI));
-    process.setArguments(arguments);
-    process.setWorkingDirectory(folder);
-    QSignalSpy finished(&process, &QProcess::finished);
-    QElapsedTimer clock;
-    clock.start();
-    process.start();
-    process.write(input);
-    process.closeWriteChannel();
-    if (!finished.wait(30000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError()), clock.elapsed()};
-}
 
 // The virtual module in this process, taking bytes as fast as they come; every byte it
 // decodes is kept.

@@ -1763,5 +1763,21 @@
         <source></source>
         <translation>(no preview)</translation>
     </message>
+    <message id="경로에 NUL 문자가 있습니다">
+        <source></source>
+        <translation>the path holds a NUL character</translation>
+    </message>
+    <message id="일반 파일이 아닙니다. 장치나 파이프는 파일로 바꾸지 않습니다.">
+        <source></source>
+        <translation>Not a regular file. A device or a pipe is not replaced by a file.</translation>
+    </message>
+    <message id="일반 파일도 파이프도 아닙니다 (장치는 읽지 않습니다)">
+        <source></source>
+        <translation>not a regular file or a pipe (devices are not read)</translation>
+    </message>
+    <message id="화면을 PNG로 만들지 못했습니다.">
+        <source></source>
+        <translation>Could not make the screen into a PNG.</translation>
+    </message>
 </context>
 </TS>
