@@ -32,16 +32,6 @@ bool put(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
     return writeFile(dir.filePath(name), bytes);
 }
 
-// Whether process pid has the file at path open.
-bool holdsOpen(qint64 pid, const QString& path)
-{
-    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
-    const QStringList entries = fds.entryList(QDir::System | QDir::NoDotAndDotDot);
-    return std::any_of(entries.begin(), entries.end(), [&](const QString& fd) {
-        return QFile::symLinkTarget(fds.filePath(fd)) == path;
-    });
-}
-
 } // namespace
 
 class TestCliInput : public QObject
@@ -149,11 +139,15 @@ void TestCliInput::fifoWriterComesLater()
     QProcess process;
     process.start(velix(), {QStringLiteral("send"), QStringLiteral("--dry-run"), fifo});
     QVERIFY(process.waitForStarted());
-    // velix opens the pipe without waiting on it; only then does the writer come.
-    QTRY_VERIFY(holdsOpen(process.processId(), fifo) || process.state() == QProcess::NotRunning);
-    // Without waiting: a velix that has gone already leaves no reader to wait for.
-    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-    QVERIFY2(fd >= 0, "velix did not wait for the pipe's writer");
+    // The writer comes once velix reads the pipe: an open that does not wait succeeds only
+    // then. A velix that took the pipe for an empty script has printed nothing by now.
+    int fd = -1;
+    const auto writerOpens = [&] {
+        if (fd < 0)
+            fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        return fd >= 0;
+    };
+    QTRY_VERIFY(writerOpens());
     QCOMPARE(::write(fd, "CL 0\n", 5), ssize_t(5));
     ::close(fd);
     QVERIFY(process.waitForFinished(30000));
