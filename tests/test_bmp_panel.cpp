@@ -120,6 +120,7 @@ private slots:
     void downloadsIntoEmulator_data();
     void downloadsIntoEmulator();
     void twoPicturesTotal2064();
+    void statusShowsNamesEscaped();
     void moduleEndings_data();
     void moduleEndings();
     void pulledCableEndsAtOnce();
@@ -226,6 +227,17 @@ void TestBmpPanel::twoPicturesTotal2064()
     QCOMPARE(d.imageFile().mid(1032, 4), hex("08040000"));
     QCOMPARE(d.pty.received().mid(10, 2), hex("0900")); // 2064 / 256 + 1
     QCOMPARE(d.module.answers, 10);
+}
+
+// A name holding a line break cannot pass for a total line of its own in the status label.
+void TestBmpPanel::statusShowsNamesEscaped()
+{
+    Download d;
+    d.addPicture("a\nTotal Size : 0h.bmp");
+    d.start();
+    QTRY_VERIFY(d.status().endsWith(QStringLiteral("Download Done !")));
+    QCOMPARE(d.status(), QStringLiteral("\"a\\nTotal Size : 0h.bmp\" Add..\r\nTotal Size : "
+                                        "408h\r\nDownload Done !"));
 }
 
 void TestBmpPanel::moduleEndings_data()
