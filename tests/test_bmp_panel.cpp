@@ -124,6 +124,7 @@ private slots:
     void moduleEndings();
     void pulledCableEndsAtOnce();
     void strayByteIsNoEraseAnswer();
+    void doubledAnswerRunsNoBlockAhead();
     void refusedBeforeAnythingIsSent_data();
     void refusedBeforeAnythingIsSent();
     void failedFileGivesSystemReason();
@@ -302,6 +303,37 @@ void TestBmpPanel::strayByteIsNoEraseAnswer()
     QTRY_VERIFY(f.find<QLabel>("lblStatus")->text().endsWith(QStringLiteral("Download Done !")));
     QCOMPARE(writesBeforeEraseAnswer, 3); // the request, the count and the erase, no block
     QCOMPARE(f.fake->writes.size(), 3 + 5 * 257);
+}
+
+// A module that answers every step with two bytes: the second is no answer to the next block,
+// so each block still waits for its own answer, which comes 50 ms after its "WritE".
+void TestBmpPanel::doubledAnswerRunsNoBlockAhead()
+{
+    PanelFixture f;
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("moon.bmp")), bmp(128, 64)));
+    int answersGiven = 0;
+    QList<int> answersBeforeWrite; // at each "WritE"
+    const auto answerLater = [&] {
+        QTimer::singleShot(50ms, f.fake, [&] {
+            ++answersGiven;
+            f.fake->feed(hex("0000"));
+        });
+    };
+    f.fake->onWrite = [&](const QByteArray& bytes) {
+        if (bytes == hex("1b5645777476676c756d")) {
+            f.fake->feed("KK");
+        } else if (bytes == "ErasE") {
+            answerLater();
+        } else if (bytes == "WritE") {
+            answersBeforeWrite << answersGiven;
+            answerLater();
+        }
+    };
+    f.find<velix::panels::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
+    f.click("Command38");
+    QTRY_VERIFY(f.find<QLabel>("lblStatus")->text().endsWith(QStringLiteral("Download Done !")));
+    QCOMPARE(answersBeforeWrite, (QList<int>{1, 2, 3, 4, 5}));
 }
 
 void TestBmpPanel::refusedBeforeAnythingIsSent_data()
