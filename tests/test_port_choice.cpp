@@ -144,6 +144,13 @@ void TestPortChoice::menuListsVirtualModules()
         actionNamed(menu, QStringLiteral("VELIX 에뮬레이터 (%1)").arg(pty.slavePath()));
     QVERIFY(entry);
     QVERIFY(!entry->isChecked());
+    // The menu is a window of its own, which no exchange holds back: a choice made while one
+    // runs would carry it on over another port.
+    b.link.beginExchange();
+    entry->trigger();
+    QVERIFY(!b.link.isOpen());
+    QVERIFY(b.bar.message().contains(QStringLiteral("모듈과 주고받는 중")));
+    b.link.endExchange();
     entry->trigger();
     QVERIFY(b.link.isOpen());
     QCOMPARE(b.link.portName(), pty.slavePath());

@@ -1763,5 +1763,13 @@
         <source></source>
         <translation>(no preview)</translation>
     </message>
+    <message id="모듈과 주고받는 중이라 포트를 바꾸지 않았습니다.">
+        <source></source>
+        <translation>The port was not changed: an exchange with the module is under way.</translation>
+    </message>
+    <message id="모듈과 주고받는 중입니다.">
+        <source></source>
+        <translation>An exchange with the module is under way.</translation>
+    </message>
 </context>
 </TS>
