@@ -20,6 +20,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using velix::app::runningEmulators;
 using velix::app::VirtualModule;
 using velix::emulator::Announcement;
@@ -27,6 +30,19 @@ using velix::emulator::Announcement;
 Q_DECLARE_METATYPE(velix::link::PortError::Kind)
 
 namespace {
+
+// What another user, or a stray file, puts where the panel looks for virtual modules.
+enum class Plant {
+    None,
+    FolderWritableByGroup,
+    FolderWritableByOthers,
+    FolderOfAnotherUser,
+    LinkOfAnotherUser,
+    LinkToFile,
+    LinkToOtherDevice,
+    LinkToPtmx,
+    FileNotLink,
+};
 
 QStringList devices(const QList<VirtualModule>& modules)
 {
@@ -65,6 +81,8 @@ struct Bar
 
 } // namespace
 
+Q_DECLARE_METATYPE(Plant)
+
 class TestPortChoice : public QObject
 {
     Q_OBJECT
@@ -72,6 +90,8 @@ private slots:
     void announcementsTakeFreeNumbers();
     void emulatorProgramAnnouncesItself();
     void menuListsVirtualModules();
+    void onlyTheUsersOwnAnnouncementsCount_data();
+    void onlyTheUsersOwnAnnouncementsCount();
     void typedPathIsChosen();
     void settingsKeepThePortAndSurviveBadFiles();
     void refusedOpenSaysWhatToDo_data();
@@ -158,6 +178,65 @@ void TestPortChoice::menuListsVirtualModules()
     QCOMPARE(chosen.at(0).at(0).toString(), pty.slavePath());
     QVERIFY(actionNamed(b.menu(), QStringLiteral("VELIX 에뮬레이터 (%1)").arg(pty.slavePath()))
                 ->isChecked());
+}
+
+void TestPortChoice::onlyTheUsersOwnAnnouncementsCount_data()
+{
+    QTest::addColumn<Plant>("plant");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("own link to a pseudo-terminal") << Plant::None << true;
+    QTest::newRow("folder writable by its group") << Plant::FolderWritableByGroup << false;
+    QTest::newRow("folder writable by others") << Plant::FolderWritableByOthers << false;
+    QTest::newRow("folder of another user") << Plant::FolderOfAnotherUser << false;
+    QTest::newRow("link of another user") << Plant::LinkOfAnotherUser << false;
+    QTest::newRow("link to a file") << Plant::LinkToFile << false;
+    QTest::newRow("link to another device") << Plant::LinkToOtherDevice << false;
+    QTest::newRow("link to ptmx") << Plant::LinkToPtmx << false;
+    QTest::newRow("file, not a link") << Plant::FileNotLink << false;
+}
+
+// The start and the port menu list what this finds, and the start opens it and sets its line
+// mode: a link another user could plant, or one leading anywhere but to a pseudo-terminal,
+// must not count.
+void TestPortChoice::onlyTheUsersOwnAnnouncementsCount()
+{
+    QFETCH(Plant, plant);
+    QFETCH(bool, listed);
+    const bool needsRoot = plant == Plant::FolderOfAnotherUser || plant == Plant::LinkOfAnotherUser;
+    if (needsRoot && ::geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    constexpr uid_t kNobody = 65534;
+    QTemporaryDir runtime; // the user's own, 0700
+    const QByteArray folder = QFile::encodeName(runtime.path());
+    PtyPair pty;
+    const QString name = runtime.filePath(QStringLiteral("velix-emulator-1"));
+    QString target = pty.slavePath();
+    if (plant == Plant::LinkToFile) {
+        target = runtime.filePath(QStringLiteral("plain"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (plant == Plant::LinkToOtherDevice) {
+        target = QStringLiteral("/dev/null");
+    } else if (plant == Plant::LinkToPtmx) {
+        target = QStringLiteral("/dev/pts/ptmx");
+    }
+    if (plant == Plant::FileNotLink) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QFile::encodeName(target));
+    } else {
+        QVERIFY(QFile::link(target, name));
+    }
+    if (plant == Plant::FolderWritableByGroup)
+        QCOMPARE(::chmod(folder.constData(), 0770), 0);
+    if (plant == Plant::FolderWritableByOthers)
+        QCOMPARE(::chmod(folder.constData(), 0703), 0);
+    if (plant == Plant::FolderOfAnotherUser)
+        QCOMPARE(::chown(folder.constData(), kNobody, kNobody), 0);
+    if (plant == Plant::LinkOfAnotherUser)
+        QCOMPARE(::lchown(QFile::encodeName(name).constData(), kNobody, kNobody), 0);
+    QCOMPARE(devices(runningEmulators(runtime.path())),
+             listed ? QStringList{pty.slavePath()} : QStringList{});
 }
 
 // Any path can be typed: here a symbolic link to a terminal, as the emulator's --link makes.
