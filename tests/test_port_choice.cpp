@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Finding the right port: the virtual modules' announcements and the panel's list of them,
 // the port menu, the remembered port, and what the status bar says when a port will not open.
+#include "FakePortDevice.h"
 #include "PtyPair.h"
+#include "app/MainWindow.h"
 #include "app/PortMenu.h"
 #include "app/Settings.h"
 #include "app/StatusBar.h"
+#include "app/TrafficLog.h"
+#include "app/TrafficMonitor.h"
+#include "app/WindowHost.h"
+#include "demos/RandomSequence.h"
 #include "emulator/Announcement.h"
 #include "link/PortProblem.h"
 #include "link/PortWatcher.h"
@@ -94,6 +100,8 @@ private slots:
     void onlyTheUsersOwnAnnouncementsCount();
     void typedPathIsChosen();
     void settingsKeepThePortAndSurviveBadFiles();
+    void settingsPassOverWhatIsNoFile_data();
+    void settingsPassOverWhatIsNoFile();
     void refusedOpenSaysWhatToDo_data();
     void refusedOpenSaysWhatToDo();
 };
@@ -298,6 +306,51 @@ void TestPortChoice::settingsKeepThePortAndSurviveBadFiles()
     const QString unwritable = file + QStringLiteral("/below-a-file.ini");
     velix::app::Settings(unwritable).setPort(QStringLiteral("/dev/ttyUSB0"));
     QVERIFY(velix::app::Settings(unwritable).port().isEmpty());
+}
+
+void TestPortChoice::settingsPassOverWhatIsNoFile_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("pipe") << true;
+    QTest::newRow("folder") << false;
+}
+
+// A pipe where the settings live held the panel before its window appeared. What is there is
+// neither read nor replaced, what the run changes lasts for the run, and the window says so,
+// in the status bar and in the traffic monitor.
+void TestPortChoice::settingsPassOverWhatIsNoFile()
+{
+    QFETCH(bool, pipe);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("velix-panel.ini"));
+    const QByteArray native = QFile::encodeName(path);
+    if (pipe)
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    else
+        QCOMPARE(::mkdir(native.constData(), 0700), 0);
+
+    velix::app::Settings settings(path);
+    QCOMPARE(settings.fileState(), velix::app::Settings::FileState::NotAFile);
+    QVERIFY(settings.port().isEmpty());
+    settings.setPort(QStringLiteral("/dev/ttyUSB1"));
+    QCOMPARE(settings.port(), QStringLiteral("/dev/ttyUSB1"));
+    struct stat info
+    {
+    };
+    QCOMPARE(::lstat(native.constData(), &info), 0);
+    QVERIFY(pipe ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode));
+
+    velix::link::SerialLink link(new FakePortDevice, velix::protocol::kStartBaudRate);
+    velix::demos::RandomSequence random;
+    velix::app::WindowHost host(link, random, settings);
+    host.start({QStringLiteral("/dev/ttyFAKE0")});
+    QVERIFY(host.window()->statusBarWidget()->message().contains(path));
+    velix::app::TrafficLog& log = host.window()->trafficMonitor()->log();
+    log.flush();
+    bool logged = false;
+    for (int row = 0; row < log.rowCount(); ++row)
+        logged = logged || (log.line(row).told && log.line(row).meaning.contains(path));
+    QVERIFY(logged);
 }
 
 void TestPortChoice::refusedOpenSaysWhatToDo_data()
