@@ -44,18 +44,11 @@ void connectCommands(const LeftColumn& c, panels::PacketSender& sender)
     // The brightness goes out when the mouse lets go, never while the keys move it.
     QObject::connect(c.slider1, &ReleaseSlider::released, &sender,
                      [&sender](int position) { sender.send(command("VE"), {position}); });
-    // The backlight follows every change of the box, by mouse or by keyboard.
-    QObject::connect(c.check1, &QCheckBox::toggled, &sender,
-                     [&sender](bool on) { sender.send(command("BL"), {on ? 1 : 0}); });
+    panels::sendOnToggle(sender, c.check1, "BL");
     panels::setPreview(c.slider1, [slider = c.slider1] {
         return panels::Preview{protocol::buildPacket(command("VE"), {slider->value()}),
                                ui("%1, 손을 놓을 때의 위치로"),
                                {}};
-    });
-    // A press turns the box over, so it previews the other state.
-    panels::setPreview(c.check1, [box = c.check1] {
-        return panels::Preview{
-            protocol::buildPacket(command("BL"), {box->isChecked() ? 0 : 1}), {}, {}};
     });
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/PortMenu.h"
 
+#include "link/AnnouncementTrust.h"
 #include "link/SerialLink.h"
 #include "protocol/Announcement.h"
 #include "protocol/UiText.h"
@@ -16,7 +17,7 @@ namespace velix::app {
 
 QList<VirtualModule> runningEmulators(const QString& folder)
 {
-    if (folder.isEmpty())
+    if (!link::isPrivateFolder(folder))
         return {};
     const QRegularExpression name(
         QStringLiteral("^%1(\\d+)$")
@@ -25,10 +26,11 @@ QList<VirtualModule> runningEmulators(const QString& folder)
     const QDir dir(folder);
     for (const QFileInfo& entry : dir.entryInfoList(QDir::System | QDir::Files)) {
         const QRegularExpressionMatch match = name.match(entry.fileName());
-        if (!match.hasMatch() || !entry.isSymLink() || !entry.exists())
+        if (!match.hasMatch())
             continue;
-        found.append(
-            {match.captured(1).toInt(), {entry.absoluteFilePath(), entry.symLinkTarget()}});
+        const QString device = link::ownLinkToPseudoTerminal(entry.absoluteFilePath());
+        if (!device.isEmpty())
+            found.append({match.captured(1).toInt(), {entry.absoluteFilePath(), device}});
     }
     std::sort(found.begin(), found.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });

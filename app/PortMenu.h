@@ -21,7 +21,9 @@ struct VirtualModule
 };
 
 // The virtual modules announced in `folder` whose terminal is there, by their numbers. A link
-// left behind by an emulator that was killed leads nowhere and is passed over.
+// left behind by an emulator that was killed leads nowhere and is passed over; so is every
+// link that is not the user's own, leads to anything but a pseudo-terminal, or lies in a
+// folder that others may write to. The menu and the start both list through here.
 QList<VirtualModule> runningEmulators(const QString& folder);
 
 // A port named with what the system knows of it: "/dev/ttyUSB0 (FT232R USB UART, FTDI,

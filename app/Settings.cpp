@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/Settings.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
+
 namespace velix::app {
 
 namespace {
@@ -11,15 +14,37 @@ const QString kDirectLoadKey = QStringLiteral("folders/directLoad");
 const QString kWindowPlaceKey = QStringLiteral("window/place");
 const QString kMonitorGeometryKey = QStringLiteral("monitor/geometry");
 const QString kMonitorShownKey = QStringLiteral("monitor/shown");
-} // namespace
 
-Settings::Settings()
-    : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velix-panel"),
-                 QStringLiteral("velix-panel"))
+// Where QSettings keeps a user's settings for the program, named whole so that it reads only
+// this file (not also the fallbacks beside it, which the panel never writes).
+QString defaultFile()
 {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/velix-panel/velix-panel.ini");
 }
 
-Settings::Settings(const QString& file) : m_settings(file, QSettings::IniFormat) {}
+// Looked at before QSettings opens it, which would wait on a pipe for ever. A link to a regular
+// file is a regular file; nothing there yet is fine, the first change makes it.
+Settings::FileState lookAt(const QString& file)
+{
+    const QFileInfo info(file);
+    return !info.exists() || info.isFile() ? Settings::FileState::Fine
+                                           : Settings::FileState::NotAFile;
+}
+
+} // namespace
+
+Settings::Settings() : Settings(defaultFile()) {}
+
+// Passed over, the settings have no file: QSettings then keeps the values in memory and its
+// writes go nowhere.
+Settings::Settings(const QString& file)
+    : m_file(file), m_state(lookAt(file)),
+      m_settings(m_state == FileState::Fine ? file : QString(), QSettings::IniFormat)
+{
+    if (m_state == FileState::Fine && m_settings.status() == QSettings::AccessError)
+        m_state = FileState::Unreadable;
+}
 
 QString Settings::port() const
 {

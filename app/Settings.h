@@ -17,9 +17,17 @@ namespace velix::app {
 class Settings
 {
 public:
+    // What was found where the settings live. Only a regular file (or none yet) is read: a
+    // pipe would hold the panel before its window appears, and a device may never end. Anything
+    // else is passed over, neither read nor written, and changes last for this run.
+    enum class FileState { Fine, NotAFile, Unreadable };
+
     Settings();
     // A file of its own (for tests).
     explicit Settings(const QString& file);
+
+    FileState fileState() const { return m_state; }
+    QString fileName() const { return m_file; }
 
     // The port the user chose last; empty when none was.
     QString port() const;
@@ -46,6 +54,8 @@ private:
     // Writes at once, so a crash keeps what was chosen.
     void store(const QString& key, const QVariant& value);
 
+    QString m_file;
+    FileState m_state;
     QSettings m_settings;
 };
 

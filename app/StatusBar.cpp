@@ -122,6 +122,12 @@ void StatusBar::refresh()
 
 void StatusBar::choosePort(const QString& port)
 {
+    // The menu is a window of its own, which the input blocker does not hold: an exchange
+    // under way would go on over the new port.
+    if (m_link.isBusy()) {
+        say(ui("모듈과 주고받는 중이라 포트를 바꾸지 않았습니다."));
+        return;
+    }
     m_watcher.forgetLostPort();
     if (!m_link.open(port))
         return;

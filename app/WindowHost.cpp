@@ -9,11 +9,34 @@
 #include "app/TrafficMonitor.h"
 #include "app/WindowState.h"
 #include "protocol/Language.h"
+#include "protocol/UiText.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 
 namespace velix::app {
+
+namespace {
+
+// What the user is told when the settings file was passed over; nothing when it was read.
+QString settingsNote(const Settings& settings)
+{
+    const QString file = QDir::toNativeSeparators(settings.fileName());
+    switch (settings.fileState()) {
+    case Settings::FileState::Fine:
+        break;
+    case Settings::FileState::NotAFile:
+        return ui("설정 파일 %1이(가) 보통 파일이 아니라서 읽지 않았습니다. 이번 실행에서 바꾼 "
+                  "설정은 저장되지 않습니다.")
+            .arg(file);
+    case Settings::FileState::Unreadable:
+        return ui("설정 파일 %1을(를) 읽을 수 없어 기본 설정으로 시작합니다.").arg(file);
+    }
+    return {};
+}
+
+} // namespace
 
 WindowHost::WindowHost(link::SerialLink& link, demos::RandomSource& random, Settings& settings,
                        QObject* parent)
@@ -41,6 +64,8 @@ std::unique_ptr<MainWindow> WindowHost::build(const QStringList& startPorts)
 void WindowHost::start(const QStringList& startPorts)
 {
     m_window = build(startPorts);
+    if (const QString note = settingsNote(m_settings); !note.isEmpty())
+        m_window->statusBarWidget()->say(note);
     m_window->show();
     if (m_settings.monitorShown())
         m_window->trafficMonitor()->show();

@@ -101,13 +101,15 @@ DownloadStep DownloadMachine::onSilence(Silence why)
     return {};
 }
 
-// Every byte of a block goes out in a write of its own, then "WritE".
+// Every byte of a block goes out in a write of its own, then "WritE". A module that said more
+// than its one byte last time must not answer this block before it has come.
 DownloadStep DownloadMachine::nextBlock()
 {
     const qsizetype from = qsizetype(m_blocksSent) * kBlockBytes;
     QByteArray block = m_file.mid(from, kBlockBytes);
     block.append(kBlockBytes - block.size(), kFiller);
     DownloadStep step;
+    step.clear = ClearInput::BeforeWrites;
     step.writes.reserve(kBlockBytes + 1);
     for (char byte : std::as_const(block))
         step.writes.append(QByteArray(1, byte));

@@ -144,17 +144,22 @@ void SerialLink::takeInput()
     }
 }
 
+// The oldest wait that has enough bytes takes its answer's own length, and the next wait may
+// take the bytes after it. What a device sends beyond an answer was not asked for: it stays
+// unread, kept up to kUnreadLimit like any unasked bytes, and never lengthens the answer.
 void SerialLink::serveWaits()
 {
-    // The oldest wait that has enough bytes takes all of them; the others see none left.
-    for (const QPointer<ReplyWait>& w : QList(m_waits)) {
-        if (!w || w->isFinished() || m_unread.size() < w->expected())
-            continue;
-        m_reply = std::exchange(m_unread, {});
-        m_reply.squeeze(); // a read's buffer is far larger than an answer
+    for (;;) {
+        const auto ready = std::find_if(m_waits.cbegin(), m_waits.cend(), [this](const auto& w) {
+            return w && !w->isFinished() && m_unread.size() >= w->expected();
+        });
+        if (ready == m_waits.cend())
+            return;
+        ReplyWait* wait = *ready;
+        m_reply = m_unread.first(wait->expected());
+        m_unread.remove(0, wait->expected());
         emit traffic(Direction::In, m_reply);
-        finishWait(w, ReplyWait::Outcome::Received);
-        return;
+        finishWait(wait, ReplyWait::Outcome::Received);
     }
 }
 

@@ -55,9 +55,10 @@ public:
     // The bytes of the last answer taken by a wait; only ever replaced, never cleared.
     const QByteArray& reply() const { return m_reply; }
 
-    // Waits for at least `count` bytes and then takes all waiting bytes into the reply
-    // buffer. Gives up kReplyTimeout after the bytes written before it have had time to
-    // leave the line at the current rate.
+    // Waits for `count` bytes, the answer's own length, and takes those into the reply
+    // buffer; bytes after them stay unread, as if nothing had asked for them. Gives up
+    // kReplyTimeout after the bytes written before it have had time to leave the line at the
+    // current rate.
     ReplyWait* waitForReply(int count, InputDuringWait input = InputDuringWait::Blocked);
 
     // Writes the module's rate command, pauses until it has left the line and the module

@@ -230,7 +230,7 @@ void BmpPanel::notice(const QString& title, const QString& text)
 // downloaded, and the image file is read whole before the first byte goes out.
 void BmpPanel::download()
 {
-    if (m_run)
+    if (m_run || !m_sender.mayWrite())
         return;
     const QString folder = m_lists->folder();
     const FolderDownload prepared = prepareDownload(folder, m_lists->entries());
@@ -305,7 +305,7 @@ QString BmpPanel::chooseWithDialog()
 // nothing, rather than a head that leaves the module waiting for a picture that never comes.
 void BmpPanel::directLoad()
 {
-    if (m_directRun)
+    if (m_directRun || !m_sender.mayWrite())
         return;
     const QString path = m_chooseFile();
     if (path.isEmpty())

@@ -153,14 +153,7 @@ void FontPanel::buildCursorRows()
 {
     auto* check5 =
         addCheck(this, "Check5", ui("커서 표시"), {kButtonLeft, 5400, 1800, kFieldHeight});
-    // The box sends every change of its state, whoever makes it: the mouse, the keyboard or
-    // a screen reader's toggle action, which changes the state without a click.
-    connect(check5, &QCheckBox::toggled, this,
-            [this](bool on) { m_sender.send(command("CS"), {on ? 1 : 0}); });
-    // A click turns the box over, so it previews the other state.
-    setPreview(check5, [check5] {
-        return Preview{buildPacket(command("CS"), {check5->isChecked() ? 0 : 1}), {}, {}};
-    });
+    sendOnToggle(m_sender, check5, "CS");
 
     constexpr int top = 6120;
     auto* position = addButton(this, "Command8", ui("커서위치지정"),
@@ -178,7 +171,7 @@ void FontPanel::buildCursorRows()
     auto* backSpace = addButton(this, "Command12", QStringLiteral("Back Space"),
                                 {6840, top, 1455, kButtonHeight});
     connect(backSpace, &QPushButton::clicked, this,
-            [this] { m_sender.link().write(QByteArray(1, kBackSpace)); });
+            [this] { m_sender.write(QByteArray(1, kBackSpace)); });
     setPreview(backSpace, [] { return Preview{QByteArray(1, kBackSpace), {}, {}}; });
 }
 
@@ -190,7 +183,7 @@ void FontPanel::sendTextLayer()
         m_text6->setFocus();
         return;
     }
-    m_sender.link().write(text.bytes);
+    m_sender.write(text.bytes);
 }
 
 // The head, the text and the closing 0 go out as three writes, after whatever was still
@@ -205,6 +198,9 @@ void FontPanel::sendGraphicText(const CommandSpec& spec)
         return;
     }
     link::SerialLink& serial = m_sender.link();
+    // Checked before the queue is dropped: that queue may be a download's.
+    if (!m_sender.mayWrite())
+        return;
     if (!serial.isOpen()) {
         serial.write(startPacket(spec)); // says that no port is open
         return;
@@ -221,7 +217,7 @@ void FontPanel::askIdentification()
 {
     link::SerialLink& serial = m_sender.link();
     const CommandSpec& query = command("ID");
-    if (!serial.write(buildPacket(query, {})))
+    if (!m_sender.write(buildPacket(query, {})))
         return;
     link::ReplyWait* wait =
         serial.waitForReply(query.replyBytes, link::SerialLink::InputDuringWait::Open);

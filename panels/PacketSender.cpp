@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <vector>
 
 namespace velix::panels {
@@ -119,8 +120,39 @@ std::optional<QByteArray> PacketSender::build(const CommandSpec& spec,
 
 bool PacketSender::send(const CommandSpec& spec, std::initializer_list<ParamSource> sources)
 {
+    if (!mayWrite())
+        return false;
     const std::optional<QByteArray> packet = build(spec, sources);
     return packet && m_link.write(*packet);
+}
+
+bool PacketSender::mayWrite()
+{
+    if (!m_link.isBusy())
+        return true;
+    refuse(ui("모듈과 주고받는 중입니다."));
+    return false;
+}
+
+bool PacketSender::write(const QByteArray& bytes)
+{
+    return mayWrite() && m_link.write(bytes);
+}
+
+void sendOnToggle(PacketSender& sender, QAbstractButton* box, const char* key)
+{
+    const CommandSpec& spec = command(key);
+    QObject::connect(box, &QAbstractButton::toggled, &sender, [&sender, &spec, box](bool on) {
+        if (!sender.mayWrite()) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(!on);
+            return;
+        }
+        sender.send(spec, {on ? 1 : 0});
+    });
+    setPreview(box, [&spec, box] {
+        return Preview{buildPacket(spec, {box->isChecked() ? 0 : 1}), {}, {}};
+    });
 }
 
 } // namespace velix::panels

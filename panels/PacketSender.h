@@ -62,6 +62,14 @@ public:
     std::optional<QByteArray> build(const protocol::CommandSpec& spec,
                                     std::initializer_list<ParamSource> sources);
     bool send(const protocol::CommandSpec& spec, std::initializer_list<ParamSource> sources);
+    // Whether a control may send now, and why not when it may not: never while an exchange
+    // holds the link (a download, a demonstration, a query's wait). The window takes no input
+    // then, but a screen reader's press or toggle reaches a control without any input event,
+    // so every control's bytes pass here. The identification query holds nothing: the window
+    // may send during its wait.
+    bool mayWrite();
+    // Writes what a control made, when it may.
+    bool write(const QByteArray& bytes);
 
     link::SerialLink& link() { return m_link; }
     // Tells the user something about a command, in the status bar.
@@ -78,6 +86,12 @@ private:
 
 // Shows a field as refused until the user edits it again.
 void markRefused(QLineEdit* edit);
+
+// Sends the command with the box's state (1 checked) on every change, whoever makes it: the
+// mouse, the keyboard or a screen reader's toggle action. A change that may not be sent is
+// undone, so the box never shows a state the module did not get. A press turns the box over,
+// so it previews the other state.
+void sendOnToggle(PacketSender& sender, QAbstractButton* box, const char* key);
 
 // Sends the command on every click of the button, its parameters read from the fields in
 // packet order. The button previews the packet, and Enter in one of its fields presses it.

@@ -141,6 +141,9 @@ void SystemPanel::readBufferFree()
 {
     link::SerialLink& serial = m_sender.link();
     const CommandSpec& query = command("RF");
+    // Checked before the input is cleared: it may hold another exchange's answer.
+    if (!m_sender.mayWrite())
+        return;
     serial.clearInput();
     if (!serial.write(buildPacket(query, {})))
         return;
@@ -185,6 +188,12 @@ void SystemPanel::onBaudToggled(int index, bool checked)
 {
     if (!checked || index == m_baudInForce)
         return;
+    // Refused like any control, and the option in force is shown again, as after a rate
+    // the port refuses.
+    if (!m_sender.mayWrite()) {
+        m_optBaud.button(m_baudInForce)->setChecked(true);
+        return;
+    }
     m_sender.link().chooseBaudRate(baudOption(index)->rate, buildPacket(command("RS"), {index}));
 }
 

@@ -15,6 +15,8 @@
 #include "panels/BmpPanel.h"
 #include "panels/FolderLists.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -125,6 +127,9 @@ private slots:
     void moduleEndings();
     void pulledCableEndsAtOnce();
     void strayByteIsNoEraseAnswer();
+    void doubledAnswerRunsNoBlockAhead();
+    void screenReaderSendsNothingDuringDownload_data();
+    void screenReaderSendsNothingDuringDownload();
     void refusedBeforeAnythingIsSent_data();
     void refusedBeforeAnythingIsSent();
     void failedFileGivesSystemReason();
@@ -313,6 +318,112 @@ void TestBmpPanel::strayByteIsNoEraseAnswer()
     f.click("Command38");
     QTRY_VERIFY(f.find<QLabel>("lblStatus")->text().endsWith(QStringLiteral("Download Done !")));
     QCOMPARE(writesBeforeEraseAnswer, 3); // the request, the count and the erase, no block
+    QCOMPARE(f.fake->writes.size(), 3 + 5 * 257);
+}
+
+// A module that answers every step with two bytes: the second is no answer to the next block,
+// so each block still waits for its own answer, which comes 50 ms after its "WritE".
+void TestBmpPanel::doubledAnswerRunsNoBlockAhead()
+{
+    PanelFixture f;
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("moon.bmp")), bmp(128, 64)));
+    int answersGiven = 0;
+    QList<int> answersBeforeWrite; // at each "WritE"
+    const auto answerLater = [&] {
+        QTimer::singleShot(50ms, f.fake, [&] {
+            ++answersGiven;
+            f.fake->feed(hex("0000"));
+        });
+    };
+    f.fake->onWrite = [&](const QByteArray& bytes) {
+        if (bytes == hex("1b5645777476676c756d")) {
+            f.fake->feed("KK");
+        } else if (bytes == "ErasE") {
+            answerLater();
+        } else if (bytes == "WritE") {
+            answersBeforeWrite << answersGiven;
+            answerLater();
+        }
+    };
+    f.find<velix::panels::BmpPanel>("fraBMP")->folderLists().setFolder(folder.path());
+    f.click("Command38");
+    QTRY_VERIFY(f.find<QLabel>("lblStatus")->text().endsWith(QStringLiteral("Download Done !")));
+    QCOMPARE(answersBeforeWrite, (QList<int>{1, 2, 3, 4, 5}));
+}
+
+void TestBmpPanel::screenReaderSendsNothingDuringDownload_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text"); // which of the controls of that name
+    QTest::addColumn<QString>("action");
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    QTest::newRow("backlight") << "Check1" << QString() << toggle;
+    QTest::newRow("clear screen") << "Command3" << QString() << press;
+    QTest::newRow("cursor shown") << "Check5" << QString() << toggle;
+    QTest::newRow("back space") << "Command12" << QString() << press;
+    QTest::newRow("text layer") << "Command6" << QString() << press;
+    QTest::newRow("graphic text") << "Command7" << QString() << press;
+    QTest::newRow("identification") << "Command47" << QString() << press;
+    QTest::newRow("buffer query") << "Command48" << QString() << press;
+    QTest::newRow("rate 9600") << "optBaud"
+                               << "9600" << toggle;
+    QTest::newRow("show picture") << "Command39" << QString() << press;
+    QTest::newRow("direct load") << "Command37" << QString() << press;
+}
+
+// A screen reader works a control without any input event, which the window's input blocker
+// never sees: while the download waits for the erase's answer, nothing of the control's may
+// reach the line, and a box or option shows the state the module has.
+void TestBmpPanel::screenReaderSendsNothingDuringDownload()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QString, action);
+    PanelFixture f;
+    f.link.setReplyTimeout(60s);
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("moon.bmp")), bmp(128, 64)));
+    f.fake->onWrite = [&](const QByteArray& bytes) {
+        if (bytes == hex("1b5645777476676c756d"))
+            f.fake->feed("K");
+    };
+    auto* panel = f.find<velix::panels::BmpPanel>("fraBMP");
+    panel->folderLists().setFolder(folder.path());
+    panel->setFileChooser([&] { return folder.filePath(QStringLiteral("moon.bmp")); });
+    f.click("Command38");
+    QTRY_COMPARE(f.fake->writes.size(), 3); // the request, the block count and "ErasE"
+    QVERIFY(f.link.isBusy());
+    const QByteArray downloadBytes = f.fake->written();
+
+    QAbstractButton* target = nullptr;
+    for (QAbstractButton* b : f.window.findChildren<QAbstractButton*>(control)) {
+        if (text.isEmpty() || b->text() == text)
+            target = b;
+    }
+    QVERIFY(target);
+    const bool checked = target->isChecked();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(target);
+    QVERIFY(face && face->actionInterface());
+    QVERIFY(face->actionInterface()->actionNames().contains(action));
+    face->actionInterface()->doAction(action);
+    // A press is a click a moment later; the refusal says it has come.
+    QTRY_VERIFY2(
+        f.window.statusBarWidget()->message().contains(QStringLiteral("모듈과 주고받는 중")),
+        qPrintable(f.window.statusBarWidget()->message()));
+    QCOMPARE(f.fake->written(), downloadBytes);
+    QCOMPARE(target->isChecked(), checked);
+    QVERIFY(f.link.isBusy());
+    QCOMPARE(f.fake->clearOutputCount, 0);
+
+    // The download goes on as if nothing had happened.
+    f.fake->onWrite = [&](const QByteArray& bytes) {
+        if (bytes == "WritE")
+            f.fake->feed(hex("00"));
+    };
+    f.fake->feed(hex("00"));
+    QTRY_VERIFY(f.find<QLabel>("lblStatus")->text().endsWith(QStringLiteral("Download Done !")));
     QCOMPARE(f.fake->writes.size(), 3 + 5 * 257);
 }
 

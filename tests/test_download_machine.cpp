@@ -177,7 +177,8 @@ void TestDownloadMachine::endings()
 }
 
 // Before the request, what came earlier goes; after the erase, what came while the count and
-// the erase were queued goes too, so a stray byte cannot pass for the erase's answer.
+// the erase were queued goes too, so a stray byte cannot pass for the erase's answer; before a
+// block, what came after the last answer goes.
 void TestDownloadMachine::clearsBeforeRequestAndAfterErase()
 {
     DownloadMachine m(imageFile(1032), 1032);
@@ -187,7 +188,7 @@ void TestDownloadMachine::clearsBeforeRequestAndAfterErase()
     QCOMPARE(erase.clear, ClearInput::AfterWrites);
     QCOMPARE(erase.writes, (QList<QByteArray>{hex("0500"), "ErasE"}));
     const DownloadStep block = m.onAnswer(hex("00"));
-    QCOMPARE(block.clear, ClearInput::No);
+    QCOMPARE(block.clear, ClearInput::BeforeWrites);
     QVERIFY(block.awaitAnswer);
 }
 

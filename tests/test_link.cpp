@@ -70,7 +70,7 @@ private slots:
     void writeWithoutPortSendsNothing();
     void queriesAnsweredByEmulator();
     void emulatorUnpluggedMidWait();
-    void waitTakesAllWaitingBytes();
+    void answerTakesItsOwnLength();
     void waitGivesUpAndKeepsReply();
     void waitWithNothingGivesUpAtItsBound();
     void waitBoundCountsLineTime();
@@ -119,8 +119,7 @@ void TestLink::writeWithoutPortSendsNothing()
     QVERIFY(!link.isBusy());
 }
 
-// The whole chain: the link on the emulator's pseudo-terminal. The identification answer
-// has three bytes; a wait for two takes all three.
+// The whole chain: the link on the emulator's pseudo-terminal.
 void TestLink::queriesAnsweredByEmulator()
 {
     EmulatorLink e;
@@ -129,7 +128,7 @@ void TestLink::queriesAnsweredByEmulator()
 
     link.clearInput();
     link.write(QByteArray::fromHex("1b4944"));
-    QCOMPARE(waitOutcome(link.waitForReply(2)), Outcome::Received);
+    QCOMPARE(waitOutcome(link.waitForReply(3)), Outcome::Received);
     QCOMPARE(link.reply(), QByteArray("IV\x21"));
 
     link.clearInput();
@@ -160,14 +159,32 @@ void TestLink::emulatorUnpluggedMidWait()
     QVERIFY(!link.write(QByteArray::fromHex("1b5246")));
 }
 
-void TestLink::waitTakesAllWaitingBytes()
+// A device that answers the buffer query with 16 KB: the answer is its two bytes, shown as
+// two; what came with them is unasked input, kept up to the limit for the next question and
+// counted as dropped beyond it.
+void TestLink::answerTakesItsOwnLength()
 {
-    PtyLink p;
-    QVERIFY(p.link.isOpen());
-    p.pty.send(QByteArray::fromHex("e80399"));
-    ReplyWait* wait = p.link.waitForReply(2);
+    auto* fake = new FakePortDevice;
+    SerialLink link(fake, kStartBaudRate);
+    link.open(QStringLiteral("fake"));
+    QSignalSpy traffic(&link, &SerialLink::traffic);
+    QSignalSpy dropped(&link, &SerialLink::inputDropped);
+    QByteArray flood(16 * 1024, '\0');
+    for (qsizetype i = 0; i < flood.size(); ++i)
+        flood[i] = char(i * 13 + 1);
+    ReplyWait* wait = link.waitForReply(2);
+    fake->feed(flood);
     QCOMPARE(waitOutcome(wait), Outcome::Received);
-    QCOMPARE(p.link.reply(), QByteArray::fromHex("e80399"));
+    QCOMPARE(link.reply(), flood.first(2));
+    QCOMPARE(traffic.size(), 1);
+    QCOMPARE(traffic.at(0).at(1).toByteArray(), flood.first(2));
+    QCOMPARE(dropped.size(), 1);
+    QCOMPARE(dropped.at(0).at(0).value<qsizetype>(), flood.size() - 2 - SerialLink::kUnreadLimit);
+    // The next questions see the kept bytes in order, each answer at its own length.
+    QCOMPARE(waitOutcome(link.waitForReply(3)), Outcome::Received);
+    QCOMPARE(link.reply(), flood.sliced(2, 3));
+    QCOMPARE(waitOutcome(link.waitForReply(1)), Outcome::Received);
+    QCOMPARE(link.reply(), flood.sliced(5, 1));
 }
 
 void TestLink::waitGivesUpAndKeepsReply()
@@ -217,8 +234,8 @@ void TestLink::waitBoundCountsLineTime()
     QCOMPARE(link.lineTimeLeft(), 0ms);
 }
 
-// Two waits at once (the identification query lets a second start): the first that sees
-// enough bytes takes them all; the other goes on waiting.
+// Two waits at once (the identification query lets a second start): the oldest takes the
+// first answer, the other the next one, and neither takes a byte more.
 void TestLink::oldestWaitTakesTheAnswer()
 {
     auto* fake = new FakePortDevice;
@@ -230,13 +247,16 @@ void TestLink::oldestWaitTakesTheAnswer()
     QSignalSpy firstDone(first, &ReplyWait::finished);
     QSignalSpy secondDone(second, &ReplyWait::finished);
     QVERIFY(!link.isBusy());
+    QByteArray replies;
+    connect(first, &ReplyWait::finished, &link, [&] { replies += link.reply() + '|'; });
+    connect(second, &ReplyWait::finished, &link, [&] { replies += link.reply() + '|'; });
     fake->feed(QByteArray::fromHex("41"));
-    fake->feed(QByteArray::fromHex("424344"));
-    QVERIFY(firstDone.wait());
-    QCOMPARE(firstDone.at(0).at(0).value<Outcome>(), Outcome::Received);
-    QCOMPARE(link.reply(), QByteArray::fromHex("41424344"));
+    fake->feed(QByteArray::fromHex("4243444546"));
     QVERIFY(secondDone.wait());
-    QCOMPARE(secondDone.at(0).at(0).value<Outcome>(), Outcome::TimedOut);
+    QCOMPARE(firstDone.size(), 1);
+    QCOMPARE(firstDone.at(0).at(0).value<Outcome>(), Outcome::Received);
+    QCOMPARE(secondDone.at(0).at(0).value<Outcome>(), Outcome::Received);
+    QCOMPARE(replies, QByteArray("ABC|DEF|"));
 }
 
 // A device that streams while nothing asks: the port is read empty every time, the first
@@ -264,7 +284,7 @@ void TestLink::unaskedBytesKeptUpToTheLimit()
     QVERIFY(traffic.isEmpty());
 
     QCOMPARE(waitOutcome(link.waitForReply(3)), Outcome::Received);
-    QCOMPARE(link.reply(), stream.first(SerialLink::kUnreadLimit));
+    QCOMPARE(link.reply(), stream.first(3));
     QCOMPARE(traffic.size(), 1);
 
     // A clear forgets what was kept.

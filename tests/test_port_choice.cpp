@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Finding the right port: the virtual modules' announcements and the panel's list of them,
 // the port menu, the remembered port, and what the status bar says when a port will not open.
+#include "FakePortDevice.h"
 #include "PtyPair.h"
+#include "app/MainWindow.h"
 #include "app/PortMenu.h"
 #include "app/Settings.h"
 #include "app/StatusBar.h"
+#include "app/TrafficLog.h"
+#include "app/TrafficMonitor.h"
+#include "app/WindowHost.h"
+#include "demos/RandomSequence.h"
 #include "emulator/Announcement.h"
 #include "link/PortProblem.h"
 #include "link/PortWatcher.h"
@@ -20,6 +26,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using velix::app::runningEmulators;
 using velix::app::VirtualModule;
 using velix::emulator::Announcement;
@@ -27,6 +36,19 @@ using velix::emulator::Announcement;
 Q_DECLARE_METATYPE(velix::link::PortError::Kind)
 
 namespace {
+
+// What another user, or a stray file, puts where the panel looks for virtual modules.
+enum class Plant {
+    None,
+    FolderWritableByGroup,
+    FolderWritableByOthers,
+    FolderOfAnotherUser,
+    LinkOfAnotherUser,
+    LinkToFile,
+    LinkToOtherDevice,
+    LinkToPtmx,
+    FileNotLink,
+};
 
 QStringList devices(const QList<VirtualModule>& modules)
 {
@@ -65,6 +87,8 @@ struct Bar
 
 } // namespace
 
+Q_DECLARE_METATYPE(Plant)
+
 class TestPortChoice : public QObject
 {
     Q_OBJECT
@@ -72,8 +96,12 @@ private slots:
     void announcementsTakeFreeNumbers();
     void emulatorProgramAnnouncesItself();
     void menuListsVirtualModules();
+    void onlyTheUsersOwnAnnouncementsCount_data();
+    void onlyTheUsersOwnAnnouncementsCount();
     void typedPathIsChosen();
     void settingsKeepThePortAndSurviveBadFiles();
+    void settingsPassOverWhatIsNoFile_data();
+    void settingsPassOverWhatIsNoFile();
     void refusedOpenSaysWhatToDo_data();
     void refusedOpenSaysWhatToDo();
 };
@@ -144,6 +172,13 @@ void TestPortChoice::menuListsVirtualModules()
         actionNamed(menu, QStringLiteral("VELIX 에뮬레이터 (%1)").arg(pty.slavePath()));
     QVERIFY(entry);
     QVERIFY(!entry->isChecked());
+    // The menu is a window of its own, which no exchange holds back: a choice made while one
+    // runs would carry it on over another port.
+    b.link.beginExchange();
+    entry->trigger();
+    QVERIFY(!b.link.isOpen());
+    QVERIFY(b.bar.message().contains(QStringLiteral("모듈과 주고받는 중")));
+    b.link.endExchange();
     entry->trigger();
     QVERIFY(b.link.isOpen());
     QCOMPARE(b.link.portName(), pty.slavePath());
@@ -151,6 +186,65 @@ void TestPortChoice::menuListsVirtualModules()
     QCOMPARE(chosen.at(0).at(0).toString(), pty.slavePath());
     QVERIFY(actionNamed(b.menu(), QStringLiteral("VELIX 에뮬레이터 (%1)").arg(pty.slavePath()))
                 ->isChecked());
+}
+
+void TestPortChoice::onlyTheUsersOwnAnnouncementsCount_data()
+{
+    QTest::addColumn<Plant>("plant");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("own link to a pseudo-terminal") << Plant::None << true;
+    QTest::newRow("folder writable by its group") << Plant::FolderWritableByGroup << false;
+    QTest::newRow("folder writable by others") << Plant::FolderWritableByOthers << false;
+    QTest::newRow("folder of another user") << Plant::FolderOfAnotherUser << false;
+    QTest::newRow("link of another user") << Plant::LinkOfAnotherUser << false;
+    QTest::newRow("link to a file") << Plant::LinkToFile << false;
+    QTest::newRow("link to another device") << Plant::LinkToOtherDevice << false;
+    QTest::newRow("link to ptmx") << Plant::LinkToPtmx << false;
+    QTest::newRow("file, not a link") << Plant::FileNotLink << false;
+}
+
+// The start and the port menu list what this finds, and the start opens it and sets its line
+// mode: a link another user could plant, or one leading anywhere but to a pseudo-terminal,
+// must not count.
+void TestPortChoice::onlyTheUsersOwnAnnouncementsCount()
+{
+    QFETCH(Plant, plant);
+    QFETCH(bool, listed);
+    const bool needsRoot = plant == Plant::FolderOfAnotherUser || plant == Plant::LinkOfAnotherUser;
+    if (needsRoot && ::geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    constexpr uid_t kNobody = 65534;
+    QTemporaryDir runtime; // the user's own, 0700
+    const QByteArray folder = QFile::encodeName(runtime.path());
+    PtyPair pty;
+    const QString name = runtime.filePath(QStringLiteral("velix-emulator-1"));
+    QString target = pty.slavePath();
+    if (plant == Plant::LinkToFile) {
+        target = runtime.filePath(QStringLiteral("plain"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (plant == Plant::LinkToOtherDevice) {
+        target = QStringLiteral("/dev/null");
+    } else if (plant == Plant::LinkToPtmx) {
+        target = QStringLiteral("/dev/pts/ptmx");
+    }
+    if (plant == Plant::FileNotLink) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QFile::encodeName(target));
+    } else {
+        QVERIFY(QFile::link(target, name));
+    }
+    if (plant == Plant::FolderWritableByGroup)
+        QCOMPARE(::chmod(folder.constData(), 0770), 0);
+    if (plant == Plant::FolderWritableByOthers)
+        QCOMPARE(::chmod(folder.constData(), 0703), 0);
+    if (plant == Plant::FolderOfAnotherUser)
+        QCOMPARE(::chown(folder.constData(), kNobody, kNobody), 0);
+    if (plant == Plant::LinkOfAnotherUser)
+        QCOMPARE(::lchown(QFile::encodeName(name).constData(), kNobody, kNobody), 0);
+    QCOMPARE(devices(runningEmulators(runtime.path())),
+             listed ? QStringList{pty.slavePath()} : QStringList{});
 }
 
 // Any path can be typed: here a symbolic link to a terminal, as the emulator's --link makes.
@@ -212,6 +306,51 @@ void TestPortChoice::settingsKeepThePortAndSurviveBadFiles()
     const QString unwritable = file + QStringLiteral("/below-a-file.ini");
     velix::app::Settings(unwritable).setPort(QStringLiteral("/dev/ttyUSB0"));
     QVERIFY(velix::app::Settings(unwritable).port().isEmpty());
+}
+
+void TestPortChoice::settingsPassOverWhatIsNoFile_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("pipe") << true;
+    QTest::newRow("folder") << false;
+}
+
+// A pipe where the settings live held the panel before its window appeared. What is there is
+// neither read nor replaced, what the run changes lasts for the run, and the window says so,
+// in the status bar and in the traffic monitor.
+void TestPortChoice::settingsPassOverWhatIsNoFile()
+{
+    QFETCH(bool, pipe);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("velix-panel.ini"));
+    const QByteArray native = QFile::encodeName(path);
+    if (pipe)
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    else
+        QCOMPARE(::mkdir(native.constData(), 0700), 0);
+
+    velix::app::Settings settings(path);
+    QCOMPARE(settings.fileState(), velix::app::Settings::FileState::NotAFile);
+    QVERIFY(settings.port().isEmpty());
+    settings.setPort(QStringLiteral("/dev/ttyUSB1"));
+    QCOMPARE(settings.port(), QStringLiteral("/dev/ttyUSB1"));
+    struct stat info
+    {
+    };
+    QCOMPARE(::lstat(native.constData(), &info), 0);
+    QVERIFY(pipe ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode));
+
+    velix::link::SerialLink link(new FakePortDevice, velix::protocol::kStartBaudRate);
+    velix::demos::RandomSequence random;
+    velix::app::WindowHost host(link, random, settings);
+    host.start({QStringLiteral("/dev/ttyFAKE0")});
+    QVERIFY(host.window()->statusBarWidget()->message().contains(path));
+    velix::app::TrafficLog& log = host.window()->trafficMonitor()->log();
+    log.flush();
+    bool logged = false;
+    for (int row = 0; row < log.rowCount(); ++row)
+        logged = logged || (log.line(row).told && log.line(row).meaning.contains(path));
+    QVERIFY(logged);
 }
 
 void TestPortChoice::refusedOpenSaysWhatToDo_data()

@@ -1779,5 +1779,21 @@
         <source></source>
         <translation>Could not make the screen into a PNG.</translation>
     </message>
+    <message id="모듈과 주고받는 중이라 포트를 바꾸지 않았습니다.">
+        <source></source>
+        <translation>The port was not changed: an exchange with the module is under way.</translation>
+    </message>
+    <message id="설정 파일 %1이(가) 보통 파일이 아니라서 읽지 않았습니다. 이번 실행에서 바꾼 설정은 저장되지 않습니다.">
+        <source></source>
+        <translation>The settings file %1 is not a regular file and was not read. Settings changed in this run will not be saved.</translation>
+    </message>
+    <message id="설정 파일 %1을(를) 읽을 수 없어 기본 설정으로 시작합니다.">
+        <source></source>
+        <translation>The settings file %1 cannot be read; starting with the default settings.</translation>
+    </message>
+    <message id="모듈과 주고받는 중입니다.">
+        <source></source>
+        <translation>An exchange with the module is under way.</translation>
+    </message>
 </context>
 </TS>

@@ -43,8 +43,8 @@ void checkBlock(const DownloadStep& step, const QByteArray& file, int block)
         check(unit.size() == 1 && unit.front() == expected, "a block byte is wrong");
     }
     check(step.writes.back() == words::kWrite, "a block does not end with its word");
-    check(step.awaitAnswer && !step.end && step.clear == ClearInput::No,
-          "a block does not await its answer");
+    check(step.awaitAnswer && !step.end && step.clear == ClearInput::BeforeWrites,
+          "a block does not clear first and await its answer");
 }
 
 void checkEnd(const DownloadStep& step, DownloadEnd how, Model& model)
