@@ -219,8 +219,17 @@ void TestInstall::desktopEntry()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     QCOMPARE(keys.value(QStringLiteral("Type")), QStringLiteral("Application"));
-    QCOMPARE(keys.value(QStringLiteral("Name")), name);
-    QCOMPARE(keys.value(QStringLiteral("Name[en]")), englishName);
+    // The untranslated keys are what every desktop without a translation shows (a French
+    // one too): English, with the Korean under [ko].
+    QCOMPARE(keys.value(QStringLiteral("Name")), englishName);
+    QCOMPARE(keys.value(QStringLiteral("Name[ko]")), name);
+    static const QRegularExpression hangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}]"));
+    for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        const QString untranslated = keys.value(QLatin1String(key));
+        const QString korean = keys.value(QLatin1String(key) + QStringLiteral("[ko]"));
+        QVERIFY2(!untranslated.isEmpty() && !untranslated.contains(hangul), key);
+        QVERIFY2(korean.contains(hangul), key);
+    }
     QCOMPARE(keys.value(QStringLiteral("Terminal")), QStringLiteral("false"));
     QVERIFY(keys.value(QStringLiteral("Categories")).split(u';').contains(u"Development"));
     QVERIFY(keys.value(QStringLiteral("Categories")).endsWith(u';'));
