@@ -11,6 +11,8 @@
 #include "protocol/ItemLog.h"
 #include "protocol/ProcessSignals.h"
 #include "protocol/ProgramStart.h"
+#include "protocol/QtMessages.h"
+#include "protocol/ScaleOption.h"
 #include "protocol/UiText.h"
 
 #include <QApplication>
@@ -104,15 +106,23 @@ void addOptions(QCommandLineParser& parser)
     parser.addOptions(velix::emulator::FaultOptions().options());
 }
 
-// The options as read by the parser; nothing, with the reason said, when a fault's value is
-// out of its range.
+// The options as read by the parser; nothing, with the reason said as for any wrong option,
+// when a value is out of its range.
 std::optional<Options> readOptions(const QCommandLineParser& parser)
 {
+    const QString program = QStringLiteral("velix-emulator");
     QString error;
     const std::optional<velix::emulator::FaultPlan> faults =
         velix::emulator::FaultOptions().read(parser, &error);
     if (!faults) {
-        printLine(stderr, QStringLiteral("velix-emulator: ") + error);
+        velix::refuseOption(program, error);
+        return std::nullopt;
+    }
+    const velix::ScaleValue scale = parser.isSet(QStringLiteral("scale"))
+                                        ? velix::readScale(parser.value(QStringLiteral("scale")))
+                                        : velix::ScaleValue{};
+    if (!scale.ok()) {
+        velix::refuseOption(program, scale.error);
         return std::nullopt;
     }
     const auto value = [&parser](const char* name) {
@@ -121,14 +131,9 @@ std::optional<Options> readOptions(const QCommandLineParser& parser)
     const auto isSet = [&parser](const char* name) {
         return parser.isSet(QString::fromLatin1(name));
     };
-    return Options{value("link"),
-                   isSet("log"),
-                   !isSet("no-pacing"),
-                   value("snapshot"),
-                   isSet("scale") ? std::clamp(value("scale").toDouble(), 1.0, 8.0) : 0.0,
-                   isSet("invert-images"),
-                   value("beside").toInt(),
-                   *faults};
+    return Options{
+        value("link"),       isSet("log"),           !isSet("no-pacing"),     value("snapshot"),
+        double(scale.scale), isSet("invert-images"), value("beside").toInt(), *faults};
 }
 
 // A runtime folder where no link can be made costs the panel's list this emulator, nothing
@@ -174,6 +179,8 @@ int main(int argc, char* argv[])
     if (start.printsOnly()) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else if (headless) {
+        // Without a window it is a command-line program, which prints only its own words.
+        velix::passOnlyQtErrors();
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else if (start.hasDisplay()) {

@@ -283,7 +283,8 @@ void TestInstall::manPage_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QList<QStringList>>("helps");
-    const QList<QStringList> help{{QStringLiteral("--help")}};
+    // --help-all adds Qt's window options, which the page lists too.
+    const QList<QStringList> help{{QStringLiteral("--help")}, {QStringLiteral("--help-all")}};
     QTest::newRow("panel") << QStringLiteral("velix-panel") << help;
     QTest::newRow("emulator") << QStringLiteral("velix-emulator") << help;
     // Each command of velix has options of its own.

@@ -61,6 +61,22 @@ QString programPath(const QString& name)
     return name == u"velix-panel" ? QStringLiteral(VELIX_PANEL) : QStringLiteral(VELIX_EMULATOR);
 }
 
+// The option names a --help lists, from the lines that start with one: "-h, --help" gives
+// -h and --help.
+QStringList helpOptions(const QString& help)
+{
+    static const QRegularExpression optionLine(QStringLiteral("^  (-\\S.*?)(?:\\s{2,}|$)"));
+    QStringList names;
+    for (const QString& line : help.split(u'\n')) {
+        const QRegularExpressionMatch match = optionLine.match(line);
+        if (!match.hasMatch())
+            continue;
+        for (const QString& spelling : match.captured(1).split(QStringLiteral(", ")))
+            names << spelling.section(u' ', 0, 0);
+    }
+    return names;
+}
+
 bool hasHangul(const QString& text)
 {
     static const QRegularExpression hangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}]"));
@@ -77,6 +93,10 @@ private slots:
     void refusedBeforeStart();
     void helpWithoutDisplay_data();
     void helpWithoutDisplay();
+    void eachCommandItsOwnHelp_data();
+    void eachCommandItsOwnHelp();
+    void helpAllListsQtWindowOptions_data();
+    void helpAllListsQtWindowOptions();
     void qtOptionsAreLeftToQt_data();
     void qtOptionsAreLeftToQt();
     void emulatorLogsInEnglish();
@@ -112,6 +132,25 @@ void TestProgramStart::refusedBeforeStart_data()
     }
     QTest::newRow("emulator --headless --x")
         << "velix-emulator" << QStringList{"--headless", "--x"} << unknown + hintKo << true;
+    // The window's scale as velix render takes it; the fault values in the same form.
+    for (const char* scale : {"99", "0", "abc", "1.5"})
+        QTest::addRow("emulator --scale %s", scale)
+            << "velix-emulator" << QStringList{"--headless", "--scale", scale}
+            << QStringLiteral("%1: --scale %2: 1부터 8까지의 정수여야 합니다\n").arg("%1", scale) +
+                   hintKo
+            << true;
+    QTest::newRow("emulator --lang en --scale 9")
+        << "velix-emulator" << QStringList{"--headless", "--lang", "en", "--scale", "9"}
+        << QStringLiteral("%1: --scale 9: must be a whole number from 1 to 8\n") + hintEn << true;
+    QTest::newRow("emulator --delay-ms -5")
+        << "velix-emulator" << QStringList{"--headless", "--delay-ms", "-5"}
+        << QStringLiteral("%1: --delay-ms 에는 0~600000 밀리초 을(를) 주십시오.\n") + hintKo
+        << true;
+    // velix has no window: Qt's window options are as unknown to it as any other.
+    QTest::newRow("velix -style") << "velix" << QStringList{"-style",    "fusion", "send",
+                                                            "--dry-run", "-e",     "CL 0"}
+                                  << QStringLiteral("%1: unknown option '-style'\n") + hintKo
+                                  << true;
     // velix knows each command's own options only.
     QTest::newRow("velix send --x")
         << "velix" << QStringList{"send", "--x", "a.velix"} << unknown + hintKo << true;
@@ -199,6 +238,100 @@ void TestProgramStart::helpWithoutDisplay()
     QCOMPARE(r.err, QString());
     QVERIFY2(r.out.split(u'\n').contains(line), qPrintable(r.out));
     QCOMPARE(hasHangul(r.out), !english);
+}
+
+void TestProgramStart::eachCommandItsOwnHelp_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("options"); // all the options the help lists
+    QTest::addColumn<QStringList>("words");   // words it must have
+    QTest::addColumn<QStringList>("absent");  // words of the other commands it must not have
+    const QStringList common{"-h", "--help", "--help-all", "-v", "--version", "--lang"};
+    QTest::newRow("velix --help") << QStringList{"--help"} << common
+                                  << QStringList{"velix [options] COMMAND",
+                                                 "  send ",
+                                                 "  render ",
+                                                 "  picture ",
+                                                 "  convert ",
+                                                 "velix COMMAND --help"}
+                                  << QStringList{"--port", "--scale", "OUT.bmp"};
+    QTest::newRow("send") << QStringList{"send", "--help"}
+                          << common + QStringList{"--port", "--baud", "--dry-run", "-e"}
+                          << QStringList{"velix [options] send [FILE|-]...", "velix --help"}
+                          << QStringList{"render", "picture", "convert", "OUT.png", "--scale"};
+    QTest::newRow("render") << QStringList{"render", "--help"}
+                            << common + QStringList{"-o", "--scale"}
+                            << QStringList{"velix [options] render FILE..."}
+                            << QStringList{"send", "picture", "convert", "--port"};
+    QTest::newRow("picture") << QStringList{"picture", "--help"}
+                             << common +
+                                    QStringList{"--size", "--threshold", "--dither", "--invert"}
+                             << QStringList{"velix [options] picture IN OUT.bmp"}
+                             << QStringList{"send", "render", "convert", "--port"};
+    QTest::newRow("convert") << QStringList{"convert", "--help"} << common
+                             << QStringList{"velix [options] convert FOLDER"}
+                             << QStringList{"send", "render", "picture", "--port"};
+}
+
+// velix --help gives the overview of the commands; each command's --help its own usage and
+// options and nothing of the others', as git and apt do.
+void TestProgramStart::eachCommandItsOwnHelp()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, absent);
+    const Run r = run(programPath(QStringLiteral("velix")), QStringList{"--lang", "en"} + arguments,
+                      environment(false));
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    // The usage line names the program as it was started; the test names it by its path.
+    const QString help = QString(r.out).replace(QStringLiteral(VELIX_CLI), QStringLiteral("velix"));
+    QStringList listed = helpOptions(help);
+    listed.sort();
+    options.sort();
+    QCOMPARE(listed, options);
+    for (const QString& word : words)
+        QVERIFY2(help.contains(word), qPrintable(word + QStringLiteral(" not in:\n") + help));
+    for (const QString& word : absent)
+        QVERIFY2(!help.contains(word), qPrintable(word + QStringLiteral(" in:\n") + help));
+}
+
+void TestProgramStart::helpAllListsQtWindowOptions_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("window");
+    QTest::newRow("panel") << "velix-panel" << QStringList{"--help-all"} << true;
+    QTest::newRow("emulator, en") << "velix-emulator" << QStringList{"--lang", "en", "--help-all"}
+                                  << true;
+    QTest::newRow("velix") << "velix" << QStringList{"--help-all"} << false;
+    QTest::newRow("velix send") << "velix" << QStringList{"send", "--help-all"} << false;
+}
+
+// --help-all is --help with Qt's window options after the program's own (the manual pages
+// say so), without a display; velix has no window, so its --help-all is its --help.
+void TestProgramStart::helpAllListsQtWindowOptions()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, window);
+    const Run all = run(programPath(program), arguments, environment(false));
+    QCOMPARE(all.status, 0);
+    QCOMPARE(all.err, QString());
+    QStringList help = arguments;
+    help.replace(help.indexOf(QStringLiteral("--help-all")), QStringLiteral("--help"));
+    const Run plain = run(programPath(program), help, environment(false));
+    if (!window) {
+        QCOMPARE(all.out, plain.out);
+        return;
+    }
+    const QStringList own = helpOptions(plain.out);
+    QCOMPARE(helpOptions(all.out).mid(0, own.size()), own);
+    const QStringList added = helpOptions(all.out).mid(own.size());
+    for (const char* option : {"--platform", "--style", "--qwindowgeometry", "--reverse"})
+        QVERIFY2(added.contains(QLatin1String(option)), qPrintable(all.out));
+    QCOMPARE(hasHangul(all.out), !arguments.contains(QStringLiteral("en")));
 }
 
 void TestProgramStart::qtOptionsAreLeftToQt_data()
