@@ -99,6 +99,7 @@ private slots:
     void helpAllListsQtWindowOptions();
     void qtOptionsAreLeftToQt_data();
     void qtOptionsAreLeftToQt();
+    void emulatorLogsInEnglish_data();
     void emulatorLogsInEnglish();
 };
 
@@ -358,41 +359,72 @@ void TestProgramStart::qtOptionsAreLeftToQt()
     QCOMPARE(velix::ProgramStart::withoutQtOptions(arguments), kept);
 }
 
+void TestProgramStart::emulatorLogsInEnglish_data()
+{
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines"); // the --log lines, each up to where it may vary
+    // Backlight on, an image that is not there, the buffer query (answered wrongly on purpose).
+    QTest::newRow("answers and a wrong one")
+        << QStringList{"--wrong-answer", "1"}
+        << hex("1b424c01") + hex("1b4250320032000200") + hex("1b5246")
+        << QStringList{"BL Backlight on",
+                       "BP Show BMP (50,50) number 2, layer 0 → no image 2 (0 images stored)",
+                       "RF ask free buffer → fault on purpose: wrong answer ff ef"};
+    QTest::newRow("no answer") << QStringList{"--silent-after", "0"} << hex("1b4944")
+                               << QStringList{"ID ask ID → fault on purpose: no answer"};
+    QTest::newRow("late") << QStringList{"--delay-ms", "5"} << hex("1b5246")
+                          << QStringList{"RF ask free buffer → fault on purpose: answer 5 ms late"};
+    QTest::newRow("garbled") << QStringList{"--corrupt", "1"} << hex("1b5246")
+                             << QStringList{
+                                    "RF ask free buffer → fault on purpose: garbled answer "};
+    // A download of one block, the line hung up when it is in.
+    QTest::newRow("hung up") << QStringList{"--hang-up-at-block", "1"}
+                             << hex("1b") + "VEwtvglum" + hex("0100") + "ErasE" +
+                                    QByteArray(256, '\xff') + "WritE"
+                             << QStringList{"download request",
+                                            "download erase: block count 1 → image memory erased",
+                                            "download block 1/1 → fault on purpose: line hung up"};
+}
+
 // The emulator on its pseudo-terminal with --lang en: every --log line in English, the
-// module's notes included; only the text for the module would stay as sent.
+// module's answers and the faults' notes included, and its messages too.
 void TestProgramStart::emulatorLogsInEnglish()
 {
+    QFETCH(QStringList, faults);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
     QTemporaryDir runtime;
     QProcessEnvironment env = environment(false);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess emulator;
     emulator.setProcessEnvironment(env);
     emulator.start(QStringLiteral(VELIX_EMULATOR),
-                   {"--headless", "--no-pacing", "--log", "--lang", "en", "--wrong-answer", "1"});
+                   QStringList{"--headless", "--no-pacing", "--log", "--lang", "en"} + faults);
     QVERIFY(emulator.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(emulator.canReadLine(), 10000);
     const QByteArray pty = emulator.readLine().trimmed();
     const int fd = ::open(pty.constData(), O_RDWR | O_NOCTTY);
     QVERIFY2(fd >= 0, pty.constData());
-    // Backlight on, an image that is not there, the buffer query (answered wrongly on purpose).
-    const QByteArray bytes = hex("1b424c01") + hex("1b4250320032000200") + hex("1b5246");
     QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
 
-    QStringList lines;
+    QStringList logged;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             while (emulator.canReadLine())
-                lines << QString::fromUtf8(emulator.readLine()).trimmed();
-            return lines.size() >= 3;
+                logged << QString::fromUtf8(emulator.readLine()).trimmed();
+            return logged.size() >= lines.size();
         }(),
         10000);
     ::close(fd);
     emulator.terminate();
     QVERIFY(emulator.waitForFinished());
-    QCOMPARE(lines, (QStringList{"BL Backlight on",
-                                 "BP Show BMP (50,50) number 2, layer 0 → no image 2 (0 images "
-                                 "stored)",
-                                 "RF ask free buffer → fault on purpose: wrong answer ff ef"}));
+    QCOMPARE(logged.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(logged.at(i).startsWith(lines.at(i)), qPrintable(logged.at(i)));
+    const QString said = logged.join(u'\n') + QString::fromUtf8(emulator.readAll()) +
+                         QString::fromUtf8(emulator.readAllStandardError());
+    QVERIFY2(!hasHangul(said), qPrintable(said));
     QCOMPARE(emulator.exitCode(), 0);
 }
 
