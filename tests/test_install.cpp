@@ -3,6 +3,8 @@
 // entry and an icon for the two with windows. The manual pages are checked against the
 // options the programs themselves print, so an option added to a program without a word in
 // its manual fails here.
+#include "HelpOptions.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,22 +73,6 @@ QMap<QString, QString> desktopEntry(const QString& path, QString* error)
         keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
     }
     return keys;
-}
-
-// The option names a program's --help lists: "-h, --help" gives -h and --help. Descriptions
-// that wrap start far to the right, so only lines indented by two blanks name options.
-QStringList helpOptions(const QString& help)
-{
-    static const QRegularExpression optionLine(QStringLiteral("^  (-\\S.*?)(?:\\s{2,}|$)"));
-    QStringList names;
-    for (const QString& line : help.split(u'\n')) {
-        const QRegularExpressionMatch match = optionLine.match(line);
-        if (!match.hasMatch())
-            continue;
-        for (const QString& spelling : match.captured(1).split(QStringLiteral(", ")))
-            names << spelling.section(u' ', 0, 0);
-    }
-    return names;
 }
 
 // A manual page's text as a reader sees it: "\-\-port" is --port, font changes vanish.

@@ -3,6 +3,7 @@
 // the same form by both, with or without a display; a missing display is said after the
 // options are read, in the chosen language; the emulator's help and --log speak English
 // with --lang en.
+#include "HelpOptions.h"
 #include "Hex.h"
 #include "protocol/ProgramStart.h"
 
@@ -59,22 +60,6 @@ QString programPath(const QString& name)
     if (name == u"velix")
         return QStringLiteral(VELIX_CLI);
     return name == u"velix-panel" ? QStringLiteral(VELIX_PANEL) : QStringLiteral(VELIX_EMULATOR);
-}
-
-// The option names a --help lists, from the lines that start with one: "-h, --help" gives
-// -h and --help.
-QStringList helpOptions(const QString& help)
-{
-    static const QRegularExpression optionLine(QStringLiteral("^  (-\\S.*?)(?:\\s{2,}|$)"));
-    QStringList names;
-    for (const QString& line : help.split(u'\n')) {
-        const QRegularExpressionMatch match = optionLine.match(line);
-        if (!match.hasMatch())
-            continue;
-        for (const QString& spelling : match.captured(1).split(QStringLiteral(", ")))
-            names << spelling.section(u' ', 0, 0);
-    }
-    return names;
 }
 
 bool hasHangul(const QString& text)
