@@ -47,6 +47,8 @@ struct Options
     velix::emulator::FaultPlan faults;
 };
 
+constexpr int kMaxBeside = 16384;
+
 // The largest scale up to 2 at which the window fits left of a window of that width centred
 // on the screen; never below 1.
 double scaleBeside(int centredWidth)
@@ -125,15 +127,31 @@ std::optional<Options> readOptions(const QCommandLineParser& parser)
         velix::refuseOption(program, scale.error);
         return std::nullopt;
     }
+    // A width in pixels that some screen could hold.
+    bool besideOk = true;
+    const int beside = parser.isSet(QStringLiteral("beside"))
+                           ? parser.value(QStringLiteral("beside")).toInt(&besideOk)
+                           : 0;
+    if (!besideOk || beside < 0 || beside > kMaxBeside) {
+        velix::refuseOption(program, ui("--beside %1: 0부터 %2까지의 정수(화소)여야 합니다")
+                                         .arg(parser.value(QStringLiteral("beside")))
+                                         .arg(kMaxBeside));
+        return std::nullopt;
+    }
     const auto value = [&parser](const char* name) {
         return parser.value(QString::fromLatin1(name));
     };
     const auto isSet = [&parser](const char* name) {
         return parser.isSet(QString::fromLatin1(name));
     };
-    return Options{
-        value("link"),       isSet("log"),           !isSet("no-pacing"),     value("snapshot"),
-        double(scale.scale), isSet("invert-images"), value("beside").toInt(), *faults};
+    return Options{value("link"),
+                   isSet("log"),
+                   !isSet("no-pacing"),
+                   value("snapshot"),
+                   double(scale.scale),
+                   isSet("invert-images"),
+                   beside,
+                   *faults};
 }
 
 // A runtime folder where no link can be made costs the panel's list this emulator, nothing

@@ -128,6 +128,10 @@ void TestProgramStart::refusedBeforeStart_data()
     QTest::newRow("emulator --lang en --scale 9")
         << "velix-emulator" << QStringList{"--headless", "--lang", "en", "--scale", "9"}
         << QStringLiteral("%1: --scale 9: must be a whole number from 1 to 8\n") + hintEn << true;
+    QTest::newRow("emulator --beside abc")
+        << "velix-emulator" << QStringList{"--headless", "--beside", "abc"}
+        << QStringLiteral("%1: --beside abc: 0부터 16384까지의 정수(화소)여야 합니다\n") + hintKo
+        << true;
     QTest::newRow("emulator --delay-ms -5")
         << "velix-emulator" << QStringList{"--headless", "--delay-ms", "-5"}
         << QStringLiteral("%1: --delay-ms 에는 0~600000 밀리초 을(를) 주십시오.\n") + hintKo

@@ -1859,5 +1859,9 @@
         <source></source>
         <translation>The other commands: velix --help.</translation>
     </message>
+    <message id="--beside %1: 0부터 %2까지의 정수(화소)여야 합니다">
+        <source></source>
+        <translation>--beside %1: must be a whole number of pixels from 0 to %2</translation>
+    </message>
 </context>
 </TS>
