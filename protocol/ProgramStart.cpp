@@ -83,6 +83,13 @@ QString asTyped(const QString& name, const QStringList& arguments)
     return shortForm;
 }
 
+void printHelp(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 ProgramStart::ProgramStart(const QString& name, AddOptions programOptions, int argc, char* argv[],
@@ -120,7 +127,17 @@ bool ProgramStart::hasDisplay() const
 
 void ProgramStart::addOptions(QCommandLineParser& parser) const
 {
-    parser.addHelpOption();
+    if (m_windowOptions == WindowOptions::TakenByQt) {
+        parser.addHelpOption();
+    } else {
+        // Qt's own --help-all promises Qt's options, which a program without a window has none
+        // of.
+        parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                            ui("도움말을 보이고 끝냅니다.")));
+        parser.addOption(
+            QCommandLineOption(QStringLiteral("help-all"),
+                               ui("--help 와 같습니다 (창이 없어 Qt의 창 옵션이 없습니다).")));
+    }
     parser.addVersionOption();
     m_addOptions(parser);
     parser.addOption(QCommandLineOption(kLang,
@@ -158,6 +175,10 @@ std::optional<int> ProgramStart::finish(QCommandLineParser& parser, bool needsDi
         printHelpAll();
         return 0;
     }
+    if (parser.isSet(QStringLiteral("help")) && m_windowOptions == WindowOptions::None) {
+        printHelp(parser.helpText());
+        return 0;
+    }
     // Help in the parser's usual form; it ends the program.
     parser.process(m_arguments);
     if (needsDisplay && !hasDisplay()) {
@@ -189,9 +210,7 @@ void ProgramStart::printHelpAll() const
             all.addOption(QCommandLineOption(QString::fromLatin1(option.name), ui(option.what),
                                              QString::fromLatin1(option.value)));
     }
-    const QByteArray text = all.helpText().toUtf8();
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fflush(stdout);
+    printHelp(all.helpText());
 }
 
 int refuseOption(const QString& program, const QString& what)

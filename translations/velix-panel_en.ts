@@ -1863,5 +1863,13 @@
         <source></source>
         <translation>--beside %1: must be a whole number of pixels from 0 to %2</translation>
     </message>
+    <message id="도움말을 보이고 끝냅니다.">
+        <source></source>
+        <translation>Displays this help and exits.</translation>
+    </message>
+    <message id="--help 와 같습니다 (창이 없어 Qt의 창 옵션이 없습니다).">
+        <source></source>
+        <translation>The same as --help (no window, so none of Qt&apos;s window options).</translation>
+    </message>
 </context>
 </TS>
