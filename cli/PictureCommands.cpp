@@ -3,11 +3,11 @@
 
 #include "bitmap/FolderDownload.h"
 #include "bitmap/Picture.h"
+#include "bitmap/PicturePreparation.h"
 #include "protocol/ProgramStart.h"
 #include "protocol/UiText.h"
 
 #include <QCommandLineParser>
-#include <QImageReader>
 #include <QRegularExpression>
 
 namespace velix::cli {
@@ -17,24 +17,6 @@ namespace {
 int refuse(const QString& what)
 {
     return refuseOption(QStringLiteral("velix"), what);
-}
-
-// A photo many times the screen's size is decoded at twice the picture's size at most: a
-// JPEG then skips most of its work, and the smooth scaling to the picture still has every
-// dot's worth of detail. The size the reader reports is the stored one, before a rotation the
-// file asks for.
-void readSmall(QImageReader& reader, QSize box)
-{
-    QSize stored = reader.size();
-    if (!stored.isValid())
-        return;
-    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    const QSize shown = turned ? stored.transposed() : stored;
-    const QSize enough = bitmap::pictureSize(shown, box, true) * 2;
-    if (shown.width() <= enough.width() || shown.height() <= enough.height())
-        return;
-    const QSize scaled = shown.scaled(enough, Qt::KeepAspectRatioByExpanding);
-    reader.setScaledSize(turned ? scaled.transposed() : scaled);
 }
 
 } // namespace
@@ -95,18 +77,14 @@ int pictureCommand(const QCommandLineParser& parser, const QStringList& files)
         dots.method = bitmap::DotOptions::Method::Dither;
     dots.invert = parser.isSet(QStringLiteral("invert"));
 
-    QImageReader reader(files.at(0));
-    reader.setAutoTransform(true);
-    readSmall(reader, *box);
-    const QImage source = reader.read();
-    if (source.isNull()) {
-        printLine(stderr, QStringLiteral("velix: %1: %2").arg(files.at(0), reader.errorString()));
+    bitmap::PicturePreparation preparation(bitmap::readPictureSource(files.at(0)));
+    if (!preparation.source().ok()) {
+        printLine(stderr,
+                  QStringLiteral("velix: %1: %2").arg(files.at(0), preparation.source().error));
         return 1;
     }
-    const QSize size = bitmap::pictureSize(source.size(), *box, true);
-    const QImage picture = bitmap::pictureDots(bitmap::greyPicture(source, size), dots);
-    if (const std::optional<QString> problem =
-            bitmap::writePicture(files.at(1), bitmap::paintBmp(picture))) {
+    const QByteArray bmp = preparation.bmp(preparation.fitted(*box), dots);
+    if (const std::optional<QString> problem = bitmap::writePicture(files.at(1), bmp)) {
         printLine(stderr, QStringLiteral("velix: ") + *problem);
         return 1;
     }

@@ -11,6 +11,8 @@
 #include "cli/Send.h"
 #include "protocol/BaudRates.h"
 #include "protocol/ProgramStart.h"
+#include "protocol/QtMessages.h"
+#include "protocol/ScaleOption.h"
 #include "protocol/UiText.h"
 
 #include <QBuffer>
@@ -35,7 +37,6 @@ const QString kSend = QStringLiteral("send");
 const QString kRender = QStringLiteral("render");
 const QString kPicture = QStringLiteral("picture");
 const QString kConvert = QStringLiteral("convert");
-constexpr int kMaxScale = 8;
 
 void addSendOptions(QCommandLineParser& parser)
 {
@@ -72,27 +73,47 @@ void addRenderOptions(QCommandLineParser& parser)
                                  QStringLiteral("FILE..."));
 }
 
-// Each command's own options, so that an option of the other one is refused as unknown.
-void addOptions(QCommandLineParser& parser, const QString& command)
+struct Command
 {
-    parser.setApplicationDescription(
-        ui("VELIX 모듈의 명령 스크립트(.velix)를 포트로 보내거나(send) 모듈 모형으로 "
-           "그려 PNG로 씁니다(render). 그림을 1비트 BMP로 만들고(picture) 폴더의 이미지 "
-           "파일을 씁니다(convert).") +
-        QStringLiteral("\n\n  velix send [--port PATH] [--baud RATE] [--dry-run] [-e LINE]... "
-                       "[FILE|-]...\n  velix render [-o OUT.png] [--scale N] FILE..."
-                       "\n  velix picture IN OUT.bmp [--size WxH] [--threshold N | --dither] "
-                       "[--invert]\n  velix convert FOLDER"));
-    parser.addPositionalArgument(QStringLiteral("command"),
+    const QString& name;
+    const char* summary; // one line, marked for translation
+    void (*addOptions)(QCommandLineParser&);
+};
+
+const Command kCommands[] = {
+    {kSend, QT_TRID_NOOP("명령 스크립트(.velix)를 포트로 모듈에 보냅니다."), addSendOptions},
+    {kRender, QT_TRID_NOOP("명령 스크립트를 모듈 모형으로 그려 PNG로 씁니다."), addRenderOptions},
+    {kPicture, QT_TRID_NOOP("그림을 모듈이 보이는 1비트 BMP로 만듭니다."),
+     velix::cli::addPictureOptions},
+    {kConvert, QT_TRID_NOOP("폴더의 BMP 파일로 이미지 파일 BmpImage.Rom을 씁니다."),
+     velix::cli::addConvertOptions},
+};
+
+// The overview that velix --help gives: each command in a line.
+QString overview()
+{
+    QString text = ui("VELIX 그래픽 LCD 모듈의 명령 줄 도구.") + u'\n' + u'\n' + ui("명령:");
+    for (const Command& command : kCommands)
+        text += QStringLiteral("\n  %1  %2").arg(command.name, -8).arg(ui(command.summary));
+    return text + u'\n' + u'\n' + ui("명령마다의 옵션은 velix COMMAND --help 로 볼 수 있습니다.");
+}
+
+// Each command's own options and help, so that an option of another one is refused as
+// unknown and its --help shows only its own; without a command, the overview.
+void addOptions(QCommandLineParser& parser, const QString& name)
+{
+    for (const Command& command : kCommands) {
+        if (command.name != name)
+            continue;
+        parser.setApplicationDescription(ui(command.summary));
+        parser.addPositionalArgument(
+            command.name, ui("다른 명령은 velix --help 로 볼 수 있습니다."), command.name);
+        command.addOptions(parser);
+        return;
+    }
+    parser.setApplicationDescription(overview());
+    parser.addPositionalArgument(QStringLiteral("COMMAND"),
                                  QStringLiteral("send | render | picture | convert"));
-    if (command == kSend)
-        addSendOptions(parser);
-    else if (command == kRender)
-        addRenderOptions(parser);
-    else if (command == kPicture)
-        velix::cli::addPictureOptions(parser);
-    else if (command == kConvert)
-        velix::cli::addConvertOptions(parser);
 }
 
 // A wrong value is a wrong option: said in the form of the system's tools, exit status 2.
@@ -167,12 +188,10 @@ QString savePng(const QImage& image, const QString& output)
 
 int render(const QCommandLineParser& parser, const std::vector<velix::cli::ScriptSource>& sources)
 {
-    bool ok = false;
-    const int scale = parser.value(QStringLiteral("scale")).toInt(&ok);
-    if (!ok || scale < 1 || scale > kMaxScale)
-        return refuse(ui("--scale %1: 1부터 %2까지의 정수여야 합니다")
-                          .arg(parser.value(QStringLiteral("scale")))
-                          .arg(kMaxScale));
+    const velix::ScaleValue scaleValue = velix::readScale(parser.value(QStringLiteral("scale")));
+    if (!scaleValue.ok())
+        return refuse(scaleValue.error);
+    const int scale = scaleValue.scale;
     if (sources.empty())
         return refuse(ui("그릴 스크립트 파일을 적으십시오"));
     const QString output = parser.isSet(QStringLiteral("o")) ? parser.value(QStringLiteral("o"))
@@ -209,13 +228,15 @@ int main(int argc, char* argv[])
 {
     // A reader of the answers that goes away ends nothing but the output.
     std::signal(SIGPIPE, SIG_IGN);
+    velix::passOnlyQtErrors();
     QStringList raw;
     for (int i = 0; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);
     const QString command = velix::cli::commandOf(raw);
     const velix::ProgramStart start(
         QStringLiteral("velix"),
-        [command](QCommandLineParser& parser) { addOptions(parser, command); }, argc, argv);
+        [command](QCommandLineParser& parser) { addOptions(parser, command); }, argc, argv,
+        velix::ProgramStart::WindowOptions::None);
     // render draws text with the system's fonts, which needs a GUI application, never a
     // display.
     std::unique_ptr<QCoreApplication> app;
@@ -240,7 +261,6 @@ int main(int argc, char* argv[])
         return velix::cli::convertCommand(files);
     if (command != kSend && command != kRender)
         return refuse(QStringLiteral("unknown command '%1'").arg(command));
-    const QStringList arguments = velix::ProgramStart::withoutQtOptions(raw);
-    auto sources = velix::cli::sourcesOf(arguments, parser);
+    auto sources = velix::cli::sourcesOf(raw, parser);
     return command == kSend ? send(parser, std::move(sources)) : render(parser, sources);
 }

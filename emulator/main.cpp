@@ -11,6 +11,8 @@
 #include "protocol/ItemLog.h"
 #include "protocol/ProcessSignals.h"
 #include "protocol/ProgramStart.h"
+#include "protocol/QtMessages.h"
+#include "protocol/ScaleOption.h"
 #include "protocol/UiText.h"
 
 #include <QApplication>
@@ -44,6 +46,8 @@ struct Options
     int beside = 0;
     velix::emulator::FaultPlan faults;
 };
+
+constexpr int kMaxBeside = 16384;
 
 // The largest scale up to 2 at which the window fits left of a window of that width centred
 // on the screen; never below 1.
@@ -104,15 +108,34 @@ void addOptions(QCommandLineParser& parser)
     parser.addOptions(velix::emulator::FaultOptions().options());
 }
 
-// The options as read by the parser; nothing, with the reason said, when a fault's value is
-// out of its range.
+// The options as read by the parser; nothing, with the reason said as for any wrong option,
+// when a value is out of its range.
 std::optional<Options> readOptions(const QCommandLineParser& parser)
 {
+    const QString program = QStringLiteral("velix-emulator");
     QString error;
     const std::optional<velix::emulator::FaultPlan> faults =
         velix::emulator::FaultOptions().read(parser, &error);
     if (!faults) {
-        printLine(stderr, QStringLiteral("velix-emulator: ") + error);
+        velix::refuseOption(program, error);
+        return std::nullopt;
+    }
+    const velix::ScaleValue scale = parser.isSet(QStringLiteral("scale"))
+                                        ? velix::readScale(parser.value(QStringLiteral("scale")))
+                                        : velix::ScaleValue{};
+    if (!scale.ok()) {
+        velix::refuseOption(program, scale.error);
+        return std::nullopt;
+    }
+    // A width in pixels that some screen could hold.
+    bool besideOk = true;
+    const int beside = parser.isSet(QStringLiteral("beside"))
+                           ? parser.value(QStringLiteral("beside")).toInt(&besideOk)
+                           : 0;
+    if (!besideOk || beside < 0 || beside > kMaxBeside) {
+        velix::refuseOption(program, ui("--beside %1: 0부터 %2까지의 정수(화소)여야 합니다")
+                                         .arg(parser.value(QStringLiteral("beside")))
+                                         .arg(kMaxBeside));
         return std::nullopt;
     }
     const auto value = [&parser](const char* name) {
@@ -125,9 +148,9 @@ std::optional<Options> readOptions(const QCommandLineParser& parser)
                    isSet("log"),
                    !isSet("no-pacing"),
                    value("snapshot"),
-                   isSet("scale") ? std::clamp(value("scale").toDouble(), 1.0, 8.0) : 0.0,
+                   double(scale.scale),
                    isSet("invert-images"),
-                   value("beside").toInt(),
+                   beside,
                    *faults};
 }
 
@@ -174,6 +197,8 @@ int main(int argc, char* argv[])
     if (start.printsOnly()) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else if (headless) {
+        // Without a window it is a command-line program, which prints only its own words.
+        velix::passOnlyQtErrors();
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else if (start.hasDisplay()) {

@@ -220,30 +220,30 @@ bool PictureDialog::setSource(const QString& path)
         setMessage(ui("그림 파일이 아닙니다: %1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull()) {
+    bitmap::PictureSource source = bitmap::readPictureSource(path);
+    if (!source.ok()) {
         setMessage(ui("그림을 읽을 수 없습니다: %1").arg(QDir::toNativeSeparators(path)) + u'\n' +
-                   reader.errorString());
+                   source.error);
         return false;
     }
-    m_source = std::move(image);
-    m_grey = QImage(); // scaled from the previous source, even when the size stays
+    // Scaled from the previous source, even when the size stays: a new preparation.
+    m_preparation = bitmap::PicturePreparation(std::move(source));
+    m_bytes.clear();
+    const QImage& image = m_preparation.source().image;
+    const QSize full = m_preparation.source().fullSize;
     m_txtSource->setText(QDir::toNativeSeparators(path));
-    m_lblSourceSize->setText(ui("%1 x %2 점").arg(m_source.width()).arg(m_source.height()));
+    m_lblSourceSize->setText(ui("%1 x %2 점").arg(full.width()).arg(full.height()));
     m_txtName->setText(QFileInfo(path).completeBaseName() + QStringLiteral(".bmp"));
     // The source as it is when it fits beside the preview, reduced when it does not.
-    const bool large = m_source.width() > kScreenWidth || m_source.height() > kScreenHeight;
+    const bool large = image.width() > kScreenWidth || image.height() > kScreenHeight;
     m_picSource->setPixmap(
-        QPixmap::fromImage(large ? m_source.scaled(kScreenWidth, kScreenHeight, Qt::KeepAspectRatio,
-                                                   Qt::SmoothTransformation)
-                                 : m_source));
+        QPixmap::fromImage(large ? image.scaled(kScreenWidth, kScreenHeight, Qt::KeepAspectRatio,
+                                                Qt::SmoothTransformation)
+                                 : image));
     m_cmdSave->setEnabled(true);
     setMessage(QString());
     // A picture that fits the screen keeps its size; a larger one is fitted to the screen.
-    const QSize box = m_source.size().boundedTo(QSize(kScreenWidth, kScreenHeight));
-    setPictureSize(bitmap::pictureSize(m_source.size(), box, true));
+    setPictureSize(m_preparation.fitted(full.boundedTo(QSize(kScreenWidth, kScreenHeight))));
     return true;
 }
 
@@ -251,7 +251,7 @@ bool PictureDialog::setSource(const QString& path)
 void PictureDialog::onWidthEdited(int width)
 {
     if (m_chkFit->isChecked())
-        setPictureSize(bitmap::pictureSize(m_source.size(), {width, kScreenHeight}, true));
+        setPictureSize(m_preparation.fitted({width, kScreenHeight}));
     else
         setPictureSize({width, m_spnHeight->value()});
 }
@@ -259,13 +259,12 @@ void PictureDialog::onWidthEdited(int width)
 void PictureDialog::onHeightEdited(int height)
 {
     if (m_chkFit->isChecked())
-        setPictureSize(bitmap::pictureSize(m_source.size(), {kScreenWidth, height}, true));
+        setPictureSize(m_preparation.fitted({kScreenWidth, height}));
     else
         setPictureSize({m_spnWidth->value(), height});
 }
 
-// The only place the source is scaled: the dots are made again from this grey picture as
-// often as their options change.
+// The size and the dots as the spin boxes and the options hold them now.
 void PictureDialog::setPictureSize(QSize size)
 {
     {
@@ -273,26 +272,20 @@ void PictureDialog::setPictureSize(QSize size)
         m_spnWidth->setValue(size.width());
         m_spnHeight->setValue(size.height());
     }
-    if (m_source.isNull())
-        return;
-    size = QSize(m_spnWidth->value(), m_spnHeight->value());
-    if (m_grey.size() == size)
-        return;
-    m_grey = bitmap::greyPicture(m_source, size);
-    ++m_scalings;
     remakeDots();
 }
 
+// The same preparation as velix picture's: scaled again only when the size changed.
 void PictureDialog::remakeDots()
 {
-    if (m_grey.isNull())
+    if (!m_preparation.source().ok())
         return;
     bitmap::DotOptions options;
     options.method = m_optDither->isChecked() ? bitmap::DotOptions::Method::Dither
                                               : bitmap::DotOptions::Method::Threshold;
     options.threshold = m_sldThreshold->value();
     options.invert = m_chkInvert->isChecked();
-    m_bytes = bitmap::paintBmp(bitmap::pictureDots(m_grey, options));
+    m_bytes = m_preparation.bmp({m_spnWidth->value(), m_spnHeight->value()}, options);
     // Drawn from the bytes that would be saved, as the module draws them.
     m_picPreview->setPixmap(QPixmap::fromImage(module::previewBmp(m_bytes)));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "bitmap/Picture.h"
+#include "bitmap/PicturePreparation.h"
 
 #include <QDialog>
 #include <QImage>
@@ -35,7 +35,7 @@ public:
     // The bytes "저장" writes now: a one-bit BMP as Paint writes it.
     QByteArray pictureBytes() const { return m_bytes; }
     // How many times the source was scaled; a change of the dots alone does not scale again.
-    int scalings() const { return m_scalings; }
+    int scalings() const { return m_preparation.scalings(); }
 
 signals:
     // A picture was written to this path.
@@ -56,10 +56,8 @@ private:
     void setMessage(const QString& text);
 
     QString m_folder;
-    QImage m_source;
-    QImage m_grey;
+    bitmap::PicturePreparation m_preparation;
     QByteArray m_bytes;
-    int m_scalings = 0;
     std::function<QString()> m_chooseSource;
 
     QLineEdit* m_txtSource = nullptr;

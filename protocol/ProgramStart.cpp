@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <utility>
 
 namespace velix {
@@ -18,20 +19,31 @@ const QString kLang = QStringLiteral("lang");
 struct QtOption
 {
     const char* name;
-    bool takesValue;
+    const char* value; // its value's name in the help; null when it takes none
+    const char* what;  // marked for translation
+    bool takesValue() const { return value != nullptr; }
 };
 
 // What QGuiApplication and QApplication read from the command line (with one dash or two).
 constexpr QtOption kQtOptions[] = {
-    {"platform", true},        {"platformpluginpath", true},
-    {"platformtheme", true},   {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},
-    {"qwindowtitle", true},    {"session", true},
-    {"style", true},           {"stylesheet", true},
-    {"display", true},         {"geometry", true},
-    {"reverse", false},        {"widgetcount", false},
-    {"nograb", false},         {"dograb", false},
-    {"sync", false},
+    {"platform", "NAME[:OPTIONS]",
+     QT_TRID_NOOP("Qt: 창 시스템 플러그인 (xcb, wayland, offscreen 등).")},
+    {"platformpluginpath", "PATH", QT_TRID_NOOP("Qt: 창 시스템 플러그인을 찾을 폴더.")},
+    {"platformtheme", "THEME", QT_TRID_NOOP("Qt: 데스크톱 테마.")},
+    {"plugin", "PLUGIN", QT_TRID_NOOP("Qt: 더 읽어 들일 입력 장치 플러그인.")},
+    {"qwindowgeometry", "WxH+X+Y", QT_TRID_NOOP("Qt: 첫 창의 크기와 위치.")},
+    {"qwindowicon", "ICON", QT_TRID_NOOP("Qt: 창의 아이콘.")},
+    {"qwindowtitle", "TITLE", QT_TRID_NOOP("Qt: 첫 창의 제목.")},
+    {"session", "ID", QT_TRID_NOOP("Qt: 세션 관리자가 되살리는 세션.")},
+    {"style", "STYLE", QT_TRID_NOOP("Qt: 위젯 스타일 (Fusion 등).")},
+    {"stylesheet", "FILE", QT_TRID_NOOP("Qt: 위젯에 입힐 스타일 시트 파일.")},
+    {"display", "DISPLAY", QT_TRID_NOOP("Qt (xcb): 창을 열 X 디스플레이.")},
+    {"geometry", "WxH+X+Y", QT_TRID_NOOP("Qt (xcb): --qwindowgeometry 와 같습니다.")},
+    {"reverse", nullptr, QT_TRID_NOOP("Qt: 오른쪽에서 왼쪽으로 배치합니다.")},
+    {"widgetcount", nullptr, QT_TRID_NOOP("Qt: 끝날 때 남은 위젯의 수를 씁니다 (디버깅).")},
+    {"nograb", nullptr, QT_TRID_NOOP("Qt (xcb): 마우스와 키보드를 붙잡지 않습니다 (디버깅).")},
+    {"dograb", nullptr, QT_TRID_NOOP("Qt (xcb): 디버거 아래에서도 붙잡습니다 (디버깅).")},
+    {"sync", nullptr, QT_TRID_NOOP("Qt (xcb): X 서버와 동기로 주고받습니다 (디버깅).")},
 };
 
 const QtOption* qtOption(const QString& argument)
@@ -54,25 +66,41 @@ QStringList argumentsOf(int argc, char* argv[])
     return arguments;
 }
 
-// An unknown option as it was typed: "--x" for the parser's "x" when given so.
+// An unknown option as it was typed: "--x" for the parser's "x" when given so, and "-style"
+// for the parser's "s" (it reads one dash as letters run together).
 QString asTyped(const QString& name, const QStringList& arguments)
 {
     const QString longForm = QStringLiteral("--") + name;
+    const QString shortForm = u'-' + name;
     for (const QString& argument : arguments) {
         if (argument == longForm || argument.startsWith(longForm + u'='))
             return longForm;
     }
-    return u'-' + name;
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(shortForm) && !argument.startsWith(QLatin1String("--")))
+            return argument.section(u'=', 0, 0);
+    }
+    return shortForm;
+}
+
+void printHelp(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
 }
 
 } // namespace
 
-ProgramStart::ProgramStart(const QString& name, AddOptions programOptions, int argc, char* argv[])
-    : m_name(name), m_addOptions(std::move(programOptions)),
-      m_arguments(withoutQtOptions(argumentsOf(argc, argv))),
+ProgramStart::ProgramStart(const QString& name, AddOptions programOptions, int argc, char* argv[],
+                           WindowOptions windowOptions)
+    : m_name(name), m_addOptions(std::move(programOptions)), m_windowOptions(windowOptions),
+      m_arguments(windowOptions == WindowOptions::TakenByQt
+                      ? withoutQtOptions(argumentsOf(argc, argv))
+                      : argumentsOf(argc, argv)),
       m_early(std::make_unique<QCommandLineParser>())
 {
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && windowOptions == WindowOptions::TakenByQt; ++i) {
         const QtOption* option = qtOption(QString::fromLocal8Bit(argv[i]));
         if (option && QLatin1String(option->name) == QLatin1String("platform"))
             m_platformGiven = true;
@@ -99,7 +127,17 @@ bool ProgramStart::hasDisplay() const
 
 void ProgramStart::addOptions(QCommandLineParser& parser) const
 {
-    parser.addHelpOption();
+    if (m_windowOptions == WindowOptions::TakenByQt) {
+        parser.addHelpOption();
+    } else {
+        // Qt's own --help-all promises Qt's options, which a program without a window has none
+        // of.
+        parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                            ui("도움말을 보이고 끝냅니다.")));
+        parser.addOption(
+            QCommandLineOption(QStringLiteral("help-all"),
+                               ui("--help 와 같습니다 (창이 없어 Qt의 창 옵션이 없습니다).")));
+    }
     parser.addVersionOption();
     m_addOptions(parser);
     parser.addOption(QCommandLineOption(kLang,
@@ -131,8 +169,17 @@ std::optional<int> ProgramStart::finish(QCommandLineParser& parser, bool needsDi
         printLine(stdout, QStringLiteral("License: MIT"));
         return 0;
     }
-    // Help and version (help-all with Qt's own options) in the parser's usual form; it ends
-    // the program for them.
+    // Qt's own --help-all lists Qt's window options only where a window system was started,
+    // which help must not need.
+    if (parser.isSet(QStringLiteral("help-all")) && !parser.isSet(QStringLiteral("help"))) {
+        printHelpAll();
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("help")) && m_windowOptions == WindowOptions::None) {
+        printHelp(parser.helpText());
+        return 0;
+    }
+    // Help in the parser's usual form; it ends the program.
     parser.process(m_arguments);
     if (needsDisplay && !hasDisplay()) {
         printLine(stderr, ui("%1: 화면을 찾을 수 없습니다. %2").arg(m_name, ui(advice)));
@@ -152,6 +199,20 @@ int ProgramStart::refuse(const QCommandLineParser& parser) const
                                           .arg(asTyped(unknown.constFirst(), m_arguments)));
 }
 
+// The help with Qt's window options after the program's own, in the same columns; a program
+// without a window has none, and its --help-all is its --help.
+void ProgramStart::printHelpAll() const
+{
+    QCommandLineParser all;
+    addOptions(all);
+    for (const QtOption& option : kQtOptions) {
+        if (m_windowOptions == WindowOptions::TakenByQt)
+            all.addOption(QCommandLineOption(QString::fromLatin1(option.name), ui(option.what),
+                                             QString::fromLatin1(option.value)));
+    }
+    printHelp(all.helpText());
+}
+
 int refuseOption(const QString& program, const QString& what)
 {
     printLine(stderr, program + QStringLiteral(": ") + what);
@@ -165,9 +226,9 @@ QStringList ProgramStart::withoutQtOptions(const QStringList& arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         // Qt leaves an option that lacks its value where it is, and so do we.
         const QtOption* option = i > 0 ? qtOption(arguments.at(i)) : nullptr;
-        if (!option || (option->takesValue && i + 1 == arguments.size()))
+        if (!option || (option->takesValue() && i + 1 == arguments.size()))
             kept << arguments.at(i);
-        else if (option->takesValue)
+        else if (option->takesValue())
             ++i;
     }
     return kept;

@@ -28,7 +28,12 @@ public:
     // version and --lang are added for every program.
     using AddOptions = std::function<void(QCommandLineParser&)>;
 
-    ProgramStart(const QString& name, AddOptions programOptions, int argc, char* argv[]);
+    // A program with a window leaves Qt's own window options (-platform, -style …) to Qt and
+    // lists them under --help-all; one without refuses them as any unknown option.
+    enum class WindowOptions { TakenByQt, None };
+
+    ProgramStart(const QString& name, AddOptions programOptions, int argc, char* argv[],
+                 WindowOptions windowOptions = WindowOptions::TakenByQt);
     ~ProgramStart();
 
     // The program is only going to print and end: help, version, a wrong option or language.
@@ -55,9 +60,11 @@ public:
 private:
     void addOptions(QCommandLineParser& parser) const;
     int refuse(const QCommandLineParser& parser) const;
+    void printHelpAll() const;
 
     QString m_name;
     AddOptions m_addOptions;
+    WindowOptions m_windowOptions;
     QStringList m_arguments; // without Qt's own options
     bool m_platformGiven = false;
     std::unique_ptr<QCommandLineParser> m_early;

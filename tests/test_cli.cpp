@@ -77,6 +77,8 @@ private slots:
     void dryRun();
     void interruptStopsBetweenItems();
     void renderMatchesEmulator();
+    void onlyItsOwnWords_data();
+    void onlyItsOwnWords();
     void pictureThenConvert();
     void pictureAndConvertRefusals_data();
     void pictureAndConvertRefusals();
@@ -273,6 +275,41 @@ void TestCli::renderMatchesEmulator()
         QImage(folder.path(QStringLiteral("big.png"))).convertToFormat(emulator.format());
     QCOMPARE(scaled.size(), QSize(960, 720));
     QCOMPARE(scaled, emulator.scaled(960, 720));
+}
+
+void TestCli::onlyItsOwnWords_data()
+{
+    QTest::addColumn<QString>("runtime"); // XDG_RUNTIME_DIR: unset, or a folder of that mode
+    QTest::newRow("no runtime folder") << QString();
+    QTest::newRow("a runtime folder others can write") << QStringLiteral("0777");
+}
+
+// What Qt would like of the system (a runtime folder, its mode) is no business of a user of
+// velix: render, which makes a GUI application, prints nothing but its own words.
+void TestCli::onlyItsOwnWords()
+{
+    QFETCH(QString, runtime);
+    Folder folder;
+    QVERIFY(folder.write(QStringLiteral("a.velix"), "CL 0\nPR \"Hello\"\n"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty()) {
+        const QString path = folder.path(QStringLiteral("run"));
+        QVERIFY(QDir().mkpath(path));
+        QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path);
+    }
+    const Run drawn =
+        runVelix({QStringLiteral("render"), QStringLiteral("a.velix")}, folder.dir.path(), {}, env);
+    QCOMPARE(drawn.err, QString());
+    QCOMPARE(drawn.exitCode, 0);
+    QVERIFY(QFileInfo::exists(folder.path(QStringLiteral("a.png"))));
+    // Its own words still come: a script error.
+    const Run wrong = runVelix({QStringLiteral("render"), QStringLiteral("-o"),
+                                QStringLiteral("b.png"), QStringLiteral("-")},
+                               folder.dir.path(), "XX 1\n", env);
+    QCOMPARE(wrong.exitCode, 2);
+    QVERIFY2(wrong.err.startsWith(QStringLiteral("-:1: ")), qPrintable(wrong.err));
 }
 
 // A PNG logo, 200 x 100 with a black bar across its top half, becomes a 128 x 64 one-bit BMP

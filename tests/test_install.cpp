@@ -3,6 +3,8 @@
 // entry and an icon for the two with windows. The manual pages are checked against the
 // options the programs themselves print, so an option added to a program without a word in
 // its manual fails here.
+#include "HelpOptions.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,22 +73,6 @@ QMap<QString, QString> desktopEntry(const QString& path, QString* error)
         keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
     }
     return keys;
-}
-
-// The option names a program's --help lists: "-h, --help" gives -h and --help. Descriptions
-// that wrap start far to the right, so only lines indented by two blanks name options.
-QStringList helpOptions(const QString& help)
-{
-    static const QRegularExpression optionLine(QStringLiteral("^  (-\\S.*?)(?:\\s{2,}|$)"));
-    QStringList names;
-    for (const QString& line : help.split(u'\n')) {
-        const QRegularExpressionMatch match = optionLine.match(line);
-        if (!match.hasMatch())
-            continue;
-        for (const QString& spelling : match.captured(1).split(QStringLiteral(", ")))
-            names << spelling.section(u' ', 0, 0);
-    }
-    return names;
 }
 
 // A manual page's text as a reader sees it: "\-\-port" is --port, font changes vanish.
@@ -219,8 +205,17 @@ void TestInstall::desktopEntry()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     QCOMPARE(keys.value(QStringLiteral("Type")), QStringLiteral("Application"));
-    QCOMPARE(keys.value(QStringLiteral("Name")), name);
-    QCOMPARE(keys.value(QStringLiteral("Name[en]")), englishName);
+    // The untranslated keys are what every desktop without a translation shows (a French
+    // one too): English, with the Korean under [ko].
+    QCOMPARE(keys.value(QStringLiteral("Name")), englishName);
+    QCOMPARE(keys.value(QStringLiteral("Name[ko]")), name);
+    static const QRegularExpression hangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}]"));
+    for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        const QString untranslated = keys.value(QLatin1String(key));
+        const QString korean = keys.value(QLatin1String(key) + QStringLiteral("[ko]"));
+        QVERIFY2(!untranslated.isEmpty() && !untranslated.contains(hangul), key);
+        QVERIFY2(korean.contains(hangul), key);
+    }
     QCOMPARE(keys.value(QStringLiteral("Terminal")), QStringLiteral("false"));
     QVERIFY(keys.value(QStringLiteral("Categories")).split(u';').contains(u"Development"));
     QVERIFY(keys.value(QStringLiteral("Categories")).endsWith(u';'));
@@ -274,7 +269,8 @@ void TestInstall::manPage_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QList<QStringList>>("helps");
-    const QList<QStringList> help{{QStringLiteral("--help")}};
+    // --help-all adds Qt's window options, which the page lists too.
+    const QList<QStringList> help{{QStringLiteral("--help")}, {QStringLiteral("--help-all")}};
     QTest::newRow("panel") << QStringLiteral("velix-panel") << help;
     QTest::newRow("emulator") << QStringLiteral("velix-emulator") << help;
     // Each command of velix has options of its own.

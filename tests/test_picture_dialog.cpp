@@ -18,8 +18,10 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -77,6 +79,23 @@ void answerNextQuestion(QMessageBox::StandardButton answer)
     poll->start(10);
 }
 
+// A photo-like JPEG, several times the screen in both sides: soft gradients with grain, so
+// that every step of the preparation (decoding, scaling, grey, dots) shows in the dots.
+QString writePhoto(const QTemporaryDir& dir)
+{
+    QImage photo(1500, 1000, QImage::Format_RGB32);
+    QRandomGenerator grain(23);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) {
+            const int noise = int(grain.bounded(40));
+            photo.setPixel(x, y,
+                           qRgb((x * 255 / photo.width() + noise) % 256, y * 255 / photo.height(),
+                                ((x + 2 * y) / 9 + noise) % 256));
+        }
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    return photo.save(path, "JPEG", 90) ? path : QString();
+}
+
 QByteArray whiteFirst(QByteArray file)
 {
     file.replace(54, 8, hex("ffffff0000000000"));
@@ -97,6 +116,8 @@ private slots:
     void overwriteAsks();
     void unreadableSource();
     void secondSourceOfTheSameSize();
+    void sameBytesAsVelixPicture_data();
+    void sameBytesAsVelixPicture();
     void dropOpensDialogs();
     void listMarksPictures_data();
     void listMarksPictures();
@@ -351,6 +372,53 @@ void TestPictureDialog::totalIsTheConverters()
                             QStringLiteral(" / 102,400")),
              qPrintable(shown));
     QCOMPARE(shown.contains(QStringLiteral("(모듈에 들어가지 않음)")), conversion.total > 102400);
+}
+
+void TestPictureDialog::sameBytesAsVelixPicture_data()
+{
+    QTest::addColumn<QStringList>("options"); // of velix picture
+    QTest::addColumn<int>("threshold");       // the dialog's settings for the same
+    QTest::addColumn<bool>("dither");
+    QTest::addColumn<bool>("invert");
+    QTest::addColumn<int>("height"); // 0: the size the dialog starts with
+    QTest::newRow("defaults") << QStringList{} << 128 << false << false << 0;
+    QTest::newRow("threshold 90") << QStringList{"--threshold", "90"} << 90 << false << false << 0;
+    QTest::newRow("dither") << QStringList{"--dither"} << 128 << true << false << 0;
+    QTest::newRow("dither, invert")
+        << QStringList{"--dither", "--invert"} << 128 << true << true << 0;
+    QTest::newRow("150 x 100, threshold 170")
+        << QStringList{"--size", "200x100", "--threshold", "170"} << 170 << false << false << 100;
+}
+
+// The dialog and velix picture with the same settings save the same bytes.
+void TestPictureDialog::sameBytesAsVelixPicture()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, threshold);
+    QFETCH(bool, dither);
+    QFETCH(bool, invert);
+    QFETCH(int, height);
+    QTemporaryDir dir;
+    const QString photo = writePhoto(dir);
+    QVERIFY(!photo.isEmpty());
+    const QString out = dir.filePath(QStringLiteral("velix.bmp"));
+    QProcess velix;
+    velix.start(QStringLiteral(VELIX_CLI), QStringList{"picture", photo, out} + options);
+    QVERIFY(velix.waitForFinished(60'000));
+    QVERIFY2(velix.exitCode() == 0, velix.readAllStandardError().constData());
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+
+    PictureDialog dialog(dir.path());
+    QVERIFY(dialog.setSource(photo));
+    if (height > 0)
+        in<QSpinBox>(dialog, "spnHeight")->setValue(height);
+    in<QSlider>(dialog, "sldThreshold")->setValue(threshold);
+    in<QRadioButton>(dialog, dither ? "optDither" : "optThreshold")->setChecked(true);
+    in<QCheckBox>(dialog, "chkInvert")->setChecked(invert);
+    const QByteArray saved = written.readAll();
+    QCOMPARE(dialog.pictureBytes().size(), saved.size());
+    QVERIFY(dialog.pictureBytes() == saved);
 }
 
 QTEST_MAIN(TestPictureDialog)

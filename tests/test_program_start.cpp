@@ -3,6 +3,7 @@
 // the same form by both, with or without a display; a missing display is said after the
 // options are read, in the chosen language; the emulator's help and --log speak English
 // with --lang en.
+#include "HelpOptions.h"
 #include "Hex.h"
 #include "protocol/ProgramStart.h"
 
@@ -77,8 +78,13 @@ private slots:
     void refusedBeforeStart();
     void helpWithoutDisplay_data();
     void helpWithoutDisplay();
+    void eachCommandItsOwnHelp_data();
+    void eachCommandItsOwnHelp();
+    void helpAllListsQtWindowOptions_data();
+    void helpAllListsQtWindowOptions();
     void qtOptionsAreLeftToQt_data();
     void qtOptionsAreLeftToQt();
+    void emulatorLogsInEnglish_data();
     void emulatorLogsInEnglish();
 };
 
@@ -112,6 +118,29 @@ void TestProgramStart::refusedBeforeStart_data()
     }
     QTest::newRow("emulator --headless --x")
         << "velix-emulator" << QStringList{"--headless", "--x"} << unknown + hintKo << true;
+    // The window's scale as velix render takes it; the fault values in the same form.
+    for (const char* scale : {"99", "0", "abc", "1.5"})
+        QTest::addRow("emulator --scale %s", scale)
+            << "velix-emulator" << QStringList{"--headless", "--scale", scale}
+            << QStringLiteral("%1: --scale %2: 1부터 8까지의 정수여야 합니다\n").arg("%1", scale) +
+                   hintKo
+            << true;
+    QTest::newRow("emulator --lang en --scale 9")
+        << "velix-emulator" << QStringList{"--headless", "--lang", "en", "--scale", "9"}
+        << QStringLiteral("%1: --scale 9: must be a whole number from 1 to 8\n") + hintEn << true;
+    QTest::newRow("emulator --beside abc")
+        << "velix-emulator" << QStringList{"--headless", "--beside", "abc"}
+        << QStringLiteral("%1: --beside abc: 0부터 16384까지의 정수(화소)여야 합니다\n") + hintKo
+        << true;
+    QTest::newRow("emulator --delay-ms -5")
+        << "velix-emulator" << QStringList{"--headless", "--delay-ms", "-5"}
+        << QStringLiteral("%1: --delay-ms 에는 0~600000 밀리초 을(를) 주십시오.\n") + hintKo
+        << true;
+    // velix has no window: Qt's window options are as unknown to it as any other.
+    QTest::newRow("velix -style") << "velix" << QStringList{"-style",    "fusion", "send",
+                                                            "--dry-run", "-e",     "CL 0"}
+                                  << QStringLiteral("%1: unknown option '-style'\n") + hintKo
+                                  << true;
     // velix knows each command's own options only.
     QTest::newRow("velix send --x")
         << "velix" << QStringList{"send", "--x", "a.velix"} << unknown + hintKo << true;
@@ -201,6 +230,100 @@ void TestProgramStart::helpWithoutDisplay()
     QCOMPARE(hasHangul(r.out), !english);
 }
 
+void TestProgramStart::eachCommandItsOwnHelp_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("options"); // all the options the help lists
+    QTest::addColumn<QStringList>("words");   // words it must have
+    QTest::addColumn<QStringList>("absent");  // words of the other commands it must not have
+    const QStringList common{"-h", "--help", "--help-all", "-v", "--version", "--lang"};
+    QTest::newRow("velix --help") << QStringList{"--help"} << common
+                                  << QStringList{"velix [options] COMMAND",
+                                                 "  send ",
+                                                 "  render ",
+                                                 "  picture ",
+                                                 "  convert ",
+                                                 "velix COMMAND --help"}
+                                  << QStringList{"--port", "--scale", "OUT.bmp"};
+    QTest::newRow("send") << QStringList{"send", "--help"}
+                          << common + QStringList{"--port", "--baud", "--dry-run", "-e"}
+                          << QStringList{"velix [options] send [FILE|-]...", "velix --help"}
+                          << QStringList{"render", "picture", "convert", "OUT.png", "--scale"};
+    QTest::newRow("render") << QStringList{"render", "--help"}
+                            << common + QStringList{"-o", "--scale"}
+                            << QStringList{"velix [options] render FILE..."}
+                            << QStringList{"send", "picture", "convert", "--port"};
+    QTest::newRow("picture") << QStringList{"picture", "--help"}
+                             << common +
+                                    QStringList{"--size", "--threshold", "--dither", "--invert"}
+                             << QStringList{"velix [options] picture IN OUT.bmp"}
+                             << QStringList{"send", "render", "convert", "--port"};
+    QTest::newRow("convert") << QStringList{"convert", "--help"} << common
+                             << QStringList{"velix [options] convert FOLDER"}
+                             << QStringList{"send", "render", "picture", "--port"};
+}
+
+// velix --help gives the overview of the commands; each command's --help its own usage and
+// options and nothing of the others', as git and apt do.
+void TestProgramStart::eachCommandItsOwnHelp()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, absent);
+    const Run r = run(programPath(QStringLiteral("velix")), QStringList{"--lang", "en"} + arguments,
+                      environment(false));
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    // The usage line names the program as it was started; the test names it by its path.
+    const QString help = QString(r.out).replace(QStringLiteral(VELIX_CLI), QStringLiteral("velix"));
+    QStringList listed = helpOptions(help);
+    listed.sort();
+    options.sort();
+    QCOMPARE(listed, options);
+    for (const QString& word : words)
+        QVERIFY2(help.contains(word), qPrintable(word + QStringLiteral(" not in:\n") + help));
+    for (const QString& word : absent)
+        QVERIFY2(!help.contains(word), qPrintable(word + QStringLiteral(" in:\n") + help));
+}
+
+void TestProgramStart::helpAllListsQtWindowOptions_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("window");
+    QTest::newRow("panel") << "velix-panel" << QStringList{"--help-all"} << true;
+    QTest::newRow("emulator, en") << "velix-emulator" << QStringList{"--lang", "en", "--help-all"}
+                                  << true;
+    QTest::newRow("velix") << "velix" << QStringList{"--help-all"} << false;
+    QTest::newRow("velix send") << "velix" << QStringList{"send", "--help-all"} << false;
+}
+
+// --help-all is --help with Qt's window options after the program's own (the manual pages
+// say so), without a display; velix has no window, so its --help-all is its --help.
+void TestProgramStart::helpAllListsQtWindowOptions()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, window);
+    const Run all = run(programPath(program), arguments, environment(false));
+    QCOMPARE(all.status, 0);
+    QCOMPARE(all.err, QString());
+    QStringList help = arguments;
+    help.replace(help.indexOf(QStringLiteral("--help-all")), QStringLiteral("--help"));
+    const Run plain = run(programPath(program), help, environment(false));
+    if (!window) {
+        QCOMPARE(all.out, plain.out);
+        return;
+    }
+    const QStringList own = helpOptions(plain.out);
+    QCOMPARE(helpOptions(all.out).mid(0, own.size()), own);
+    const QStringList added = helpOptions(all.out).mid(own.size());
+    for (const char* option : {"--platform", "--style", "--qwindowgeometry", "--reverse"})
+        QVERIFY2(added.contains(QLatin1String(option)), qPrintable(all.out));
+    QCOMPARE(hasHangul(all.out), !arguments.contains(QStringLiteral("en")));
+}
+
 void TestProgramStart::qtOptionsAreLeftToQt_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -225,41 +348,72 @@ void TestProgramStart::qtOptionsAreLeftToQt()
     QCOMPARE(velix::ProgramStart::withoutQtOptions(arguments), kept);
 }
 
+void TestProgramStart::emulatorLogsInEnglish_data()
+{
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines"); // the --log lines, each up to where it may vary
+    // Backlight on, an image that is not there, the buffer query (answered wrongly on purpose).
+    QTest::newRow("answers and a wrong one")
+        << QStringList{"--wrong-answer", "1"}
+        << hex("1b424c01") + hex("1b4250320032000200") + hex("1b5246")
+        << QStringList{"BL Backlight on",
+                       "BP Show BMP (50,50) number 2, layer 0 → no image 2 (0 images stored)",
+                       "RF ask free buffer → fault on purpose: wrong answer ff ef"};
+    QTest::newRow("no answer") << QStringList{"--silent-after", "0"} << hex("1b4944")
+                               << QStringList{"ID ask ID → fault on purpose: no answer"};
+    QTest::newRow("late") << QStringList{"--delay-ms", "5"} << hex("1b5246")
+                          << QStringList{"RF ask free buffer → fault on purpose: answer 5 ms late"};
+    QTest::newRow("garbled") << QStringList{"--corrupt", "1"} << hex("1b5246")
+                             << QStringList{
+                                    "RF ask free buffer → fault on purpose: garbled answer "};
+    // A download of one block, the line hung up when it is in.
+    QTest::newRow("hung up") << QStringList{"--hang-up-at-block", "1"}
+                             << hex("1b") + "VEwtvglum" + hex("0100") + "ErasE" +
+                                    QByteArray(256, '\xff') + "WritE"
+                             << QStringList{"download request",
+                                            "download erase: block count 1 → image memory erased",
+                                            "download block 1/1 → fault on purpose: line hung up"};
+}
+
 // The emulator on its pseudo-terminal with --lang en: every --log line in English, the
-// module's notes included; only the text for the module would stay as sent.
+// module's answers and the faults' notes included, and its messages too.
 void TestProgramStart::emulatorLogsInEnglish()
 {
+    QFETCH(QStringList, faults);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
     QTemporaryDir runtime;
     QProcessEnvironment env = environment(false);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess emulator;
     emulator.setProcessEnvironment(env);
     emulator.start(QStringLiteral(VELIX_EMULATOR),
-                   {"--headless", "--no-pacing", "--log", "--lang", "en", "--wrong-answer", "1"});
+                   QStringList{"--headless", "--no-pacing", "--log", "--lang", "en"} + faults);
     QVERIFY(emulator.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(emulator.canReadLine(), 10000);
     const QByteArray pty = emulator.readLine().trimmed();
     const int fd = ::open(pty.constData(), O_RDWR | O_NOCTTY);
     QVERIFY2(fd >= 0, pty.constData());
-    // Backlight on, an image that is not there, the buffer query (answered wrongly on purpose).
-    const QByteArray bytes = hex("1b424c01") + hex("1b4250320032000200") + hex("1b5246");
     QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
 
-    QStringList lines;
+    QStringList logged;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             while (emulator.canReadLine())
-                lines << QString::fromUtf8(emulator.readLine()).trimmed();
-            return lines.size() >= 3;
+                logged << QString::fromUtf8(emulator.readLine()).trimmed();
+            return logged.size() >= lines.size();
         }(),
         10000);
     ::close(fd);
     emulator.terminate();
     QVERIFY(emulator.waitForFinished());
-    QCOMPARE(lines, (QStringList{"BL Backlight on",
-                                 "BP Show BMP (50,50) number 2, layer 0 → no image 2 (0 images "
-                                 "stored)",
-                                 "RF ask free buffer → fault on purpose: wrong answer ff ef"}));
+    QCOMPARE(logged.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(logged.at(i).startsWith(lines.at(i)), qPrintable(logged.at(i)));
+    const QString said = logged.join(u'\n') + QString::fromUtf8(emulator.readAll()) +
+                         QString::fromUtf8(emulator.readAllStandardError());
+    QVERIFY2(!hasHangul(said), qPrintable(said));
     QCOMPARE(emulator.exitCode(), 0);
 }
 

@@ -1559,10 +1559,6 @@
         <source></source>
         <translation>Stopping once the item under way is out.</translation>
     </message>
-    <message id="VELIX 모듈의 명령 스크립트(.velix)를 포트로 보내거나(send) 모듈 모형으로 그려 PNG로 씁니다(render). 그림을 1비트 BMP로 만들고(picture) 폴더의 이미지 파일을 씁니다(convert).">
-        <source></source>
-        <translation>Sends command scripts (.velix) for the VELIX module to a port (send) or draws them with the module model into a PNG (render); makes any picture a one-bit BMP (picture) and writes a folder&apos;s image file (convert).</translation>
-    </message>
     <message id="명령이 없습니다: send, render, picture 또는 convert">
         <source></source>
         <translation>no command: send, render, picture or convert</translation>
@@ -1794,6 +1790,118 @@
     <message id="모듈과 주고받는 중입니다.">
         <source></source>
         <translation>An exchange with the module is under way.</translation>
+    </message>
+    <message id="Qt: 창 시스템 플러그인 (xcb, wayland, offscreen 등).">
+        <source></source>
+        <translation>Qt: the window system plugin (xcb, wayland, offscreen …).</translation>
+    </message>
+    <message id="Qt: 창 시스템 플러그인을 찾을 폴더.">
+        <source></source>
+        <translation>Qt: a folder to look for window system plugins in.</translation>
+    </message>
+    <message id="Qt: 데스크톱 테마.">
+        <source></source>
+        <translation>Qt: the desktop theme.</translation>
+    </message>
+    <message id="Qt: 더 읽어 들일 입력 장치 플러그인.">
+        <source></source>
+        <translation>Qt: one more input device plugin to load.</translation>
+    </message>
+    <message id="Qt: 첫 창의 크기와 위치.">
+        <source></source>
+        <translation>Qt: the size and place of the first window.</translation>
+    </message>
+    <message id="Qt: 창의 아이콘.">
+        <source></source>
+        <translation>Qt: the window&apos;s icon.</translation>
+    </message>
+    <message id="Qt: 첫 창의 제목.">
+        <source></source>
+        <translation>Qt: the first window&apos;s title.</translation>
+    </message>
+    <message id="Qt: 세션 관리자가 되살리는 세션.">
+        <source></source>
+        <translation>Qt: the session a session manager restores.</translation>
+    </message>
+    <message id="Qt: 위젯 스타일 (Fusion 등).">
+        <source></source>
+        <translation>Qt: the widget style (Fusion …).</translation>
+    </message>
+    <message id="Qt: 위젯에 입힐 스타일 시트 파일.">
+        <source></source>
+        <translation>Qt: a style sheet file for the widgets.</translation>
+    </message>
+    <message id="Qt (xcb): 창을 열 X 디스플레이.">
+        <source></source>
+        <translation>Qt (xcb): the X display to open the window on.</translation>
+    </message>
+    <message id="Qt (xcb): --qwindowgeometry 와 같습니다.">
+        <source></source>
+        <translation>Qt (xcb): the same as --qwindowgeometry.</translation>
+    </message>
+    <message id="Qt: 오른쪽에서 왼쪽으로 배치합니다.">
+        <source></source>
+        <translation>Qt: lays the window out right to left.</translation>
+    </message>
+    <message id="Qt: 끝날 때 남은 위젯의 수를 씁니다 (디버깅).">
+        <source></source>
+        <translation>Qt: writes how many widgets are left at the end (debugging).</translation>
+    </message>
+    <message id="Qt (xcb): 마우스와 키보드를 붙잡지 않습니다 (디버깅).">
+        <source></source>
+        <translation>Qt (xcb): never grabs the mouse or the keyboard (debugging).</translation>
+    </message>
+    <message id="Qt (xcb): 디버거 아래에서도 붙잡습니다 (디버깅).">
+        <source></source>
+        <translation>Qt (xcb): grabs them even under a debugger (debugging).</translation>
+    </message>
+    <message id="Qt (xcb): X 서버와 동기로 주고받습니다 (디버깅).">
+        <source></source>
+        <translation>Qt (xcb): talks to the X server synchronously (debugging).</translation>
+    </message>
+    <message id="도움말을 보이고 끝냅니다.">
+        <source></source>
+        <translation>Displays this help and exits.</translation>
+    </message>
+    <message id="--help 와 같습니다 (창이 없어 Qt의 창 옵션이 없습니다).">
+        <source></source>
+        <translation>The same as --help (no window, so none of Qt&apos;s window options).</translation>
+    </message>
+    <message id="--beside %1: 0부터 %2까지의 정수(화소)여야 합니다">
+        <source></source>
+        <translation>--beside %1: must be a whole number of pixels from 0 to %2</translation>
+    </message>
+    <message id="명령 스크립트(.velix)를 포트로 모듈에 보냅니다.">
+        <source></source>
+        <translation>Sends command scripts (.velix) to the module on a port.</translation>
+    </message>
+    <message id="명령 스크립트를 모듈 모형으로 그려 PNG로 씁니다.">
+        <source></source>
+        <translation>Draws command scripts with the module model into a PNG.</translation>
+    </message>
+    <message id="그림을 모듈이 보이는 1비트 BMP로 만듭니다.">
+        <source></source>
+        <translation>Makes a picture a one-bit BMP as the module shows it.</translation>
+    </message>
+    <message id="폴더의 BMP 파일로 이미지 파일 BmpImage.Rom을 씁니다.">
+        <source></source>
+        <translation>Writes a folder&apos;s image file BmpImage.Rom from its BMP files.</translation>
+    </message>
+    <message id="VELIX 그래픽 LCD 모듈의 명령 줄 도구.">
+        <source></source>
+        <translation>The command line of the VELIX graphic LCD module.</translation>
+    </message>
+    <message id="명령:">
+        <source></source>
+        <translation>Commands:</translation>
+    </message>
+    <message id="명령마다의 옵션은 velix COMMAND --help 로 볼 수 있습니다.">
+        <source></source>
+        <translation>Each command&apos;s options: velix COMMAND --help.</translation>
+    </message>
+    <message id="다른 명령은 velix --help 로 볼 수 있습니다.">
+        <source></source>
+        <translation>The other commands: velix --help.</translation>
     </message>
 </context>
 </TS>

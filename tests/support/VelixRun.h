@@ -18,10 +18,12 @@ struct Run
 
 // Runs velix in `folder` and keeps the event loop turning meanwhile, so an emulator in this
 // process answers it.
-inline Run runVelix(const QStringList& arguments, const QString& folder,
-                    const QByteArray& input = {})
+inline Run
+runVelix(const QStringList& arguments, const QString& folder, const QByteArray& input = {},
+         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProgram(QStringLiteral(VELIX_CLI));
     process.setArguments(arguments);
     process.setWorkingDirectory(folder);

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#include "protocol/ScaleOption.h"
+
+#include "protocol/UiText.h"
+
+namespace velix {
+
+ScaleValue readScale(const QString& text)
+{
+    bool ok = false;
+    const int scale = text.toInt(&ok);
+    if (ok && scale >= 1 && scale <= kMaxScale)
+        return {scale, {}};
+    return {0, ui("--scale %1: 1부터 %2까지의 정수여야 합니다").arg(text).arg(kMaxScale)};
+}
+
+} // namespace velix
