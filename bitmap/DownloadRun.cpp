@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "bitmap/DownloadRun.h"
 
+#include "bitmap/ModuleGivesUp.h"
 #include "link/SerialLink.h"
 
 namespace velix::bitmap {
@@ -13,10 +14,26 @@ DownloadRun::DownloadRun(link::SerialLink& link, QByteArray imageFile, qint32 to
 {
 }
 
+namespace {
+
+// Endings after which the module may still wait for a block (a silent one may have taken the
+// request). Done and another module's answer leave it listening for commands; without a port
+// there is nothing to wait for.
+bool leavesModuleInside(DownloadEnd how)
+{
+    return how == DownloadEnd::Cancelled || how == DownloadEnd::LineError ||
+           how == DownloadEnd::NoAnswer || how == DownloadEnd::NoAnswerSoonAfterStop;
+}
+
+} // namespace
+
 void DownloadRun::start()
 {
     m_hold.take();
-    perform(m_machine.start());
+    m_link.quietHold().whenOver(this, [this] {
+        m_soonAfterHold = soonAfterHold(m_link);
+        perform(m_machine.start());
+    });
 }
 
 void DownloadRun::perform(const DownloadStep& step)
@@ -30,8 +47,14 @@ void DownloadRun::perform(const DownloadStep& step)
     if (m_machine.transferStarted())
         emit progress(m_machine.barValue(), m_machine.barMaximum());
     if (step.end) {
+        DownloadEnd how = *step.end;
+        if (how == DownloadEnd::NoAnswer && m_soonAfterHold)
+            how = DownloadEnd::NoAnswerSoonAfterStop;
+        // Taken before the run lets go, so the link is never free in between.
+        if (leavesModuleInside(how) && m_link.isOpen())
+            holdUntilModuleGivesUp(m_link, Unfinished::Download);
         m_hold.release();
-        emit finished(*step.end);
+        emit finished(how);
         return;
     }
     if (!step.awaitAnswer)
