@@ -3,6 +3,7 @@
 
 #include "bitmap/ModuleGivesUp.h"
 #include "link/SerialLink.h"
+#include "protocol/ModuleSilence.h"
 
 namespace velix::bitmap {
 
@@ -16,13 +17,15 @@ DownloadRun::DownloadRun(link::SerialLink& link, QByteArray imageFile, qint32 to
 
 namespace {
 
-// Endings after which the module may still wait for a block (a silent one may have taken the
-// request). Done and another module's answer leave it listening for commands; without a port
-// there is nothing to wait for.
+// Endings after which the module may still wait for a block. Done and another module's answer
+// leave it listening for commands; an unanswered request too, as the wait for its answer
+// outlasts the module's silence; without a port there is nothing to wait for.
+static_assert(link::SerialLink::kReplyTimeout >= protocol::kModuleSilence,
+              "an unanswered request leaves the module listening again");
+
 bool leavesModuleInside(DownloadEnd how)
 {
-    return how == DownloadEnd::Cancelled || how == DownloadEnd::LineError ||
-           how == DownloadEnd::NoAnswer || how == DownloadEnd::NoAnswerSoonAfterStop;
+    return how == DownloadEnd::Cancelled || how == DownloadEnd::LineError;
 }
 
 } // namespace

@@ -237,7 +237,7 @@ void TestBmpPanel::moduleEndings_data()
     // Whether the port is held until the module has given up a download it may be inside.
     QTest::addColumn<bool>("held");
 
-    QTest::newRow("silent module") << 'K' << -1 << kNoAnswerNotice << 10 << true;
+    QTest::newRow("silent module") << 'K' << -1 << kNoAnswerNotice << 10 << false;
     QTest::newRow("another module") << 'X' << 0 << kOldModuleNotice << 10 << false;
     QTest::newRow("stops answering at block 3")
         << 'K' << 3 << kCommErrorNotice << 17 + 3 * 261 << true;
