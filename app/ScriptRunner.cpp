@@ -78,6 +78,10 @@ std::optional<protocol::ScriptError> ScriptRunner::checkFiles(const protocol::Sc
 
 bool ScriptRunner::run(const QString& path)
 {
+    if (m_link.quietHold().isActive()) {
+        m_status.say(ui("모듈이 멈춘 작업을 버릴 때까지 스크립트를 시작하지 않았습니다."));
+        return false;
+    }
     if (m_run || m_link.isBusy()) {
         m_status.say(ui("다른 작업이 모듈과 주고받는 중이라 스크립트를 시작하지 않았습니다."));
         return false;

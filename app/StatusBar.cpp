@@ -72,6 +72,8 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
         if (busy)
             dropMessage();
     });
+    connect(&m_link.quietHold(), &link::QuietHold::changed, this, &StatusBar::showMessage);
+    connect(&m_link.quietHold(), &link::QuietHold::ended, this, &StatusBar::showMessage);
     refresh();
 }
 
@@ -87,13 +89,26 @@ QString StatusBar::message() const
 
 void StatusBar::say(const QString& message)
 {
-    m_message->setText(message);
+    m_said = message;
+    showMessage();
     emit told(message);
 }
 
 void StatusBar::dropMessage()
 {
-    m_message->setText(QString());
+    m_said.clear();
+    showMessage();
+}
+
+void StatusBar::showMessage()
+{
+    const link::QuietHold& hold = m_link.quietHold();
+    if (!hold.isActive())
+        m_message->setText(m_said);
+    else if (m_said.isEmpty())
+        m_message->setText(hold.text());
+    else
+        m_message->setText(hold.text() + QStringLiteral(" · ") + m_said);
 }
 
 QString StatusBar::preview() const

@@ -26,7 +26,8 @@ class PortMenu;
 // What the user was told stays until the next message replaces it, or the user's next
 // sending action clears it: a write while no exchange holds the link, or the start of an
 // exchange. A preview never touches it; it has a slot of its own to the right, shown only
-// while there is a preview.
+// while there is a preview. While the link is held for the module to give up something left
+// unfinished, the time left stands in front of it.
 class StatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -60,6 +61,8 @@ private:
     void onLost(const QString& name, const link::PortError& error);
     void onBaudRefused(qint32 rate, const QString& reason);
     void dropMessage();
+    // What the user was told, after the hold's time left while there is one.
+    void showMessage();
 
     link::SerialLink& m_link;
     link::PortWatcher& m_watcher;
@@ -70,6 +73,7 @@ private:
     QPushButton* m_monitorButton;
     QPushButton* m_languageButton;
     QString m_whyClosed; // why no port is open, when we know
+    QString m_said;      // what the user was told last, while it stands
 };
 
 } // namespace velix::app

@@ -16,6 +16,9 @@ enum class DownloadEnd {
     OldModule, // the module answered the request with something other than "K"
     LineError, // an answer went missing during the transfer, or the port was lost
     Cancelled, // the user stopped it; the module's image memory holds no usable file
+    // No answer to a request sent just after a download or a load was left unfinished: the
+    // module may still be inside it rather than off or unplugged.
+    NoAnswerSoonAfterStop,
 };
 
 // When a step throws away what has arrived and not been read.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "bitmap/DownloadRun.h"
 
+#include "bitmap/ModuleGivesUp.h"
 #include "link/SerialLink.h"
+#include "protocol/ModuleSilence.h"
 
 namespace velix::bitmap {
 
@@ -13,10 +15,28 @@ DownloadRun::DownloadRun(link::SerialLink& link, QByteArray imageFile, qint32 to
 {
 }
 
+namespace {
+
+// Endings after which the module may still wait for a block. Done and another module's answer
+// leave it listening for commands; an unanswered request too, as the wait for its answer
+// outlasts the module's silence; without a port there is nothing to wait for.
+static_assert(link::SerialLink::kReplyTimeout >= protocol::kModuleSilence,
+              "an unanswered request leaves the module listening again");
+
+bool leavesModuleInside(DownloadEnd how)
+{
+    return how == DownloadEnd::Cancelled || how == DownloadEnd::LineError;
+}
+
+} // namespace
+
 void DownloadRun::start()
 {
     m_hold.take();
-    perform(m_machine.start());
+    m_link.quietHold().whenOver(this, [this] {
+        m_soonAfterHold = soonAfterHold(m_link);
+        perform(m_machine.start());
+    });
 }
 
 void DownloadRun::perform(const DownloadStep& step)
@@ -30,8 +50,14 @@ void DownloadRun::perform(const DownloadStep& step)
     if (m_machine.transferStarted())
         emit progress(m_machine.barValue(), m_machine.barMaximum());
     if (step.end) {
+        DownloadEnd how = *step.end;
+        if (how == DownloadEnd::NoAnswer && m_soonAfterHold)
+            how = DownloadEnd::NoAnswerSoonAfterStop;
+        // Taken before the run lets go, so the link is never free in between.
+        if (leavesModuleInside(how) && m_link.isOpen())
+            holdUntilModuleGivesUp(m_link, Unfinished::Download);
         m_hold.release();
-        emit finished(*step.end);
+        emit finished(how);
         return;
     }
     if (!step.awaitAnswer)

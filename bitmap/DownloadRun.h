@@ -14,7 +14,9 @@ class SerialLink;
 namespace velix::bitmap {
 
 // Runs one download over the link: the machine decides, the link writes and waits. The
-// window takes no input that could send bytes until it has finished, but keeps painting.
+// window takes no input that could send bytes until it has finished, but keeps painting. A
+// download that did not complete leaves the module inside it: the link is then held until the
+// module has given it up, and a download started meanwhile waits for that before its request.
 class DownloadRun : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ private:
     link::SerialLink& m_link;
     link::ExchangeHold m_hold;
     DownloadMachine m_machine;
+    bool m_soonAfterHold = false;
 };
 
 } // namespace velix::bitmap

@@ -66,6 +66,10 @@ QString downloadEndText(DownloadEnd how)
     case DownloadEnd::LineError:
         return ui("RS232C 통신 에러입니다. 케이블 상태나 전원상태, PC의 통신설정 "
                   "상태를 점검해 보십시요. ");
+    case DownloadEnd::NoAnswerSoonAfterStop:
+        return ui(
+            "모듈이 다운로드 요청에 답하지 않았습니다. 모듈이 방금 멈춘 다운로드나 로드를 "
+            "아직 버리지 않았을 수 있습니다. 모듈의 전원을 껐다 켠 뒤 다시 다운로드하십시오.");
     case DownloadEnd::Cancelled:
         break;
     }

@@ -5,6 +5,7 @@
 #include "bitmap/DirectLoadRun.h"
 #include "bitmap/DownloadRun.h"
 #include "bitmap/FolderDownload.h"
+#include "bitmap/ModuleGivesUp.h"
 #include "link/SerialLink.h"
 #include "protocol/BaudRates.h"
 #include "protocol/Packet.h"
@@ -31,7 +32,7 @@ ScriptRun::~ScriptRun() = default;
 void ScriptRun::start()
 {
     m_hold.take();
-    next();
+    m_link.quietHold().whenOver(this, [this] { next(); });
 }
 
 void ScriptRun::stop()
@@ -39,6 +40,20 @@ void ScriptRun::stop()
     m_stopAsked = true;
     if (m_download)
         m_download->cancel();
+    if (m_pause.isActive()) {
+        m_pause.stop();
+        next();
+    }
+}
+
+void ScriptRun::stopNow()
+{
+    m_stopAsked = true;
+    if (m_load)
+        return m_load->stop();
+    if (m_download)
+        return m_download->cancel();
+    cutOutput(m_link);
     if (m_pause.isActive()) {
         m_pause.stop();
         next();
@@ -146,7 +161,7 @@ void ScriptRun::runDownload(const ScriptItem& item)
                               machine.timeLeft(m_link.baudRate()).count());
     });
     connect(m_download, &DownloadRun::finished, this, [this](DownloadEnd how) {
-        m_download->deleteLater();
+        std::exchange(m_download, nullptr)->deleteLater();
         if (how == DownloadEnd::Done)
             return next();
         end(how == DownloadEnd::Cancelled ? End::Stopped : End::DownloadFailed,
@@ -164,9 +179,15 @@ void ScriptRun::runLoad(const ScriptItem& item)
     const QByteArray head = protocol::buildPacket(*item.command, item.values);
     const qsizetype size = file.bytes.size();
     auto* run = new DirectLoadRun(m_link, head, std::move(file.bytes), this);
+    m_load = run;
     connect(run, &DirectLoadRun::progress, this, &ScriptRun::loadProgress);
     connect(run, &DirectLoadRun::finished, this, [this, run, size](qsizetype sent) {
+        m_load = nullptr;
         run->deleteLater();
+        if (run->wasStopped())
+            return end(End::Stopped, run->moduleExpects() > 0
+                                         ? directLoadStoppedText(run->moduleExpects())
+                                         : ui("스크립트를 멈췄습니다."));
         if (sent == size)
             return next();
         // A port lost on the way has ended the run already; nothing of the file sent means no

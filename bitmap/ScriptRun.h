@@ -16,13 +16,15 @@ class SerialLink;
 
 namespace velix::bitmap {
 
+class DirectLoadRun;
 class DownloadRun;
 
 // Runs a checked script on the link, one item after the other, as one exchange: input that
 // could send is held until its end. A query waits for its answer as the panel's buttons do;
 // the rate command moves the port with the module; a pause counts from the write before it; a
 // download converts its folder and downloads it as the BMP tab does; a load sends one BMP file
-// directly. The run ends at the first item that fails.
+// directly. The run ends at the first item that fails. It starts once the link is no longer held
+// for the module to give up what an earlier exchange left unfinished.
 class ScriptRun : public QObject
 {
     Q_OBJECT
@@ -47,6 +49,10 @@ public:
     // Ends the run after the item under way; a download stops after its block under way, a
     // pause at once.
     void stop();
+    // Ends the run as soon as can be: a load stops where it is, a download after its block
+    // under way, anything else still queued for the line is dropped; the link is then held
+    // until the module has given up what was left unfinished.
+    void stopNow();
     const std::vector<protocol::ScriptItem>& items() const { return m_items; }
 
 signals:
@@ -78,6 +84,7 @@ private:
     bool m_ended = false;
     QTimer m_pause;
     QPointer<DownloadRun> m_download;
+    QPointer<DirectLoadRun> m_load;
     QList<QMetaObject::Connection> m_itemConnections;
 };
 

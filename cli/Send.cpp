@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 
 namespace velix::cli {
 
@@ -49,20 +50,27 @@ QStringList candidates(const SendOptions& options)
     return link::startCandidates(scene);
 }
 
-// "블록 12/401 (3%), 남은 시간 4.2초", rewritten in place on the terminal.
+// A line of standard error rewritten in place on the terminal.
+void rewriteLine(const QString& line)
+{
+    const QByteArray bytes = '\r' + line.toUtf8() + "\x1b[K";
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+// "블록 12/401 (3%), 남은 시간 4.2초".
 void showProgress(int done, int count, qint64 msLeft)
 {
     const int percent = count > 0 ? done * 100 / count : 100;
-    const QString line = ui("블록 %1/%2 (%3%), 남은 시간 %4초")
-                             .arg(done)
-                             .arg(count)
-                             .arg(percent)
-                             .arg(double(msLeft) / 1000, 0, 'f', 1);
-    const QByteArray bytes = '\r' + line.toUtf8() + "\x1b[K";
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-    if (done == count)
+    rewriteLine(ui("블록 %1/%2 (%3%), 남은 시간 %4초")
+                    .arg(done)
+                    .arg(count)
+                    .arg(percent)
+                    .arg(double(msLeft) / 1000, 0, 'f', 1));
+    if (done == count) {
         std::fputc('\n', stderr);
-    std::fflush(stderr);
+        std::fflush(stderr);
+    }
 }
 
 } // namespace
@@ -88,6 +96,23 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
                      [](const QString& line) { printLine(stdout, line); });
     if (terminal)
         QObject::connect(&run, &bitmap::ScriptRun::downloadProgress, &run, &showProgress);
+    // While the link is held for the module to give up what a stop left unfinished: the time
+    // left, rewritten in place on a terminal, said once elsewhere. velix ends after it, so a
+    // velix started next finds the module listening.
+    const link::QuietHold& quiet = serial.quietHold();
+    bool quietShown = false;
+    QObject::connect(&quiet, &link::QuietHold::changed, &serial, [&] {
+        const QString line = QStringLiteral("velix: ") + quiet.text();
+        if (terminal)
+            rewriteLine(line);
+        else if (!quietShown)
+            printLine(stderr, line);
+        quietShown = true;
+    });
+    QObject::connect(&quiet, &link::QuietHold::ended, &serial, [&] {
+        if (terminal && std::exchange(quietShown, false))
+            std::fputc('\n', stderr);
+    });
     int status = 0;
     // write() only queues: the last bytes leave while the event loop runs. So the program
     // stays until the port has handed them all to the system and the line has had time to
@@ -96,10 +121,11 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
     QTimer settle;
     settle.setTimerType(Qt::PreciseTimer);
     settle.setInterval(1);
-    QObject::connect(&settle, &QTimer::timeout, &serial, [&serial, &settle] {
+    QObject::connect(&settle, &QTimer::timeout, &serial, [&serial, &settle, &quiet] {
         using std::chrono::milliseconds;
-        const milliseconds left = serial.lineTimeLeft();
-        if (serial.isOpen() && (serial.bytesToWrite() > 0 || left > milliseconds(0)))
+        const milliseconds left = std::max(serial.lineTimeLeft(), quiet.timeLeft());
+        if (serial.isOpen() &&
+            (serial.bytesToWrite() > 0 || left > milliseconds(0) || quiet.isActive()))
             return settle.start(std::max(milliseconds(1), left));
         settle.stop();
         serial.drain();
@@ -123,7 +149,8 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
                          settle.start();
                      });
     // The first Ctrl+C stops the run once the item under way has gone out whole (a download
-    // after its block under way), the way the panel's cancel does; a second one ends at once.
+    // after its block under way), the way the panel's cancel does; a second one stops the
+    // sending at once, and velix still ends only once the module has given up what was cut off.
     // Blocked only now, so that Ctrl+C still ends a wait for standard input at once. A thread
     // started before (a console program of ours starts none) would still die of it.
     ProcessSignals::block({SIGINT, SIGTERM});
@@ -132,7 +159,11 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
     QObject::connect(&interrupt, &ProcessSignals::received, &run, [&] {
         if (interrupts++ > 0) {
             status = 1;
-            return QCoreApplication::exit();
+            if (interrupts == 2) {
+                printLine(stderr, QStringLiteral("velix: ") + ui("보내기를 바로 멈춥니다."));
+                run.stopNow();
+            }
+            return;
         }
         printLine(stderr, QStringLiteral("velix: ") + ui("지금 항목을 마치고 멈춥니다."));
         run.stop();

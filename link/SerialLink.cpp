@@ -112,6 +112,12 @@ milliseconds SerialLink::lineTimeLeft() const
     return left > 0 ? ceil<milliseconds>(nanoseconds(left)) : 0ms;
 }
 
+milliseconds SerialLink::lineIdleTime() const
+{
+    const qint64 idle = m_clock.nsecsElapsed() - m_lineFreeAtNs;
+    return idle > 0 ? floor<milliseconds>(nanoseconds(idle)) : 0ms;
+}
+
 ReplyWait* SerialLink::waitForReply(int count, InputDuringWait input)
 {
     const bool blocks = input == InputDuringWait::Blocked;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "link/PortDevice.h"
+#include "link/QuietHold.h"
 #include "link/ReplyWait.h"
 
 #include <QByteArray>
@@ -67,6 +68,8 @@ public:
 
     // Time the bytes already written still need on the wire at the current rate.
     std::chrono::milliseconds lineTimeLeft() const;
+    // How long the line has stood idle since the last byte written left it; 0 while busy.
+    std::chrono::milliseconds lineIdleTime() const;
     // Bytes written that the port has not yet handed to the system; a program that ends after
     // its last write waits for none to be left, then drains the port, or closing it would
     // throw them away.
@@ -78,6 +81,10 @@ public:
     bool isBusy() const { return m_busy > 0; }
     void beginExchange();
     void endExchange();
+
+    // Holds the link until the module has given up what was left unfinished.
+    QuietHold& quietHold() { return m_quietHold; }
+    const QuietHold& quietHold() const { return m_quietHold; }
 
     void setReplyTimeout(std::chrono::milliseconds timeout) { m_replyTimeout = timeout; }
     void setBaudPause(std::chrono::milliseconds pause) { m_baudPause = pause; }
@@ -113,6 +120,8 @@ private:
     std::chrono::milliseconds m_baudPause = kBaudPause;
     QElapsedTimer m_clock;
     qint64 m_lineFreeAtNs = 0;
+    // Last, so it goes first, while the link is still whole.
+    QuietHold m_quietHold{*this};
 };
 
 } // namespace velix::link

@@ -280,6 +280,7 @@ void BmpPanel::onDownloadEnd(DownloadEnd how)
         m_lblStatus->setText(m_lblStatus->text() + QStringLiteral("\r\n") + downloadEndText(how));
         break;
     case DownloadEnd::NoAnswer:
+    case DownloadEnd::NoAnswerSoonAfterStop:
     case DownloadEnd::OldModule:
         notice(kTitle, downloadEndText(how));
         break;

@@ -3,6 +3,7 @@
 
 #include "protocol/DecodedItem.h"
 #include "protocol/DownloadReceiver.h"
+#include "protocol/ModuleSilence.h"
 #include "protocol/ModuleText.h"
 
 #include <QByteArray>
@@ -22,9 +23,9 @@ namespace velix::protocol {
 class Decoder
 {
 public:
-    // A command whose next byte has not come for this long is given up, so that a lost
-    // byte costs one command and not the rest of the session.
-    static constexpr qint64 kUnfinishedTimeoutMs = 1000;
+    // A command whose next byte has not come for the module's silence time is given up, so
+    // that a lost byte costs one command and not the rest of the session.
+    static constexpr qint64 kUnfinishedTimeoutMs = kModuleSilence.count();
     // The longest text of "P" "R" / "D" "R" that is kept; a longer one is dropped whole.
     static constexpr qsizetype kMaxTextBytes = protocol::kMaxCommandTextBytes;
 

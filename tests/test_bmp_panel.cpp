@@ -251,10 +251,13 @@ void TestBmpPanel::moduleEndings_data()
     QTest::addColumn<int>("answerLimit");
     QTest::addColumn<QString>("notice");
     QTest::addColumn<int>("bytesSent");
+    // Whether the port is held until the module has given up a download it may be inside.
+    QTest::addColumn<bool>("held");
 
-    QTest::newRow("silent module") << 'K' << -1 << kNoAnswerNotice << 10;
-    QTest::newRow("another module") << 'X' << 0 << kOldModuleNotice << 10;
-    QTest::newRow("stops answering at block 3") << 'K' << 3 << kCommErrorNotice << 17 + 3 * 261;
+    QTest::newRow("silent module") << 'K' << -1 << kNoAnswerNotice << 10 << false;
+    QTest::newRow("another module") << 'X' << 0 << kOldModuleNotice << 10 << false;
+    QTest::newRow("stops answering at block 3")
+        << 'K' << 3 << kCommErrorNotice << 17 + 3 * 261 << true;
 }
 
 void TestBmpPanel::moduleEndings()
@@ -263,6 +266,7 @@ void TestBmpPanel::moduleEndings()
     QFETCH(int, answerLimit);
     QFETCH(QString, notice);
     QFETCH(int, bytesSent);
+    QFETCH(bool, held);
     Download d;
     d.module.acknowledge = answerLimit < 0 ? 'K' : acknowledge;
     if (answerLimit < 0)
@@ -275,7 +279,9 @@ void TestBmpPanel::moduleEndings()
     QCOMPARE(int(d.pty.received().size()), bytesSent);
     QVERIFY(!d.status().contains(QStringLiteral("Download Done !")));
     QCOMPARE(d.bar()->value(), 0);
-    QVERIFY(!d.w.link.isBusy());
+    QCOMPARE(d.w.link.isBusy(), held);
+    QTRY_VERIFY(!d.w.link.isBusy());
+    QCOMPARE(int(d.pty.received().size()), bytesSent);
 }
 
 // The cable pulled at block 3 ends the download at once, not after a wait per block.
@@ -482,8 +488,8 @@ void TestBmpPanel::directLoad_data()
     QTest::addColumn<QByteArray>("head");
     QTest::newRow("128 x 64 with the fields as they start")
         << 128 << 64 << "0" << hex("1b4244 0000 0000 02");
-    QTest::newRow("64 KiB of pixels at X 300")
-        << 1024 << 512 << "300" << hex("1b4244 2c01 0000 02");
+    QTest::newRow("5 KiB of pixels at X 300, 2.7 s on the line")
+        << 256 << 160 << "300" << hex("1b4244 2c01 0000 02");
 }
 
 void TestBmpPanel::directLoad()
@@ -510,7 +516,7 @@ void TestBmpPanel::directLoad()
         QVERIFY(f.link.isBusy());
         QVERIFY(f.fake->written().size() < 8 + file.size());
     }
-    QTRY_VERIFY(!f.link.isBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.link.isBusy(), 20000);
     QCOMPARE(f.fake->written(), head + file);
     // The bar moves in kibibytes while the file goes out, and the label counts what went.
     QCOMPARE(highestBar, int(file.size() / 1024));
@@ -626,8 +632,11 @@ void TestBmpPanel::directLoadCancelAndFields()
     QVERIFY(f.fake->writes.isEmpty());
 }
 
-// The cancel lets the block under way go out whole with its "WritE", takes the module's
-// answer to it, and then leaves the port to the user at once.
+// The cancel lets the block under way go out whole with its "WritE" and takes the module's
+// answer to it. The module then still waits for block 5 and would take a new request as block
+// bytes, so the port stays held until it has given the download up, the status bar saying so
+// with the time left: "BMP파일 다운로드 하기" clicked at once sends nothing, and clicked once the
+// port is free, it downloads whole.
 void TestBmpPanel::cancelAtBlockAgainstEmulator()
 {
     velix::module::ModuleCore core;
@@ -650,7 +659,7 @@ void TestBmpPanel::cancelAtBlockAgainstEmulator()
     QVERIFY2(w.label("lblProgress").contains(QStringLiteral("남은 시간 약 5초")),
              qPrintable(w.label("lblProgress")));
     QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
-    QTRY_VERIFY(!w.link.isBusy());
+    QTRY_VERIFY(w.label("lblStatus").contains(QStringLiteral("다운로드를 취소했습니다")));
     QVERIFY(w.label("lblStatus")
                 .endsWith(QStringLiteral(
                     "\r\n다운로드를 취소했습니다. 모듈의 이미지 메모리에 쓸 수 있는 그림이 "
@@ -664,17 +673,25 @@ void TestBmpPanel::cancelAtBlockAgainstEmulator()
     QCOMPARE(core.downloadProgress().readyAnswers, 5);
     QCOMPARE(core.images().size(), size_t(0));
 
-    // The module gives the unfinished download up; what the user sends next reaches it.
-    QTRY_COMPARE_WITH_TIMEOUT(core.downloadProgress().state, velix::module::DownloadState::Aborted,
-                              5000);
-    const QString picture = folder.filePath(QStringLiteral("small.bmp"));
-    QVERIFY(writeFile(picture, bmp(8, 8)));
-    panel->setFileChooser([&] { return picture; });
-    w.click("Command37", kBmpTab);
-    QTRY_VERIFY(core.lastDirectLoad().has_value());
-    QCOMPARE(core.lastDirectLoad()->bmp, bmp(8, 8));
-    QCOMPARE(w.label("lblStatus"),
-             QStringLiteral("BMP 직접 로드: %1 바이트를 보냈습니다.").arg(bmp(8, 8).size()));
+    QCOMPARE(core.downloadProgress().state, velix::module::DownloadState::Receiving);
+    QVERIFY(w.link.isBusy());
+    QVERIFY2(
+        w.status().startsWith(QStringLiteral("모듈이 다운로드를 끝내기를 기다립니다… 남은 시간 ")),
+        qPrintable(w.status()));
+    const qint64 taken = host.bytesTaken();
+    w.click("Command38", kBmpTab);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.link.isBusy(), 5000);
+    QCOMPARE(host.bytesTaken(), taken);
+    QCOMPARE(core.downloadProgress().state, velix::module::DownloadState::Aborted);
+    QVERIFY2(!w.status().contains(QStringLiteral("기다립니다")), qPrintable(w.status()));
+    QVERIFY(takeNotice().isEmpty());
+
+    w.click("Command38", kBmpTab);
+    QTRY_VERIFY_WITH_TIMEOUT(w.label("lblStatus").endsWith(QStringLiteral("Download Done !")),
+                             20000);
+    QCOMPARE(core.downloadProgress().state, velix::module::DownloadState::Complete);
+    QCOMPARE(core.images().size(), size_t(1));
+    QVERIFY(takeNotice().isEmpty());
 }
 
 void TestBmpPanel::closeQuestion_data()

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +77,8 @@ private slots:
     void scriptErrorSendsNothing();
     void dryRun();
     void interruptStopsBetweenItems();
+    void downloadAgainAfterInterrupt();
+    void secondInterruptCutsLoad();
     void renderMatchesEmulator();
     void onlyItsOwnWords_data();
     void onlyItsOwnWords();
@@ -226,6 +229,77 @@ void TestCli::interruptStopsBetweenItems()
     QVERIFY(!process.readAllStandardError().isEmpty());
     QTest::qWait(50);
     QCOMPARE(line.received(), hex("1B434C00"));
+}
+
+// Ctrl+C (SIGTERM here) at block 3 of a download: velix ends only once the module has given
+// the download up, so a velix started the moment it ends downloads whole.
+void TestCli::downloadAgainAfterInterrupt()
+{
+    Module module;
+    module.host.setPacing(true);
+    QVERIFY(module.start());
+    Folder folder;
+    QVERIFY(folder.write(QStringLiteral("pics/big.bmp"), bmp(320, 240))); // 38 blocks, 5.2 s
+    const QStringList send{QStringLiteral("send"), QStringLiteral("--port"),
+                           module.host.slavePath(), QStringLiteral("-e"),
+                           QStringLiteral("download \"pics\"")};
+    QProcess first;
+    first.setWorkingDirectory(folder.dir.path());
+    QSignalSpy finished(&first, &QProcess::finished);
+    first.start(QStringLiteral(VELIX_CLI), send);
+    QTRY_VERIFY_WITH_TIMEOUT(module.core.downloadProgress().blocksWritten >= 3, 20000);
+    first.terminate();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(first.exitCode(), 1);
+    const QString err = QString::fromUtf8(first.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("다운로드를 취소했습니다")), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("모듈이 다운로드를 끝내기를 기다립니다")),
+             qPrintable(err));
+
+    const Run second = runVelix(send, folder.dir.path());
+    QVERIFY2(second.exitCode == 0, qPrintable(second.err));
+    QCOMPARE(module.core.downloadProgress().state, velix::module::DownloadState::Complete);
+    QCOMPARE(module.core.images().size(), size_t(1));
+}
+
+// A second Ctrl+C stops a direct load where it is: velix says how much of the picture the
+// module still waits for, and ends only once the module has given the load up, so the next
+// velix is answered.
+void TestCli::secondInterruptCutsLoad()
+{
+    Module module;
+    module.host.setPacing(true);
+    QVERIFY(module.start());
+    Folder folder;
+    const QByteArray picture = bmp(320, 240); // 9,662 bytes, 5 s on the line
+    QVERIFY(folder.write(QStringLiteral("big.bmp"), picture));
+    QProcess first;
+    first.setWorkingDirectory(folder.dir.path());
+    QSignalSpy finished(&first, &QProcess::finished);
+    first.start(QStringLiteral(VELIX_CLI),
+                {QStringLiteral("send"), QStringLiteral("--port"), module.host.slavePath(),
+                 QStringLiteral("-e"), QStringLiteral("load \"big.bmp\" 0 0 2")});
+    QTRY_VERIFY_WITH_TIMEOUT(module.host.bytesTaken() > 1000, 20000);
+    QByteArray err;
+    first.terminate();
+    QTRY_VERIFY((err += first.readAllStandardError()).contains("velix: "));
+    first.terminate();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(first.exitCode(), 1);
+    err += first.readAllStandardError();
+    const QString said = QString::fromUtf8(err);
+    const QRegularExpressionMatch expects =
+        QRegularExpression(QStringLiteral("그림의 (\\d+) 바이트를 기다립니다")).match(said);
+    QVERIFY2(expects.hasMatch(), qPrintable(said));
+    QTRY_COMPARE(expects.captured(1).toLongLong(), picture.size() - (module.host.bytesTaken() - 8));
+    QVERIFY(!module.core.lastDirectLoad()); // given up, not drawn
+
+    const Run second =
+        runVelix({QStringLiteral("send"), QStringLiteral("--port"), module.host.slavePath(),
+                  QStringLiteral("-e"), QStringLiteral("RF")},
+                 folder.dir.path());
+    QVERIFY2(second.exitCode == 0, qPrintable(second.err));
+    QCOMPARE(second.out, QStringLiteral("RF 4096\n"));
 }
 
 // The same script sent to the emulator and drawn by render gives the same screen, dot for

@@ -151,7 +151,9 @@ void TestFaults::downloadFaults()
     QCOMPARE(b.w.label("lblStatus").endsWith(kDone), notice.isEmpty());
 
     QVERIFY(!openFiles().contains(b.imageFile()));
-    QVERIFY(!b.w.link.isBusy());
+    // A transfer cut short holds the port until the module has given the download up.
+    QCOMPARE(b.w.link.isBusy(), notice == kCommErrorNotice);
+    QTRY_VERIFY(!b.w.link.isBusy());
     QTest::qWait(200); // nothing more is coming
     QCOMPARE(module.host.bytesTaken(), qint64(bytesSent));
     // The port is still the panel's: the next click reaches the module whole.

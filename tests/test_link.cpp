@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -85,6 +86,7 @@ private slots:
     void lowLatencyRefusedQuietly();
     void secondPanelOnOneDevice_data();
     void secondPanelOnOneDevice();
+    void quietHoldCountsFromTheLine();
 };
 
 void TestLink::writesEachUnitWhole()
@@ -471,6 +473,58 @@ void TestLink::secondPanelOnOneDevice()
 
     first.link.close();
     QVERIFY(second.open(name));
+}
+
+// The hold for the module's silence counts from when the bytes written have left the line, is
+// lengthened and never shortened, and hands the link over to whoever waited for it without
+// freeing it in between. A quiet already past on an idle line holds nothing; a closed port
+// ends a hold at once.
+void TestLink::quietHoldCountsFromTheLine()
+{
+    auto* port = new FakePortDevice;
+    SerialLink link(port, kStartBaudRate);
+    QVERIFY(link.open(QStringLiteral("/dev/fake")));
+    QuietHold& hold = link.quietHold();
+    QSignalSpy busy(&link, &SerialLink::busyChanged);
+
+    QVERIFY(link.write(QByteArray(1920, 'x'))); // one second on the line at 19200 baud
+    hold.start(10ms, QStringLiteral("wait %1 s"));
+    QVERIFY(hold.isActive());
+    QVERIFY(link.isBusy());
+    QVERIFY2(hold.timeLeft() > 500ms && hold.timeLeft() <= 1010ms,
+             qPrintable(QString::number(hold.timeLeft().count())));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^wait [01]\\.\\d s$")).match(hold.text()).hasMatch(),
+        qPrintable(hold.text()));
+    hold.start(1ms, QStringLiteral("%1"));
+    QVERIFY(hold.timeLeft() > 500ms);
+    QVERIFY(!hold.sinceEnd());
+
+    bool tookOver = false;
+    hold.whenOver(&link, [&] {
+        tookOver = true;
+        link.beginExchange();
+    });
+    QVERIFY(!tookOver);
+    QSignalSpy ended(&hold, &QuietHold::ended);
+    QVERIFY(ended.wait(5000));
+    QVERIFY(tookOver);
+    QVERIFY(link.isBusy());
+    QCOMPARE(busy.count(), 1);
+    link.endExchange();
+    QCOMPARE(busy.count(), 2);
+    QVERIFY(hold.sinceEnd());
+
+    hold.start(0ms, QStringLiteral("%1"));
+    QVERIFY(!hold.isActive());
+
+    hold.start(60s, QStringLiteral("%1"));
+    QVERIFY(hold.isActive());
+    link.close();
+    QVERIFY(!hold.isActive());
+    QVERIFY(!link.isBusy());
+    hold.start(60s, QStringLiteral("%1"));
+    QVERIFY(!hold.isActive());
 }
 
 QTEST_GUILESS_MAIN(TestLink)

@@ -2,7 +2,7 @@
 // Scripts in the panel: what the traffic monitor saves as a script (commands, pauses,
 // answers, a download or direct load as one line), and the status bar's run of a script
 // against the emulator (the same bytes again), a script with an error (nothing sent), and a
-// stop in the middle (the port free at once).
+// stop in the middle (the port free at once, or once the module has given up a download).
 #include "BmpFixture.h"
 #include "Hex.h"
 #include "PanelFixture.h"
@@ -172,6 +172,7 @@ private slots:
     void errorSendsNothing_data();
     void errorSendsNothing();
     void stopDuringWait();
+    void stopDuringDownloadHoldsThePort();
     void nothingSentNothingSaved();
 };
 
@@ -433,6 +434,48 @@ void TestPanelScript::stopDuringWait()
     QVERIFY(runner->runButton()->isVisible());
     QVERIFY(!runner->stopButton()->isVisible());
     QCOMPARE(f.click(QStringLiteral("Command17")), hex("1b4c491e000a002c01c800"));
+}
+
+// A stop during a script's download leaves the module waiting for the next block: the port is
+// held until it has given the download up, the status bar shows the time left in front of why
+// the script stopped, and a script run meanwhile is refused with that reason. Run again once
+// the port is free, the same script downloads whole.
+void TestPanelScript::stopDuringDownloadHoldsThePort()
+{
+    OnEmulator e;
+    QVERIFY(e.start());
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pics")));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("pics/big.bmp")), bmp(320, 240)));
+    const QString path = dir.filePath(QStringLiteral("show.velix"));
+    QVERIFY(writeFile(path, "download \"pics\"\nCL 0\n"));
+    ScriptRunner* runner = e.runner();
+    QSignalSpy finished(runner, &ScriptRunner::finished);
+    QVERIFY(runner->run(path));
+    QTRY_VERIFY_WITH_TIMEOUT(e.core.downloadProgress().blocksWritten >= 3, 10000);
+    QTest::mouseClick(runner->stopButton(), Qt::LeftButton);
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().value<ScriptRun::End>(), ScriptRun::End::Stopped);
+    const QString status = e.w->status();
+    QVERIFY2(
+        status.startsWith(QStringLiteral("모듈이 다운로드를 끝내기를 기다립니다… 남은 시간 ")) &&
+            status.contains(path + QStringLiteral(":1: 다운로드를 취소했습니다.")),
+        qPrintable(status));
+    QCOMPARE(e.core.downloadProgress().state, velix::module::DownloadState::Receiving);
+
+    const QByteArray sent = e.sent->bytes;
+    QVERIFY(!runner->run(path));
+    QVERIFY2(e.w->status().contains(
+                 QStringLiteral("모듈이 멈춘 작업을 버릴 때까지 스크립트를 시작하지 않았습니다.")),
+             qPrintable(e.w->status()));
+    QTRY_VERIFY_WITH_TIMEOUT(!e.w->link.isBusy(), 5000);
+    QCOMPARE(e.sent->bytes, sent);
+    QCOMPARE(e.core.downloadProgress().state, velix::module::DownloadState::Aborted);
+
+    QVERIFY(runner->run(path));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
+    QCOMPARE(finished.last().first().value<ScriptRun::End>(), ScriptRun::End::Done);
+    QCOMPARE(e.core.images().size(), size_t(1));
 }
 
 // Nothing sent, nothing to save: no dialog, no file, and the monitor says so.

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: MIT
 // A checked script run on the link, against a recording port: what a stop, a lost port and
-// the rate command do to the items still to come.
+// the rate command do to the items still to come; and a download stopped, then started again,
+// against the paced emulator.
 #include "bitmap/ScriptRun.h"
+#include "emulator/PtyHost.h"
+#include "link/QtSerialDevice.h"
 #include "link/SerialLink.h"
+#include "module/ModuleCore.h"
 #include "protocol/BaudRates.h"
+#include "protocol/DownloadWords.h"
 #include "protocol/Script.h"
 
+#include "BmpFixture.h"
 #include "FakePortDevice.h"
 #include "Hex.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using velix::bitmap::ScriptRun;
@@ -40,6 +47,33 @@ struct Line
     }
 };
 
+// A folder with one picture of the given size and the script line that downloads it.
+struct Pictures
+{
+    QTemporaryDir dir;
+    QString script;
+    Pictures(int width, int height) : script(QStringLiteral("download \"%1\"\n").arg(dir.path()))
+    {
+        if (!writeFile(dir.filePath(QStringLiteral("p.bmp")), bmp(width, height)))
+            qFatal("cannot write the picture");
+    }
+};
+
+// Runs the script and stops it once the module has answered `stopAt` blocks.
+ScriptRun::End runStoppedAt(SerialLink& link, const QString& script, int stopAt)
+{
+    ScriptRun run(link, itemsOf(script));
+    QSignalSpy finished(&run, &ScriptRun::finished);
+    QObject::connect(&run, &ScriptRun::downloadProgress, &run, [&run, stopAt](int done) {
+        if (done >= stopAt)
+            run.stop();
+    });
+    run.start();
+    if (!finished.wait(30000))
+        return ScriptRun::End::Done;
+    return finished.at(0).at(0).value<ScriptRun::End>();
+}
+
 } // namespace
 
 class TestScriptRun : public QObject
@@ -51,6 +85,8 @@ private slots:
     void lostPortEndsRun();
     void rateCommandMovesPort();
     void queryAnswered();
+    void downloadAgainRightAfterStop();
+    void unansweredRequestRightAfterStop();
 };
 
 // A stop during a long pause ends the run at once; nothing after the pause goes out, and the
@@ -153,6 +189,64 @@ void TestScriptRun::queryAnswered()
     QCOMPARE(answered.at(0).at(0).toString(), QStringLiteral("RF 4096"));
     QCOMPARE(answered.at(1).at(0).toString(), QStringLiteral("ID V 2.1"));
     QCOMPARE(line.port->written(), hex("1B5246 1B4944 1B4944"));
+}
+
+// A download stopped at block 3 leaves the module waiting for block 4 until its silence time has
+// passed. The next download, started at once, waits for that and then goes through whole,
+// instead of having its request taken as block bytes.
+void TestScriptRun::downloadAgainRightAfterStop()
+{
+    velix::module::ModuleCore core;
+    velix::emulator::PtyHost host(core);
+    QString error;
+    QVERIFY2(host.start(&error), qPrintable(error));
+    SerialLink link(new velix::link::QtSerialDevice, velix::protocol::kStartBaudRate);
+    QVERIFY(link.open(host.slavePath()));
+    const Pictures pictures(320, 240); // 38 blocks, 0.136 s each at 19200 baud
+
+    QCOMPARE(runStoppedAt(link, pictures.script, 3), ScriptRun::End::Stopped);
+    QCOMPARE(core.downloadProgress().state, velix::module::DownloadState::Receiving);
+    QVERIFY(link.quietHold().isActive());
+    QVERIFY(link.quietHold().text().contains(QStringLiteral("다운로드를 끝내기를 기다립니다")));
+
+    ScriptRun again(link, itemsOf(pictures.script));
+    QSignalSpy finished(&again, &ScriptRun::finished);
+    again.start();
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.at(0).at(0).value<ScriptRun::End>(), ScriptRun::End::Done);
+    QCOMPARE(core.downloadProgress().state, velix::module::DownloadState::Complete);
+    QCOMPARE(core.images().size(), size_t(1));
+    QVERIFY(!link.isBusy());
+}
+
+// A module slower to give a download up than the emulator still takes the request sent after
+// the hold as block bytes: the message then says so, and to switch it off and on, instead of
+// sending the user to the cable.
+void TestScriptRun::unansweredRequestRightAfterStop()
+{
+    Line line;
+    bool answering = true;
+    // Each answer comes once the bytes before it are out, as a module's does.
+    line.port->onWrite = [&](const QByteArray& bytes) {
+        const QByteArray answer = bytes == velix::protocol::kDownloadRequest.toByteArray() ? "K"
+                                  : bytes == "ErasE" || bytes == "WritE" ? hex("00")
+                                                                         : "";
+        if (answering && !answer.isEmpty())
+            QTimer::singleShot(0, line.port, [&line, answer] { line.port->feed(answer); });
+    };
+    const Pictures pictures(128, 64);
+    QCOMPARE(runStoppedAt(line.link, pictures.script, 2), ScriptRun::End::Stopped);
+    QVERIFY(line.link.quietHold().isActive());
+    answering = false;
+
+    ScriptRun again(line.link, itemsOf(pictures.script));
+    QSignalSpy finished(&again, &ScriptRun::finished);
+    again.start();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.at(0).at(0).value<ScriptRun::End>(), ScriptRun::End::DownloadFailed);
+    const QString message = finished.at(0).at(1).toString();
+    QVERIFY2(message.contains(QStringLiteral("전원을 껐다 켠")), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("RS232C")), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestScriptRun)

@@ -1903,5 +1903,33 @@
         <source></source>
         <translation>The other commands: velix --help.</translation>
     </message>
+    <message id="모듈이 멈춘 작업을 버릴 때까지 스크립트를 시작하지 않았습니다.">
+        <source></source>
+        <translation>The script was not started: the module is still giving up what was stopped.</translation>
+    </message>
+    <message id="모듈이 다운로드 요청에 답하지 않았습니다. 모듈이 방금 멈춘 다운로드나 로드를 아직 버리지 않았을 수 있습니다. 모듈의 전원을 껐다 켠 뒤 다시 다운로드하십시오.">
+        <source></source>
+        <translation>The module did not answer the download request. It may still be inside the download or load stopped just before. Switch the module off and on, then download again.</translation>
+    </message>
+    <message id="모듈이 BMP 직접 로드를 버리기를 기다립니다… 남은 시간 %1초">
+        <source></source>
+        <translation>Waiting for the module to give up the direct BMP load… %1 s left</translation>
+    </message>
+    <message id="모듈이 끊긴 명령을 버리기를 기다립니다… 남은 시간 %1초">
+        <source></source>
+        <translation>Waiting for the module to give up the command cut off… %1 s left</translation>
+    </message>
+    <message id="모듈이 다운로드를 끝내기를 기다립니다… 남은 시간 %1초">
+        <source></source>
+        <translation>Waiting for the module to end the download… %1 s left</translation>
+    </message>
+    <message id="BMP 직접 로드를 멈췄습니다. 모듈은 아직 그림의 %1 바이트를 기다립니다. 아무것도 받지 않고 %2초가 지나면 모듈이 이 로드를 버리니, 그때까지 기다립니다. 그 뒤에도 모듈이 답하지 않거나 화면이 어긋나면 모듈의 전원을 껐다 켜십시오.">
+        <source></source>
+        <translation>Direct BMP load stopped. The module still waits for %1 bytes of the picture; it gives the load up after %2 s without a byte, so this waits until then. If the module still does not answer afterwards, or the screen is wrong, switch the module off and on.</translation>
+    </message>
+    <message id="보내기를 바로 멈춥니다.">
+        <source></source>
+        <translation>Stopping the sending now.</translation>
+    </message>
 </context>
 </TS>
