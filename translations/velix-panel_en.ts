@@ -991,10 +991,6 @@
         <source></source>
         <translation>unknown bytes %1</translation>
     </message>
-    <message id="열 직렬 포트 (예: /dev/ttyUSB0, COM3). 없으면 지난번 포트, 그다음 첫 USB 직렬 어댑터, 그다음 /dev/ttyS0">
-        <source></source>
-        <translation>Serial port to open (e.g. /dev/ttyUSB0, COM3). Without it: the port chosen last time, then the first USB serial adapter, then /dev/ttyS0</translation>
-    </message>
     <message id="기억해 둔 설정(포트 등)을 모두 잊고 시작합니다">
         <source></source>
         <translation>Forget every remembered setting (the port and all) and start afresh</translation>
@@ -1762,6 +1758,10 @@
     <message id="(미리보기 없음)">
         <source></source>
         <translation>(no preview)</translation>
+    </message>
+    <message id="열 직렬 포트 (예: /dev/ttyUSB0, COM3). 없으면 지난번 포트, 그다음 첫 USB 직렬 어댑터, 그다음 실행 중인 에뮬레이터, 그다음 /dev/ttyS0">
+        <source></source>
+        <translation>Serial port to open (e.g. /dev/ttyUSB0, COM3). Without it: the port chosen last time, then the first USB serial adapter, then a running emulator, then /dev/ttyS0</translation>
     </message>
 </context>
 </TS>
