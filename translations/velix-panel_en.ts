@@ -1763,5 +1763,9 @@
         <source></source>
         <translation>Serial port to open (e.g. /dev/ttyUSB0, COM3). Without it: the port chosen last time, then the first USB serial adapter, then a running emulator, then /dev/ttyS0</translation>
     </message>
+    <message id="열 권한이 없습니다. 장치가 root 그룹의 것이라 그룹에 들어서는 열 수 없습니다: 관리자에게 장치의 권한을 청하십시오">
+        <source></source>
+        <translation>No permission to open it. The device belongs to the group root, so joining a group will not help: ask the administrator for access to the device</translation>
+    </message>
 </context>
 </TS>
