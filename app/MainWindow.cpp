@@ -20,10 +20,8 @@
 #include "protocol/UiText.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
@@ -180,24 +178,18 @@ void MainWindow::showEvent(QShowEvent* event)
     if (m_activated)
         return;
     m_activated = true;
-    centreOnScreen();
+    placeOnScreen();
     m_panels->activate();
     // A window built again in another language shows the tab the user was on.
     if (m_tabs->currentIndex() > 0)
         m_panels->showTab(m_tabs->currentIndex() + 1);
 }
 
-void MainWindow::centreOnScreen()
+void MainWindow::placeOnScreen()
 {
-    resize(px(kWidthTwips), px(kHeightTwips));
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-    // The place of the last run, while its title bar is still on one of the screens now.
-    if (m_place && QGuiApplication::screenAt(*m_place + QPoint(width() / 2, 10)))
-        move(*m_place);
+    // Placed before the window manager first maps the window, by its client area, so where
+    // the frame goes is the window manager's business and the window does not walk.
+    setGeometry(clientRectOnScreens(m_place, QSize(px(kWidthTwips), px(kHeightTwips))));
 }
 
 } // namespace velix::app

@@ -9,6 +9,7 @@
 #include "app/Settings.h"
 #include "app/StatusBar.h"
 #include "app/TrafficMonitor.h"
+#include "app/WindowPlace.h"
 #include "demos/RandomSequence.h"
 #include "link/SerialLink.h"
 #include "panels/BmpPanel.h"
@@ -93,6 +94,8 @@ private slots:
     void refusedFieldSendsNothing();
     void exitClosesWithoutSending();
     void settingsRememberFoldersAndPlaces();
+    void placeOnScreens_data();
+    void placeOnScreens();
 };
 
 void TestWindow::startShowsFontPanelOnly()
@@ -361,7 +364,7 @@ void TestWindow::settingsRememberFoldersAndPlaces()
         app::Settings settings(file);
         settings.setBmpFolder(pictures.path());
         settings.setDirectLoadFolder(dir.filePath(QStringLiteral("gone")));
-        settings.setWindowPlace(QPoint(10, 20));
+        settings.setWindowPlace({QRect(10, 20, 876, 620), QRect(9, 0, 878, 641)});
     }
     app::Settings settings(file);
     auto* fake = new FakePortDevice;
@@ -370,7 +373,8 @@ void TestWindow::settingsRememberFoldersAndPlaces()
     app::MainWindow window{link, random, {QStringLiteral("/dev/ttyFAKE0")}};
     app::rememberIn(window, settings);
     window.show();
-    QCOMPARE(window.pos(), QPoint(10, 20));
+    QCOMPARE(window.geometry(),
+             app::clientRectOnScreens(settings.windowPlace(), window.geometry().size()));
     panels::BmpPanel& bmp = *window.bmpPanel();
     QCOMPARE(bmp.folderLists().folder(), pictures.path());
     QCOMPARE(bmp.directLoadFolder(), pictures.path());
@@ -386,10 +390,58 @@ void TestWindow::settingsRememberFoldersAndPlaces()
 
     window.trafficMonitor()->show();
     window.move(30, 40);
+    const app::WindowPlace place = app::placeOf(window);
     window.close();
-    QCOMPARE(app::Settings(file).windowPlace(), std::optional<QPoint>(QPoint(30, 40)));
+    QCOMPARE(app::Settings(file).windowPlace(), std::optional<app::WindowPlace>(place));
     QVERIFY(app::Settings(file).monitorShown());
     QVERIFY(!app::Settings(file).monitorGeometry().isEmpty());
+}
+
+// Where the window goes at start (or after a language switch) from the place saved: there,
+// while its frame lies whole on one screen; otherwise centred, never with a part (the title
+// bar, the status bar) out of view.
+void TestWindow::placeOnScreens_data()
+{
+    QTest::addColumn<QRect>("client"); // saved; none when not valid
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QList<QRect>>("areas");
+    QTest::addColumn<QRect>("expected");
+    const QSize size(876, 620);
+    // A desktop with a panel at the bottom of the first screen, and a second screen right.
+    const QList<QRect> two{QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1024)};
+    // A title bar of 20 dots and a border of 1.
+    const auto framed = [&](QPoint corner) { return QRect(corner, size).adjusted(-1, -20, 1, 1); };
+    const auto at = [&](int x, int y) { return QRect(QPoint(x, y), size); };
+
+    QTest::newRow("nothing saved: centred on the first screen")
+        << QRect() << QRect() << two << at(522, 210);
+    QTest::newRow("on the first screen") << at(100, 80) << framed({100, 80}) << two << at(100, 80);
+    QTest::newRow("on the second screen")
+        << at(2000, 100) << framed({2000, 100}) << two << at(2000, 100);
+    QTest::newRow("never framed (offscreen)") << at(30, 40) << at(30, 40) << two << at(30, 40);
+    QTest::newRow("status bar under the panel (saved on a taller screen)")
+        << at(100, 900) << framed({100, 900}) << two << at(522, 219);
+    QTest::newRow("title bar above the top")
+        << at(100, 5) << framed({100, 5}) << two << at(522, 219);
+    QTest::newRow("across two screens: centred on the one with its middle")
+        << at(1500, 100) << framed({1500, 100}) << two << at(2122, 211);
+    QTest::newRow("on a screen that is gone")
+        << at(3500, 100) << framed({3500, 100}) << two << at(522, 219);
+    // At another scale the window can be larger than the screen: its corner stays in view.
+    QTest::newRow("larger than the screen")
+        << at(0, 0) << framed({0, 0}) << QList<QRect>{QRect(0, 0, 800, 600)} << at(1, 20);
+}
+
+void TestWindow::placeOnScreens()
+{
+    QFETCH(QRect, client);
+    QFETCH(QRect, frame);
+    QFETCH(QList<QRect>, areas);
+    QFETCH(QRect, expected);
+    std::optional<app::WindowPlace> saved;
+    if (client.isValid())
+        saved = app::WindowPlace{client, frame};
+    QCOMPARE(app::clientRectFor(saved, expected.size(), areas), expected);
 }
 
 QTEST_MAIN(TestWindow)
