@@ -3,6 +3,7 @@
 
 #include "app/InputBlocker.h"
 #include "app/OneLineLabel.h"
+#include "app/PortButton.h"
 #include "app/PortMenu.h"
 #include "link/PortProblem.h"
 #include "link/PortWatcher.h"
@@ -12,7 +13,6 @@
 #include "protocol/UiText.h"
 
 #include <QPushButton>
-#include <QToolButton>
 
 namespace velix::app {
 
@@ -20,7 +20,7 @@ using link::describe;
 
 StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget* parent)
     : QStatusBar(parent), m_link(link), m_watcher(watcher), m_message(new OneLineLabel(this)),
-      m_preview(new OneLineLabel(this)), m_port(new QToolButton(this)),
+      m_preview(new OneLineLabel(this)), m_port(new PortButton(this)),
       m_portMenu(new PortMenu(link, this))
 {
     setObjectName(QStringLiteral("statusBar"));
@@ -37,7 +37,6 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     m_port->setAutoRaise(true);
     m_port->setPopupMode(QToolButton::InstantPopup);
     m_port->setMenu(m_portMenu);
-    m_port->setToolTip(ui("눌러서 포트를 고릅니다"));
     connect(m_portMenu, &PortMenu::chosen, this, &StatusBar::choosePort);
     connect(&m_watcher, &link::PortWatcher::reopened, this, [this](const QString& port) {
         say(ui("포트 %1이(가) 돌아와 다시 열었습니다.").arg(port));
@@ -123,6 +122,8 @@ void StatusBar::refresh()
 void StatusBar::choosePort(const QString& port)
 {
     m_watcher.forgetLostPort();
+    // The whole text, which the button may show cut.
+    m_port->setToolTip(m_port->text() + u'\n' + ui("눌러서 포트를 고릅니다"));
     if (!m_link.open(port))
         return;
     say(ui("포트 %1을(를) 열었습니다 (%2).").arg(port, protocol::lineSettings(m_link.baudRate())));

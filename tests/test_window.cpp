@@ -4,7 +4,10 @@
 // the input held back during an exchange.
 #include "FakePortDevice.h"
 #include "app/InputBlocker.h"
+#include "app/LineFit.h"
 #include "app/MainWindow.h"
+#include "app/OneLineLabel.h"
+#include "app/PortButton.h"
 #include "app/Remembered.h"
 #include "app/Settings.h"
 #include "app/StatusBar.h"
@@ -96,6 +99,9 @@ private slots:
     void settingsRememberFoldersAndPlaces();
     void placeOnScreens_data();
     void placeOnScreens();
+    void messageKeepsItsEnd_data();
+    void messageKeepsItsEnd();
+    void longPortTextKeepsTheWidth();
 };
 
 void TestWindow::startShowsFontPanelOnly()
@@ -442,6 +448,83 @@ void TestWindow::placeOnScreens()
     if (client.isValid())
         saved = app::WindowPlace{client, frame};
     QCOMPARE(app::clientRectFor(saved, expected.size(), areas), expected);
+}
+
+// A message too long for its room keeps what matters: its end (what went wrong, what to do)
+// and a path's file name; paths give their middle folders first.
+void TestWindow::messageKeepsItsEnd_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("chars"); // the room, in average characters
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("a script stopped")
+        << QStringLiteral("/home/engineer/projects/velix/scripts/nightly/slow.velix:39: "
+                          "스크립트를 멈췄습니다.")
+        << 56 << QStringLiteral("/home/…/")
+        << QStringLiteral("/slow.velix:39: 스크립트를 멈췄습니다.");
+    QTest::newRow("a port's advice")
+        << QStringLiteral("포트 /dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0: "
+                          "열 권한이 없습니다. 장치의 그룹에 드십시오: sudo adduser kim dialout, "
+                          "그다음 다시 로그인")
+        << 70 << QStringLiteral("포트 …")
+        << QStringLiteral("sudo adduser kim dialout, 그다음 다시 로그인");
+    QTest::newRow("no path: the middle goes")
+        << QStringLiteral("모듈이 답하지 않았습니다. 케이블과 전원을 확인하고 다시 "
+                          "보내십시오. 모듈이 아직 다운로드 중일 수 있습니다.")
+        << 30 << QStringLiteral("모듈이") << QStringLiteral("있습니다.");
+    QTest::newRow("room enough: as it is, a line break as a blank")
+        << QStringLiteral("BMP 끝\n3개") << 40 << QStringLiteral("BMP 끝 3개")
+        << QStringLiteral("BMP 끝 3개");
+}
+
+void TestWindow::messageKeepsItsEnd()
+{
+    QFETCH(QString, message);
+    QFETCH(int, chars);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    const QFontMetrics metrics(QApplication::font());
+    const int width = metrics.averageCharWidth() * chars;
+    const QString shown = app::fitLine(message, metrics, width);
+    QVERIFY2(metrics.horizontalAdvance(shown) <= width, qPrintable(shown));
+    QVERIFY2(shown.startsWith(start) && shown.endsWith(end), qPrintable(shown));
+
+    // The status bar shows it so.
+    Fixture f;
+    f.window.statusBarWidget()->say(message);
+    const auto* label = f.window.findChild<app::OneLineLabel*>(QStringLiteral("statusMessage"));
+    const QString shownThere = label->shownText();
+    QVERIFY2(label->fontMetrics().horizontalAdvance(shownThere) <= label->contentsRect().width() &&
+                 shownThere.endsWith(message.simplified().right(6)),
+             qPrintable(shownThere));
+}
+
+// The reason a port would not open can be longer than the window: the window keeps its width,
+// and the port part's arrow has its own room beside the text.
+void TestWindow::longPortTextKeepsTheWidth()
+{
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const int width = f.window.width();
+    const QString port = QStringLiteral(
+        "/dev/serial/by-id/usb-Prolific_Technology_Inc._USB-Serial_Controller_D-if00-port0");
+    f.fake->missingPorts << port;
+    f.link.close();
+    QVERIFY(!f.link.openFirst({port}));
+    QVERIFY(f.portText().contains(port));
+    QVERIFY2(f.window.minimumSizeHint().width() <= width,
+             qPrintable(QString::number(f.window.minimumSizeHint().width())));
+    QApplication::processEvents();
+    QCOMPARE(f.window.width(), width);
+    const app::PortButton* button = f.window.statusBarWidget()->portButton();
+    QVERIFY(!button->textArea().intersects(button->arrowArea()));
+    QVERIFY(button->rect().contains(button->arrowArea()));
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->shownText()) <=
+            button->textArea().width());
+    QVERIFY2(button->shownText().endsWith(QStringLiteral("장치가 없습니다")),
+             qPrintable(button->shownText()));
+    QVERIFY(button->toolTip().contains(port));
 }
 
 QTEST_MAIN(TestWindow)
