@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/MainWindow.h"
 
+#include "app/AboutBox.h"
 #include "app/InputBlocker.h"
 #include "app/Keyboard.h"
 #include "app/PreviewTips.h"
@@ -134,13 +135,22 @@ void MainWindow::buildTabs(QWidget* client)
 
 void MainWindow::addKeys()
 {
+    // Each key is named in the tooltip of the control that does the same.
+    QShortcut* monitorKey = addKey(this, QKeySequence(Qt::CTRL | Qt::Key_M),
+                                   m_status->monitorButton(), ui("통신 모니터를 열고 닫습니다"));
     // Application-wide, so the same keys close the monitor from its own window.
-    auto* monitorKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
     monitorKey->setContext(Qt::ApplicationShortcut);
     connect(monitorKey, &QShortcut::activated, m_monitor, &TrafficMonitor::toggle);
-    auto* quitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    QShortcut* quitKey = addKey(this, QKeySequence(Qt::CTRL | Qt::Key_Q), m_left.command2,
+                                ui("프로그램을 끝냅니다"));
     connect(quitKey, &QShortcut::activated, this, &QWidget::close);
-    auto* stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    QShortcut* aboutKey = addKey(this, QKeySequence(Qt::Key_F1), m_status->aboutButton(),
+                                 ui("프로그램의 버전과 라이선스를 봅니다"));
+    connect(aboutKey, &QShortcut::activated, this, [this] { showAbout(this); });
+    connect(m_status->aboutButton(), &QPushButton::clicked, this, [this] { showAbout(this); });
+    // Esc stops a demonstration (each demonstration button's preview names it) or a script.
+    QShortcut* stopKey = addKey(this, QKeySequence(Qt::Key_Escape), m_scripts->stopButton(),
+                                ui("스크립트를 멈춥니다"));
     connect(stopKey, &QShortcut::activated, this, [this] {
         panels::stopDemo(m_demos);
         m_scripts->stop();

@@ -46,6 +46,8 @@ public:
     PortButton* portButton() const { return m_port; }
     // Offers the other language; whoever builds the window connects it.
     QPushButton* languageButton() const { return m_languageButton; }
+    // Opens the About box; the main window connects it.
+    QPushButton* aboutButton() const { return m_aboutButton; }
     // Opens `port` as the user asked and says how it went; portChosen follows when it opened.
     void choosePort(const QString& port);
 
@@ -70,6 +72,7 @@ private:
     PortMenu* m_portMenu;
     QPushButton* m_monitorButton;
     QPushButton* m_languageButton;
+    QPushButton* m_aboutButton;
     QString m_whyClosed; // why no port is open, when we know
 };
 

@@ -19,6 +19,7 @@
 #include "panels/FolderLists.h"
 #include "panels/PacketSender.h"
 #include "protocol/BaudRates.h"
+#include "protocol/Language.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -26,8 +27,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QtTest>
@@ -102,6 +105,9 @@ private slots:
     void messageKeepsItsEnd_data();
     void messageKeepsItsEnd();
     void longPortTextKeepsTheWidth();
+    void everyKeyIsInATooltip();
+    void aboutBox_data();
+    void aboutBox();
 };
 
 void TestWindow::startShowsFontPanelOnly()
@@ -128,8 +134,9 @@ void TestWindow::tabsSwitchPanels()
         QCOMPARE(twips(f.panel(kPanels[tab])), QPoint(2040, 480));
         QCOMPARE(f.window.tabMain()->tabToolTip(tab), QStringLiteral("Ctrl+%1").arg(tab + 1));
     }
-    QCOMPARE(f.window.findChild<QPushButton*>("cmdTrafficMonitor")->toolTip(),
-             QStringLiteral("Ctrl+M"));
+    QVERIFY(f.window.findChild<QPushButton*>("cmdTrafficMonitor")
+                ->toolTip()
+                .contains(QStringLiteral("Ctrl+M")));
     QCOMPARE(f.panel("fraBMP")->size() * 15, QSize(10575, 7935));
     f.window.tabMain()->setCurrentIndex(1);
     QCOMPARE(f.visiblePanels(), QStringList{QStringLiteral("fraSystem")});
@@ -525,6 +532,68 @@ void TestWindow::longPortTextKeepsTheWidth()
     QVERIFY2(button->shownText().endsWith(QStringLiteral("장치가 없습니다")),
              qPrintable(button->shownText()));
     QVERIFY(button->toolTip().contains(port));
+}
+
+// A key nobody can see is a key nobody uses: each key of the window is named in the tooltip
+// of a control that does the same.
+void TestWindow::everyKeyIsInATooltip()
+{
+    Fixture f;
+    QStringList tips;
+    for (const QWidget* widget : f.window.findChildren<QWidget*>())
+        tips << widget->toolTip();
+    for (int i = 0; i < f.window.tabMain()->count(); ++i)
+        tips << f.window.tabMain()->tabToolTip(i);
+    const auto shortcuts = f.window.findChildren<QShortcut*>();
+    QVERIFY(shortcuts.size() >= 9);
+    for (const QShortcut* shortcut : shortcuts) {
+        const QString key = shortcut->key().toString(QKeySequence::NativeText);
+        QVERIFY2(!tips.filter(key).isEmpty(), qPrintable(key));
+    }
+    QVERIFY(
+        f.window.findChild<QPushButton*>("Command2")->toolTip().contains(QStringLiteral("Ctrl+Q")));
+}
+
+void TestWindow::aboutBox_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("licence");
+    QTest::newRow("Korean") << "ko"
+                            << "라이선스: MIT";
+    QTest::newRow("English") << "en"
+                             << "License: MIT";
+}
+
+// F1 and the status bar's button open the About box: the program, the version --version
+// prints, the licence and the Qt it runs on.
+void TestWindow::aboutBox()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, licence);
+    QString error;
+    QVERIFY(protocol::Language::install(language, &error));
+    const auto restore =
+        qScopeGuard([&] { protocol::Language::install(QStringLiteral("ko"), &error); });
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QPushButton* button = f.window.statusBarWidget()->aboutButton();
+    QCOMPARE(button->objectName(), QStringLiteral("cmdAbout"));
+    QVERIFY(!button->accessibleName().isEmpty());
+    for (int way = 0; way < 2; ++way) {
+        if (way == 0)
+            QTest::keyClick(&f.window, Qt::Key_F1);
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = f.window.findChild<QMessageBox*>(QStringLiteral("aboutBox"))) &&
+                    box->isVisible());
+        for (const QString& part : {QStringLiteral("velix-panel " VELIX_VERSION), licence,
+                                    QStringLiteral("Qt ") + QString::fromLatin1(qVersion())})
+            QVERIFY2(box->text().contains(part), qPrintable(box->text()));
+        box->close();
+        QTRY_VERIFY(!f.window.findChild<QMessageBox*>(QStringLiteral("aboutBox")));
+    }
+    QVERIFY(f.fake->writes.isEmpty());
 }
 
 QTEST_MAIN(TestWindow)
