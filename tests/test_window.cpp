@@ -104,6 +104,7 @@ private slots:
     void placeOnScreens();
     void messageKeepsItsEnd_data();
     void messageKeepsItsEnd();
+    void longPortTextKeepsTheWidth_data();
     void longPortTextKeepsTheWidth();
     void everyKeyIsInATooltip();
     void aboutBox_data();
@@ -509,8 +510,24 @@ void TestWindow::messageKeepsItsEnd()
 
 // The reason a port would not open can be longer than the window: the window keeps its width,
 // and the port part's arrow has its own room beside the text.
+void TestWindow::longPortTextKeepsTheWidth_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("Korean") << "ko"
+                            << "장치가 없습니다";
+    QTest::newRow("English") << "en"
+                             << "no such device";
+}
+
 void TestWindow::longPortTextKeepsTheWidth()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
+    QString error;
+    QVERIFY(protocol::Language::install(language, &error));
+    const auto restore =
+        qScopeGuard([&] { protocol::Language::install(QStringLiteral("ko"), &error); });
     Fixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     const int width = f.window.width();
@@ -529,8 +546,10 @@ void TestWindow::longPortTextKeepsTheWidth()
     QVERIFY(button->rect().contains(button->arrowArea()));
     QVERIFY(button->fontMetrics().horizontalAdvance(button->shownText()) <=
             button->textArea().width());
-    QVERIFY2(button->shownText().endsWith(QStringLiteral("장치가 없습니다")),
+    QVERIFY2(button->shownText().endsWith(reason, Qt::CaseInsensitive),
              qPrintable(button->shownText()));
+    // At the width the window was laid out for.
+    QCOMPARE(width, app::MainWindow::kWidthTwips / 15);
     QVERIFY(button->toolTip().contains(port));
 }
 
