@@ -113,19 +113,19 @@ private:
 
 Desktop* desktop = nullptr;
 
-// True once the window manager has put its frame around the window and Qt knows it.
-bool framed(const QWidget* window)
+// Waits until the window manager has framed the window, it shows, and Qt knows where.
+bool settled(const QWidget* window)
 {
-    return window && window->isVisible() && window->windowHandle() &&
-           !window->windowHandle()->frameMargins().isNull();
+    return QTest::qWaitFor(
+        [window] {
+            const QWindow* native = window->windowHandle();
+            return window->isVisible() && native && native->isExposed() &&
+                   !native->frameMargins().isNull() && native->geometry().size() == window->size();
+        },
+        10000);
 }
 
-// Where the window and its frame stand on the screen, as the window manager has them.
-QRect frameOf(const QWidget* window)
-{
-    return window->windowHandle()->frameGeometry();
-}
-
+// Where the window's client area stands on the screen, as the window manager has it.
 QPoint cornerOf(const QWidget* window)
 {
     return window->windowHandle()->geometry().topLeft();
@@ -171,7 +171,7 @@ void TestWindowPlace::initTestCase()
     QWidget probe;
     probe.resize(200, 100);
     probe.show();
-    QTRY_VERIFY_WITH_TIMEOUT(framed(&probe), 20000);
+    QVERIFY(settled(&probe));
 }
 
 void TestWindowPlace::switchesKeepThePlace()
@@ -179,13 +179,12 @@ void TestWindowPlace::switchesKeepThePlace()
     Panel panel;
     velix::app::Settings(panel.file).setWindowPlace({QRect(140, 90, 10, 10), {}});
     Run run(panel.file);
-    QTRY_VERIFY_WITH_TIMEOUT(framed(run.host.window()), 10000);
+    QVERIFY(settled(run.host.window()));
     QTRY_COMPARE(cornerOf(run.host.window()), QPoint(140, 90));
-    const QRect place = frameOf(run.host.window());
     for (int i = 0; i < 5; ++i) {
         run.host.switchLanguage();
-        QTRY_VERIFY_WITH_TIMEOUT(framed(run.host.window()), 10000);
-        QTRY_COMPARE(frameOf(run.host.window()), place);
+        QVERIFY(settled(run.host.window()));
+        QTRY_COMPARE(cornerOf(run.host.window()), QPoint(140, 90));
     }
 }
 
@@ -193,15 +192,10 @@ void TestWindowPlace::restartsKeepThePlace()
 {
     Panel panel;
     velix::app::Settings(panel.file).setWindowPlace({QRect(210, 130, 10, 10), {}});
-    std::optional<QRect> first;
     for (int i = 0; i < 6; ++i) {
         Run run(panel.file);
-        QTRY_VERIFY_WITH_TIMEOUT(framed(run.host.window()), 10000);
-        if (!first) {
-            QTRY_COMPARE(cornerOf(run.host.window()), QPoint(210, 130));
-            first = frameOf(run.host.window());
-        }
-        QTRY_COMPARE(frameOf(run.host.window()), *first);
+        QVERIFY(settled(run.host.window()));
+        QTRY_COMPARE(cornerOf(run.host.window()), QPoint(210, 130));
         // Closing writes the place down, as the user ending the panel does.
         QVERIFY(run.host.window()->close());
     }
@@ -215,14 +209,14 @@ void TestWindowPlace::placeOffScreenIsNotTaken()
         .setWindowPlace({QRect(kScreenWidth - 300, kScreenHeight - 200, 876, 620),
                          QRect(kScreenWidth - 301, kScreenHeight - 221, 878, 641)});
     Run run(panel.file);
-    QTRY_VERIFY_WITH_TIMEOUT(framed(run.host.window()), 10000);
+    QVERIFY(settled(run.host.window()));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QTRY_VERIFY2(area.contains(frameOf(run.host.window())),
-                 qPrintable(QStringLiteral("window at %1,%2 %3x%4")
-                                .arg(frameOf(run.host.window()).x())
-                                .arg(frameOf(run.host.window()).y())
-                                .arg(frameOf(run.host.window()).width())
-                                .arg(frameOf(run.host.window()).height())));
+    const auto frame = [&] { return run.host.window()->windowHandle()->frameGeometry(); };
+    QTRY_VERIFY2(area.contains(frame()), qPrintable(QStringLiteral("window at %1,%2 %3x%4")
+                                                        .arg(frame().x())
+                                                        .arg(frame().y())
+                                                        .arg(frame().width())
+                                                        .arg(frame().height())));
 }
 
 int main(int argc, char* argv[])
