@@ -2,6 +2,7 @@
 #include "app/Keyboard.h"
 
 #include "app/ReadingOrder.h"
+#include "protocol/UiText.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -41,6 +42,17 @@ void installKeyboard(QWidget* window, QWidget* leftColumn, QTabBar* tabs,
 {
     chainTabOrder(leftColumn, tabs, panels);
     addTabShortcuts(window, tabs);
+}
+
+QString withKey(const QString& what, const QKeySequence& keys)
+{
+    return ui("%1 (%2)").arg(what, keys.toString(QKeySequence::NativeText));
+}
+
+QShortcut* addKey(QWidget* window, const QKeySequence& keys, QWidget* control, const QString& what)
+{
+    control->setToolTip(withKey(what, keys));
+    return new QShortcut(keys, window);
 }
 
 } // namespace velix::app

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/MainWindow.h"
 
+#include "app/AboutBox.h"
 #include "app/InputBlocker.h"
 #include "app/Keyboard.h"
 #include "app/PreviewTips.h"
@@ -20,10 +21,8 @@
 #include "protocol/UiText.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
@@ -136,13 +135,22 @@ void MainWindow::buildTabs(QWidget* client)
 
 void MainWindow::addKeys()
 {
+    // Each key is named in the tooltip of the control that does the same.
+    QShortcut* monitorKey = addKey(this, QKeySequence(Qt::CTRL | Qt::Key_M),
+                                   m_status->monitorButton(), ui("통신 모니터를 열고 닫습니다"));
     // Application-wide, so the same keys close the monitor from its own window.
-    auto* monitorKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
     monitorKey->setContext(Qt::ApplicationShortcut);
     connect(monitorKey, &QShortcut::activated, m_monitor, &TrafficMonitor::toggle);
-    auto* quitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    QShortcut* quitKey = addKey(this, QKeySequence(Qt::CTRL | Qt::Key_Q), m_left.command2,
+                                ui("프로그램을 끝냅니다"));
     connect(quitKey, &QShortcut::activated, this, &QWidget::close);
-    auto* stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    QShortcut* aboutKey = addKey(this, QKeySequence(Qt::Key_F1), m_status->aboutButton(),
+                                 ui("프로그램의 버전과 라이선스를 봅니다"));
+    connect(aboutKey, &QShortcut::activated, this, [this] { showAbout(this); });
+    connect(m_status->aboutButton(), &QPushButton::clicked, this, [this] { showAbout(this); });
+    // Esc stops a demonstration (each demonstration button's preview names it) or a script.
+    QShortcut* stopKey = addKey(this, QKeySequence(Qt::Key_Escape), m_scripts->stopButton(),
+                                ui("스크립트를 멈춥니다"));
     connect(stopKey, &QShortcut::activated, this, [this] {
         panels::stopDemo(m_demos);
         m_scripts->stop();
@@ -180,24 +188,18 @@ void MainWindow::showEvent(QShowEvent* event)
     if (m_activated)
         return;
     m_activated = true;
-    centreOnScreen();
+    placeOnScreen();
     m_panels->activate();
     // A window built again in another language shows the tab the user was on.
     if (m_tabs->currentIndex() > 0)
         m_panels->showTab(m_tabs->currentIndex() + 1);
 }
 
-void MainWindow::centreOnScreen()
+void MainWindow::placeOnScreen()
 {
-    resize(px(kWidthTwips), px(kHeightTwips));
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-    // The place of the last run, while its title bar is still on one of the screens now.
-    if (m_place && QGuiApplication::screenAt(*m_place + QPoint(width() / 2, 10)))
-        move(*m_place);
+    // Placed before the window manager first maps the window, by its client area, so where
+    // the frame goes is the window manager's business and the window does not walk.
+    setGeometry(clientRectOnScreens(m_place, QSize(px(kWidthTwips), px(kHeightTwips))));
 }
 
 } // namespace velix::app

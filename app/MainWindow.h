@@ -3,12 +3,12 @@
 
 #include "app/LeftColumn.h"
 #include "app/PanelSwitch.h"
+#include "app/WindowPlace.h"
 #include "bitmap/ImageFile.h"
 #include "demos/PauseCount.h"
 #include "panels/DemoButtons.h"
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -57,8 +57,9 @@ public:
     panels::BmpPanel* bmpPanel() const { return m_bmpPanel; }
     // The size of the image file last converted, which the download sends.
     bitmap::ImageTotal& imageTotal() { return m_imageTotal; }
-    // Where the window first shows instead of the screen's centre, while that is on a screen.
-    void setPlace(QPoint place) { m_place = place; }
+    // Where the window first shows instead of the screen's centre, while it lies whole on a
+    // screen (see clientRectFor).
+    void setPlace(const WindowPlace& place) { m_place = place; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -68,7 +69,7 @@ protected:
 private:
     void buildTabs(QWidget* client);
     void addKeys();
-    void centreOnScreen();
+    void placeOnScreen();
 
     link::SerialLink& m_link;
     std::unique_ptr<panels::PacketSender> m_sender;
@@ -84,7 +85,7 @@ private:
     panels::DemoContext m_demos;
     bitmap::ImageTotal m_imageTotal;
     bool m_activated = false;
-    std::optional<QPoint> m_place;
+    std::optional<WindowPlace> m_place;
     panels::BmpPanel* m_bmpPanel = nullptr;
     bool m_closeConfirmed = false;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/OneLineLabel.h"
 
+#include "app/LineFit.h"
+
 #include <QPainter>
 
 namespace velix::app {
@@ -40,15 +42,17 @@ QSize OneLineLabel::minimumSizeHint() const
             fontMetrics().height() + m.top() + m.bottom()};
 }
 
+QString OneLineLabel::shownText() const
+{
+    return fitLine(m_text, fontMetrics(), contentsRect().width());
+}
+
 void OneLineLabel::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect area = contentsRect();
-    // A line break shows as a blank rather than cutting the rest off.
-    const QString line = m_text.simplified();
-    painter.drawText(area, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
-                     fontMetrics().elidedText(line, Qt::ElideRight, area.width()));
+    painter.drawText(area, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
 }
 
 } // namespace velix::app

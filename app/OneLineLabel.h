@@ -6,8 +6,9 @@
 
 namespace velix::app {
 
-// A line of text that never wraps and never widens the window: what does not fit ends in
-// "…", and the whole text is its tooltip and, for screen readers, its accessible name.
+// A line of text that never wraps and never widens the window: what does not fit is cut as
+// fitLine() cuts it, keeping its end, and the whole text is its tooltip and, for screen
+// readers, its accessible name.
 class OneLineLabel : public QFrame
 {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString& text);
+    // The text as it shows in the room the label has now.
+    QString shownText() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

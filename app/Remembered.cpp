@@ -27,7 +27,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == &m_window && event->type() == QEvent::Close) {
-            m_settings.setWindowPlace(m_window.pos());
+            m_settings.setWindowPlace(placeOf(m_window));
             const TrafficMonitor* monitor = m_window.trafficMonitor();
             m_settings.setMonitor(monitor->saveGeometry(), monitor->isVisible());
         }

@@ -42,7 +42,6 @@ ScriptRunner::ScriptRunner(link::SerialLink& link, StatusBar& status, QWidget* p
     m_progress->setMaximumWidth(120);
     layout->addWidget(m_progress);
     m_stopButton->setObjectName(QStringLiteral("cmdScriptStop"));
-    m_stopButton->setToolTip(QStringLiteral("Esc"));
     // The stop sends nothing itself: it stays usable while the script holds the input.
     InputBlocker::markSendFree(m_stopButton);
     layout->addWidget(m_stopButton);

@@ -11,7 +11,10 @@ const QString kPortKey = QStringLiteral("port");
 const QString kLanguageKey = QStringLiteral("language");
 const QString kBmpFolderKey = QStringLiteral("folders/bmp");
 const QString kDirectLoadKey = QStringLiteral("folders/directLoad");
-const QString kWindowPlaceKey = QStringLiteral("window/place");
+// The place of earlier versions ("window/place", the frame's corner) is left unread: put back
+// as the client's corner it was what made the window walk.
+const QString kWindowClientKey = QStringLiteral("window/client");
+const QString kWindowFrameKey = QStringLiteral("window/frame");
 const QString kMonitorGeometryKey = QStringLiteral("monitor/geometry");
 const QString kMonitorShownKey = QStringLiteral("monitor/shown");
 
@@ -86,17 +89,18 @@ void Settings::setDirectLoadFolder(const QString& folder)
     store(kDirectLoadKey, folder);
 }
 
-std::optional<QPoint> Settings::windowPlace() const
+std::optional<WindowPlace> Settings::windowPlace() const
 {
-    const QVariant place = m_settings.value(kWindowPlaceKey);
-    if (!place.canConvert<QPoint>() || place.isNull())
+    const QRect client = m_settings.value(kWindowClientKey).toRect();
+    if (!client.isValid())
         return std::nullopt;
-    return place.toPoint();
+    return WindowPlace{client, m_settings.value(kWindowFrameKey).toRect()};
 }
 
-void Settings::setWindowPlace(QPoint place)
+void Settings::setWindowPlace(const WindowPlace& place)
 {
-    store(kWindowPlaceKey, place);
+    m_settings.setValue(kWindowFrameKey, place.frame);
+    store(kWindowClientKey, place.client);
 }
 
 QByteArray Settings::monitorGeometry() const

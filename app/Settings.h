@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/WindowPlace.h"
+
 #include <QByteArray>
-#include <QPoint>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -41,8 +42,8 @@ public:
     QString directLoadFolder() const;
     void setDirectLoadFolder(const QString& folder);
     // Where the main window stood; nothing before the first run ends.
-    std::optional<QPoint> windowPlace() const;
-    void setWindowPlace(QPoint place);
+    std::optional<WindowPlace> windowPlace() const;
+    void setWindowPlace(const WindowPlace& place);
     // The traffic monitor's window: its place and size, and whether it was shown.
     QByteArray monitorGeometry() const;
     bool monitorShown() const;

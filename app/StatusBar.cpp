@@ -3,6 +3,7 @@
 
 #include "app/InputBlocker.h"
 #include "app/OneLineLabel.h"
+#include "app/PortButton.h"
 #include "app/PortMenu.h"
 #include "link/PortProblem.h"
 #include "link/PortWatcher.h"
@@ -12,7 +13,6 @@
 #include "protocol/UiText.h"
 
 #include <QPushButton>
-#include <QToolButton>
 
 namespace velix::app {
 
@@ -20,7 +20,7 @@ using link::describe;
 
 StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget* parent)
     : QStatusBar(parent), m_link(link), m_watcher(watcher), m_message(new OneLineLabel(this)),
-      m_preview(new OneLineLabel(this)), m_port(new QToolButton(this)),
+      m_preview(new OneLineLabel(this)), m_port(new PortButton(this)),
       m_portMenu(new PortMenu(link, this))
 {
     setObjectName(QStringLiteral("statusBar"));
@@ -37,7 +37,6 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     m_port->setAutoRaise(true);
     m_port->setPopupMode(QToolButton::InstantPopup);
     m_port->setMenu(m_portMenu);
-    m_port->setToolTip(ui("눌러서 포트를 고릅니다"));
     connect(m_portMenu, &PortMenu::chosen, this, &StatusBar::choosePort);
     connect(&m_watcher, &link::PortWatcher::reopened, this, [this](const QString& port) {
         say(ui("포트 %1이(가) 돌아와 다시 열었습니다.").arg(port));
@@ -45,7 +44,6 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     addPermanentWidget(m_port);
     m_monitorButton = new QPushButton(ui("통신 모니터"), this);
     m_monitorButton->setObjectName(QStringLiteral("cmdTrafficMonitor"));
-    m_monitorButton->setToolTip(QStringLiteral("Ctrl+M"));
     InputBlocker::markSendFree(m_monitorButton);
     addPermanentWidget(m_monitorButton);
     // Named in the language it offers, so a user who cannot read the window finds it.
@@ -54,6 +52,12 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     m_languageButton->setToolTip(ui("화면의 언어를 바꿉니다. 입력한 내용은 그대로 남고, 고른 "
                                     "언어는 다음 실행에도 쓰입니다."));
     addPermanentWidget(m_languageButton);
+    // The program, its version and licence; the main window connects it, with F1.
+    m_aboutButton = new QPushButton(ui("정보"), this);
+    m_aboutButton->setObjectName(QStringLiteral("cmdAbout"));
+    m_aboutButton->setAccessibleName(ui("프로그램 정보"));
+    InputBlocker::markSendFree(m_aboutButton);
+    addPermanentWidget(m_aboutButton);
     connect(&m_link, &link::SerialLink::stateChanged, this, &StatusBar::refresh);
     connect(&m_link, &link::SerialLink::openFailed, this, &StatusBar::onOpenFailed);
     connect(&m_link, &link::SerialLink::lost, this, &StatusBar::onLost);
@@ -133,6 +137,8 @@ void StatusBar::refresh()
     } else {
         m_port->setText(ui("열린 포트 없음 · %1").arg(m_whyClosed));
     }
+    // The whole text, which the button may show cut.
+    m_port->setToolTip(m_port->text() + u'\n' + ui("눌러서 포트를 고릅니다"));
 }
 
 void StatusBar::choosePort(const QString& port)

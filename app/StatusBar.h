@@ -6,7 +6,6 @@
 #include <QStatusBar>
 
 class QPushButton;
-class QToolButton;
 
 namespace velix::link {
 class PortWatcher;
@@ -16,6 +15,7 @@ class SerialLink;
 namespace velix::app {
 
 class OneLineLabel;
+class PortButton;
 class PortMenu;
 
 // The line under the window: what the user was last told (a refusal, an error, a
@@ -44,8 +44,11 @@ public:
     // Opens and closes the traffic monitor; the main window connects it.
     QPushButton* monitorButton() const { return m_monitorButton; }
     PortMenu* portMenu() const { return m_portMenu; }
+    PortButton* portButton() const { return m_port; }
     // Offers the other language; whoever builds the window connects it.
     QPushButton* languageButton() const { return m_languageButton; }
+    // Opens the About box; the main window connects it.
+    QPushButton* aboutButton() const { return m_aboutButton; }
     // Opens `port` as the user asked and says how it went; portChosen follows when it opened.
     void choosePort(const QString& port);
 
@@ -68,10 +71,11 @@ private:
     link::PortWatcher& m_watcher;
     OneLineLabel* m_message;
     OneLineLabel* m_preview;
-    QToolButton* m_port;
+    PortButton* m_port;
     PortMenu* m_portMenu;
     QPushButton* m_monitorButton;
     QPushButton* m_languageButton;
+    QPushButton* m_aboutButton;
     QString m_whyClosed; // why no port is open, when we know
     QString m_said;      // what the user was told last, while it stands
 };

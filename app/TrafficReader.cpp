@@ -66,6 +66,26 @@ bool startsDirectLoad(const QByteArray& bytes)
            bytes[2] == letters[1];
 }
 
+// What an item is, to be worded when its line is shown: without the bytes of a download
+// block, which no wording reads, and without its raw bytes (its line holds them) where the
+// wording does not quote them.
+LineWords itemWords(DecodedItem item)
+{
+    if (item.kind == ItemKind::Download)
+        item.data.clear();
+    const bool quotesRaw = item.kind == ItemKind::Unknown || item.kind == ItemKind::Dropped ||
+                           item.dropReason == protocol::DropReason::BadSize;
+    if (!quotesRaw)
+        item.raw.clear();
+    item.raw.squeeze();
+    return [item = std::move(item)] { return protocol::describe(item); };
+}
+
+LineWords toldWords(const QString& message)
+{
+    return [message] { return message; };
+}
+
 QString transferMeaning(const BmpTransfer& transfer)
 {
     if (transfer.kind == BmpTransfer::Kind::Download)
@@ -79,14 +99,23 @@ QString transferMeaning(const BmpTransfer& transfer)
 
 } // namespace
 
+QString TrafficLine::meaning() const
+{
+    if (transfer)
+        return transferMeaning(*transfer);
+    if (dropped > 0)
+        return droppedMeaning(dropped);
+    return words ? words() : QString();
+}
+
 QString TrafficLine::body() const
 {
     if (transfer)
-        return QStringLiteral("%1  %2  %3").arg(ui("기록"), QStringLiteral("#"), meaning);
+        return QStringLiteral("%1  %2  %3").arg(ui("기록"), QStringLiteral("#"), meaning());
     if (told)
-        return QStringLiteral("%1  %2  %3").arg(ui("알림"), QStringLiteral("!"), meaning);
+        return QStringLiteral("%1  %2  %3").arg(ui("알림"), QStringLiteral("!"), meaning());
     const QString way = direction == Direction::Out ? ui("보냄") : ui("받음");
-    return QStringLiteral("%1  %2  %3").arg(way, shortHex(bytes), meaning);
+    return QStringLiteral("%1  %2  %3").arg(way, shortHex(bytes), meaning());
 }
 
 QString TrafficLine::text() const
@@ -127,13 +156,12 @@ void TrafficReader::takeDropped(qsizetype count, qint64 ms)
     endDirectLoad();
     m_lastTrafficMs = ms;
     if (!m_droppedLine) {
-        push(Direction::In, {}, droppedMeaning(count), ms);
+        push(Direction::In, {}, {}, ms);
         m_lines.back().dropped = count;
         m_droppedLine = m_lines.back();
         return;
     }
     m_droppedLine->dropped += count;
-    m_droppedLine->meaning = droppedMeaning(m_droppedLine->dropped);
     // No other line came since, so a line not taken yet is this one.
     if (m_lines.empty())
         m_lines.push_back(*m_droppedLine);
@@ -148,14 +176,14 @@ void TrafficReader::takeTold(const QString& message, qint64 ms)
     if (message.isEmpty())
         return;
     endDirectLoad();
-    push(Direction::Out, {}, message, ms);
+    push(Direction::Out, {}, toldWords(message), ms);
     m_lines.back().told = true;
 }
 
 void TrafficReader::takeTransfer(const BmpTransfer& transfer, qint64 ms)
 {
     endDirectLoad();
-    push(Direction::Out, {}, transferMeaning(transfer), ms);
+    push(Direction::Out, {}, {}, ms);
     m_lines.back().transfer = transfer;
 }
 
@@ -198,19 +226,22 @@ void TrafficReader::takeItems(std::vector<DecodedItem> items, qint64 ms)
 {
     for (DecodedItem& item : items) {
         noteQuestion(item);
-        const QString meaning = protocol::describe(item);
-        QByteArray bytes = std::move(item.raw);
+        QByteArray bytes = item.raw;
         // The first item holds what the decoder held; the part already on lines is not
         // repeated (a direct load's head and file).
         bytes.remove(0, std::exchange(m_heldShown, 0));
         // The download's end comes with its last block and has no bytes of its own.
         if (item.step == DownloadStep::Done && bytes.isEmpty() && !m_lines.empty() &&
             m_lines.back().direction == Direction::Out && !m_lines.back().told) {
-            m_lines.back().meaning += QStringLiteral(" · ") + meaning;
+            LineWords& words = m_lines.back().words;
+            words = [before = std::move(words), after = itemWords(std::move(item))] {
+                return (before ? before() : QString()) + QStringLiteral(" · ") + after();
+            };
             continue;
         }
-        push(Direction::Out, std::move(bytes), meaning, ms);
-        m_lines.back().transferBytes = item.kind == ItemKind::Download;
+        const bool download = item.kind == ItemKind::Download;
+        push(Direction::Out, std::move(bytes), itemWords(std::move(item)), ms);
+        m_lines.back().transferBytes = download;
     }
 }
 
@@ -247,43 +278,56 @@ void TrafficReader::noteQuestion(const DecodedItem& item)
 }
 
 // An answer is read as what was last asked, and answers it: a second answer to the same
-// question is shown as unasked.
-QString TrafficReader::answerMeaning(const QByteArray& bytes)
+// question is shown as unasked. The line keeps what was asked and what came, to word it when
+// shown.
+LineWords TrafficReader::answerMeaning(const QByteArray& bytes)
 {
     const Asked asked = std::exchange(m_asked, Asked::Nothing);
+    const QByteArray head = bytes.first(std::min<qsizetype>(2, bytes.size()));
+    return [asked, head, size = bytes.size(), next = m_nextBlock, count = m_blockCount] {
+        return answerText(asked, head, size, next, count);
+    };
+}
+
+QString TrafficReader::answerText(Asked asked, const QByteArray& head, qsizetype size,
+                                  int nextBlock, int blockCount)
+{
     switch (asked) {
     case Asked::FreeSpace:
-        if (bytes.size() < 2)
+        if (size < 2)
             break;
-        return ui("여유 공간 %1").arg(quint8(bytes[0]) | quint8(bytes[1]) << 8);
+        return ui("여유 공간 %1").arg(quint8(head[0]) | quint8(head[1]) << 8);
     case Asked::Id:
-        if (bytes.size() < 2)
+        if (size < 2)
             break;
-        return QStringLiteral("ID '%1'").arg(protocol::decodeFromModule(bytes.mid(1, 1)));
+        return QStringLiteral("ID '%1'").arg(protocol::decodeFromModule(head.mid(1, 1)));
     case Asked::DownloadRequest:
-        return bytes.front() == protocol::kDownloadAccepted
+        return head.front() == protocol::kDownloadAccepted
                    ? ui("다운로드 응답 K: 요청 받아들임")
-                   : ui("다운로드 응답 %1: 요청 거절").arg(answerByte(bytes));
+                   : ui("다운로드 응답 %1: 요청 거절").arg(answerByte(head));
     case Asked::DownloadBlock:
         return ui("다운로드 응답 %1: 블록 %2/%3 보낼 차례")
-            .arg(answerByte(bytes))
-            .arg(m_nextBlock)
-            .arg(m_blockCount);
+            .arg(answerByte(head))
+            .arg(nextBlock)
+            .arg(blockCount);
     case Asked::DownloadEnd:
-        return ui("다운로드 응답 %1: 마지막 블록까지 받음").arg(answerByte(bytes));
+        return ui("다운로드 응답 %1: 마지막 블록까지 받음").arg(answerByte(head));
     case Asked::Nothing:
         return ui("묻지 않은 응답");
     }
-    return ui("짧은 응답 (%1바이트)").arg(bytes.size());
+    return ui("짧은 응답 (%1바이트)").arg(size);
 }
 
 // The head of a direct load has come and its file follows a byte at a time: the head is a
 // line now, and the file's bytes are gathered into lines of kGroupBytes.
 void TrafficReader::startDirectLoad(qint64 ms)
 {
-    const protocol::CommandSpec& spec = directLoad();
-    push(Direction::Out, m_recent,
-         protocol::describeCommand(spec, protocol::decodeParams(spec, m_recent)), ms);
+    push(
+        Direction::Out, m_recent,
+        [params = protocol::decodeParams(directLoad(), m_recent)] {
+            return protocol::describeCommand(directLoad(), params);
+        },
+        ms);
     m_lines.back().transferBytes = true;
     m_heldShown = m_recent.size();
     m_directLoad = true;
@@ -299,12 +343,13 @@ void TrafficReader::groupByte(char c, qint64 ms)
         noteQuestion(item);
         if (item.kind == ItemKind::Command && item.command == &directLoad()) {
             fileEnds = true;
-            m_groupNotes << ui("BMP 끝 (모두 %1바이트)").arg(item.data.size());
+            m_groupNotes.push_back(
+                [size = item.data.size()] { return ui("BMP 끝 (모두 %1바이트)").arg(size); });
         } else if (item.kind == ItemKind::Command || item.kind == ItemKind::Dropped ||
                    item.kind == ItemKind::Download) {
             // What the module made of the bytes when they were no BMP it could take; plain
             // text is in the hex already.
-            m_groupNotes << protocol::describe(item);
+            m_groupNotes.push_back(itemWords(item));
         }
     }
     // Whatever the decoder holds now came with the head or after it, and is on lines.
@@ -317,13 +362,18 @@ void TrafficReader::closeGroup()
 {
     if (m_group.isEmpty())
         return;
-    QStringList parts{
-        ui("BD BMP 파일 바이트 %1~%2").arg(m_fileBytes + 1).arg(m_fileBytes + m_group.size())};
-    parts << m_groupNotes;
+    const qsizetype first = m_fileBytes + 1;
     m_fileBytes += m_group.size();
-    push(Direction::Out, std::exchange(m_group, {}), parts.join(QStringLiteral(" · ")), m_groupMs);
+    push(
+        Direction::Out, std::exchange(m_group, {}),
+        [first, last = m_fileBytes, notes = std::exchange(m_groupNotes, {})] {
+            QStringList parts{ui("BD BMP 파일 바이트 %1~%2").arg(first).arg(last)};
+            for (const LineWords& note : notes)
+                parts << note();
+            return parts.join(QStringLiteral(" · "));
+        },
+        m_groupMs);
     m_lines.back().transferBytes = true;
-    m_groupNotes.clear();
 }
 
 void TrafficReader::endDirectLoad()
@@ -332,7 +382,7 @@ void TrafficReader::endDirectLoad()
     m_directLoad = false;
 }
 
-void TrafficReader::push(Direction direction, QByteArray bytes, QString meaning, qint64 ms)
+void TrafficReader::push(Direction direction, QByteArray bytes, LineWords words, qint64 ms)
 {
     // A line holds its bytes at their own size: an answer still in the buffer its read
     // allocated (64 KB for one byte), or a group grown a byte at a time, would otherwise keep
@@ -343,7 +393,7 @@ void TrafficReader::push(Direction direction, QByteArray bytes, QString meaning,
     line.deltaMs = ms - m_lastLineMs;
     line.direction = direction;
     line.bytes = std::move(bytes);
-    line.meaning = std::move(meaning);
+    line.words = std::move(words);
     m_lastLineMs = ms;
     m_droppedLine.reset();
 }

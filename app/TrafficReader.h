@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,15 +22,21 @@ struct BmpTransfer
     int x = 0, y = 0, layer = 0;
 };
 
+// What a line's bytes are (a command with its parameters, what an answer said), kept as what
+// they are and worded when asked, in the language in use then.
+using LineWords = std::function<QString()>;
+
 // One line of the traffic monitor: a unit the link wrote or read, the units that make up
 // one command (a text's head, its text and its 0), or up to 256 bytes written one at a time.
+// A line keeps what it is, not its words: the lines recorded before a language switch read
+// in the new language, under the new headings.
 struct TrafficLine
 {
     qint64 timeMs = 0;  // since the log started
     qint64 deltaMs = 0; // since the line before
     link::Direction direction = link::Direction::Out;
     QByteArray bytes; // every byte of the line; the shown hex is cut short when long
-    QString meaning;  // what the bytes are: a command with its parameters, what an answer said
+    LineWords words;  // what the bytes are; a message told is kept in the words it was told
     // Bytes read and dropped unasked, which the line counts but keeps not. Two such lines
     // never follow each other: the second stands in for the first, with a higher count.
     qsizetype dropped = 0;
@@ -42,6 +49,8 @@ struct TrafficLine
     // (its head and file): what a transfer line stands for.
     bool transferBytes = false;
 
+    // What the bytes are, in the language in use.
+    QString meaning() const;
     // Direction, hex and meaning, without the time columns.
     QString body() const;
     // The whole line as shown and saved.
@@ -86,12 +95,14 @@ private:
     void takeOut(const QByteArray& bytes, qint64 ms);
     void takeItems(std::vector<protocol::DecodedItem> items, qint64 ms);
     void noteQuestion(const protocol::DecodedItem& item);
-    QString answerMeaning(const QByteArray& bytes);
+    LineWords answerMeaning(const QByteArray& bytes);
+    static QString answerText(Asked asked, const QByteArray& head, qsizetype size, int nextBlock,
+                              int blockCount);
     void startDirectLoad(qint64 ms);
     void groupByte(char c, qint64 ms);
     void closeGroup();
     void endDirectLoad();
-    void push(link::Direction direction, QByteArray bytes, QString meaning, qint64 ms);
+    void push(link::Direction direction, QByteArray bytes, LineWords words, qint64 ms);
 
     std::vector<TrafficLine> m_lines;
     qint64 m_lastLineMs = 0;
@@ -107,7 +118,7 @@ private:
     bool m_directLoad = false;
     qsizetype m_fileBytes = 0; // file bytes on lines before the current group
     QByteArray m_group;
-    QStringList m_groupNotes;
+    std::vector<LineWords> m_groupNotes;
     qint64 m_groupMs = 0;
 
     Asked m_asked = Asked::Nothing;

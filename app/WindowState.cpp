@@ -53,7 +53,7 @@ WindowState captureState(MainWindow& window)
     state.tab = window.tabMain()->currentIndex();
     state.bmpFolder = window.bmpPanel()->folderLists().folder();
     state.directLoadFolder = window.bmpPanel()->directLoadFolder();
-    state.place = window.pos();
+    state.place = placeOf(window);
     state.monitorGeometry = window.trafficMonitor()->saveGeometry();
     state.monitorShown = window.trafficMonitor()->isVisible();
     state.imageTotal = window.imageTotal();

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/WindowPlace.h"
 #include "bitmap/ImageFile.h"
 
 #include <QByteArray>
 #include <QHash>
-#include <QPoint>
 #include <QString>
 
 namespace velix::app {
@@ -24,7 +24,7 @@ struct WindowState
     int tab = 0;
     QString bmpFolder;
     QString directLoadFolder;
-    QPoint place;
+    WindowPlace place;
     QByteArray monitorGeometry;
     bool monitorShown = false;
     bitmap::ImageTotal imageTotal;

@@ -29,7 +29,8 @@ void addOptions(QCommandLineParser& parser)
     parser.addOption(
         QCommandLineOption(QStringLiteral("port"),
                            velix::ui("열 직렬 포트 (예: /dev/ttyUSB0, COM3). 없으면 지난번 "
-                                     "포트, 그다음 첫 USB 직렬 어댑터, 그다음 /dev/ttyS0"),
+                                     "포트, 그다음 첫 USB 직렬 어댑터, 그다음 실행 중인 "
+                                     "에뮬레이터, 그다음 /dev/ttyS0"),
                            QStringLiteral("PATH")));
     parser.addOption(
         QCommandLineOption(QStringLiteral("reset-settings"),
@@ -37,7 +38,7 @@ void addOptions(QCommandLineParser& parser)
 }
 
 // Where the panel starts: the port named, or the one chosen last time when it is there now,
-// or the first USB adapter, or port 1.
+// or the first USB adapter, or a running emulator that announces itself, or port 1.
 QStringList startPorts(const QString& requested, const QString& remembered)
 {
     velix::link::StartScene scene{

@@ -71,6 +71,9 @@ QStringList startCandidates(const StartScene& scene)
     usb.sort();
     if (!usb.isEmpty())
         candidates << usb.front();
+    // A running virtual module has said where it is; the first serial port is only a guess.
+    if (!scene.emulators.isEmpty())
+        candidates << scene.emulators.front();
     candidates << firstSerialPort();
     candidates.removeDuplicates();
     return candidates;

@@ -24,13 +24,13 @@ struct StartScene
     QString remembered;            // the port chosen last time
     bool rememberedExists = false; // its path is there now (a device, a symbolic link)
     QList<PortInfo> ports;         // the system's serial ports
-    QStringList emulators;         // the devices of the virtual modules running now
+    QStringList emulators;         // the devices of the virtual modules running now, in order
 };
 
 // The ports to try at start, in order: the one named on the command line alone; otherwise
-// the port chosen last time when it is there now, the first USB serial adapter, and only then
-// the platform's first serial port (/dev/ttyS0 opens on most Linux PCs even with no UART
-// behind it, so it comes last).
+// the port chosen last time when it is there now, the first USB serial adapter, the first
+// virtual module that announces itself, and only then the platform's first serial port
+// (/dev/ttyS0 opens on most Linux PCs even with no UART behind it, so it comes last).
 QStringList startCandidates(const StartScene& scene);
 
 // The platform's first serial port: /dev/ttyS0, or COM1 on Windows.

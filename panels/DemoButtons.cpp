@@ -7,6 +7,7 @@
 #include "panels/PanelWidgets.h"
 #include "protocol/UiText.h"
 
+#include <QKeySequence>
 #include <QPushButton>
 #include <functional>
 
@@ -28,7 +29,10 @@ panels::Preview demoPreview(const MakeScript& make, const QString& cycles)
     QByteArray opening;
     for (const QByteArray& unit : script.opening)
         opening += unit;
-    return {opening, ui("%1, 그 뒤 ") + cycles.arg(script.cycles.size()), {}};
+    // The keys that stop it are named here, as this is the button's tooltip.
+    const QString stop = ui("(다시 누르거나 %1: 멈춤)")
+                             .arg(QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText));
+    return {opening, ui("%1, 그 뒤 ") + cycles.arg(script.cycles.size()) + u' ' + stop, {}};
 }
 
 QPushButton* addDemo(QWidget* panel, DemoContext& context, const char* name, const char* caption,

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace velix::panels {
 
 using namespace velix::protocol;
@@ -80,6 +82,39 @@ void FontPanel::buildFontRows()
         return previewPacket(command("FS"), {fieldRef(text10), check3, check4});
     });
     pressOnEnter(text10, attributes);
+    fitCaptions({check3, check4}, px(1650), px(2010 + kFieldHeight));
+}
+
+// The row was laid out for the short Korean captions; English words ("Invert",
+// "Underline") are wider. Each box takes the width its caption needs, and what follows the
+// boxes in the row (between top and bottom) moves right by as much, the last control giving
+// up that room at its end. In Korean nothing moves.
+void FontPanel::fitCaptions(const QList<QCheckBox*>& boxes, int top, int bottom)
+{
+    const int rowStart = boxes.back()->geometry().right();
+    int shift = 0;
+    for (QCheckBox* box : boxes) {
+        box->move(box->x() + shift, box->y());
+        const int grow = std::max(0, box->sizeHint().width() - box->width());
+        box->resize(box->width() + grow, box->height());
+        shift += grow;
+    }
+    if (shift == 0)
+        return;
+    QWidget* last = nullptr;
+    int lastLeft = rowStart;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = w->geometry();
+        if (g.left() <= rowStart || g.bottom() < top || g.top() >= bottom)
+            continue;
+        w->move(g.x() + shift, g.y());
+        if (g.left() > lastLeft) {
+            lastLeft = g.left();
+            last = w;
+        }
+    }
+    if (last)
+        last->resize(last->width() - shift, last->height());
 }
 
 void FontPanel::buildFontHelp()

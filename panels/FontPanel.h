@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -29,6 +30,7 @@ public:
 
 private:
     void buildFontRows();
+    void fitCaptions(const QList<QCheckBox*>& boxes, int top, int bottom);
     void buildFontHelp();
     void buildSpacingRow();
     void buildTextRows();

@@ -407,11 +407,19 @@ void TestLink::startCandidates_data()
         << QStringList{"/tmp/velix", "/dev/ttyUSB0", S0};
     QTest::newRow("remembered emulator running again")
         << StartScene{{}, "/dev/pts/4", true, {}, {"/dev/pts/3", "/dev/pts/4"}}
-        << QStringList{"/dev/pts/4", S0};
+        << QStringList{"/dev/pts/4", "/dev/pts/3", S0};
     // The emulator has ended; its terminal number may now be somebody's shell.
     QTest::newRow("remembered terminal no emulator announces")
         << StartScene{{}, "/dev/pts/4", true, {usb0}, {"/dev/pts/3"}}
-        << QStringList{"/dev/ttyUSB0", S0};
+        << QStringList{"/dev/ttyUSB0", "/dev/pts/3", S0};
+    // A first start on a PC without an adapter: the emulator that says where it is comes
+    // before a port 1 that may have no UART behind it.
+    QTest::newRow("announced emulator before port 1")
+        << StartScene{{}, {}, false, {ttyS0, ttyS1}, {"/dev/pts/5", "/dev/pts/6"}}
+        << QStringList{"/dev/pts/5", S0};
+    QTest::newRow("USB adapter before an announced emulator")
+        << StartScene{{}, {}, false, {ttyS0, usb1}, {"/dev/pts/5"}}
+        << QStringList{"/dev/ttyUSB1", "/dev/pts/5", S0};
 }
 
 void TestLink::startCandidates()

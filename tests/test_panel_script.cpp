@@ -270,7 +270,7 @@ void TestPanelScript::savedAndRunAgainstEmulator()
     velix::app::TrafficLog& log = e.monitor()->log();
     log.flush();
     for (int row = 0; row < log.rowCount(); ++row) {
-        if (log.line(row).meaning.contains(QStringLiteral("(30,10)-(100,200)")))
+        if (log.line(row).meaning().contains(QStringLiteral("(30,10)-(100,200)")))
             e.monitor()->view()->selectionModel()->select(log.index(row),
                                                           QItemSelectionModel::Select);
     }
@@ -291,7 +291,7 @@ void TestPanelScript::savedAndRunAgainstEmulator()
     bool answerLine = false;
     for (int row = linesBefore; row < log.rowCount(); ++row)
         answerLine |= log.line(row).told &&
-                      log.line(row).meaning.contains(QStringLiteral("again.velix:2 답: RF "));
+                      log.line(row).meaning().contains(QStringLiteral("again.velix:2 답: RF "));
     QVERIFY(answerLine);
 }
 

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -357,34 +358,55 @@ void TestPortChoice::refusedOpenSaysWhatToDo_data()
 {
     using Kind = velix::link::PortError::Kind;
     QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("group"); // the device's group, -1 for the one it is made with
     QTest::addColumn<QStringList>("said");
     QTest::addColumn<QString>("notSaid");
     QString user = qEnvironmentVariable("USER");
     if (user.isEmpty())
         user = QStringLiteral("$USER");
-    // A device owned by root: joining root is no advice, the serial devices' group is.
-    QTest::newRow("no permission")
-        << Kind::NoPermission
-        << QStringList{QStringLiteral("권한"), QStringLiteral("sudo adduser %1 dialout").arg(user),
+    // A group that is not dialout, which root may give the device; anyone else their own.
+    const gid_t other = geteuid() == 0 ? 10 : getegid();
+    const group* entry = getgrgid(other);
+    const QString otherName =
+        entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(other);
+    QTest::newRow("device of another group")
+        << Kind::NoPermission << int(other)
+        << QStringList{QStringLiteral("권한"),
+                       QStringLiteral("sudo adduser %1 %2").arg(user, otherName),
                        QStringLiteral("다시 로그인")}
-        << QStringLiteral("다른 프로그램");
+        << QStringLiteral("dialout");
+    // Joining root is no advice, and joining dialout would not help either.
+    QTest::newRow("device of root alone")
+        << Kind::NoPermission << 0
+        << QStringList{QStringLiteral("권한"), QStringLiteral("root"), QStringLiteral("관리자")}
+        << QStringLiteral("adduser");
     QTest::newRow("held by another program")
-        << Kind::InUse << QStringList{QStringLiteral("다른 프로그램")} << QStringLiteral("adduser");
+        << Kind::InUse << -1 << QStringList{QStringLiteral("다른 프로그램")}
+        << QStringLiteral("adduser");
 }
 
 void TestPortChoice::refusedOpenSaysWhatToDo()
 {
     QFETCH(velix::link::PortError::Kind, kind);
+    QFETCH(int, group);
     QFETCH(QStringList, said);
     QFETCH(QString, notSaid);
     QTemporaryDir dir;
     const QString device = dir.filePath(QStringLiteral("ttyUSB0"));
     QFile file(device);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    const QString text = velix::link::describe({kind, QStringLiteral("Permission denied")}, device);
-    for (const QString& part : said)
-        QVERIFY2(text.contains(part), qPrintable(text));
-    QVERIFY2(!text.contains(notSaid), qPrintable(text));
+    if (group >= 0 && chown(QFile::encodeName(device).constData(), uid_t(-1), gid_t(group)) != 0)
+        QSKIP("only root can give a file to root's group");
+    // Asked by the device's own path and by a link to it, as /dev/serial/by-id/ names it.
+    const QString link = dir.filePath(QStringLiteral("usb-FTDI_FT232R-if00-port0"));
+    QVERIFY(QFile::link(device, link));
+    for (const QString& port : {device, link}) {
+        const QString text =
+            velix::link::describe({kind, QStringLiteral("Permission denied")}, port);
+        for (const QString& part : said)
+            QVERIFY2(text.contains(part), qPrintable(text));
+        QVERIFY2(!text.contains(notSaid), qPrintable(text));
+    }
 }
 
 QTEST_MAIN(TestPortChoice)

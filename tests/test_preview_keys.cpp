@@ -111,7 +111,9 @@ void TestPreviewKeys::preview_data()
         << "Command38" << Edits{}
         << "다운로드 요청 · 폴더의 BMP 파일을 변환한 뒤 다운로드: 1B 56 45 77 74 76 67 6C 75 6D …";
     QTest::newRow("demonstration")
-        << "Command42" << Edits{} << "CL 화면 지우기 페이지 0 · 1B 43 4C 00, 그 뒤 임의의 선 201개";
+        << "Command42" << Edits{}
+        << "CL 화면 지우기 페이지 0 · 1B 43 4C 00, 그 뒤 임의의 선 201개 "
+           "(다시 누르거나 Esc: 멈춤)";
 }
 
 // Hovered once with the fields as they were, then again after the edits: the preview reads

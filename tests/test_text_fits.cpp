@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
@@ -142,6 +143,12 @@ void TestTextFits::everyTextFits()
     QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
     cut += cutTexts(dialog);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    // Where the word fits, the caption is the word, not its abbreviation ("Inv.").
+    static const QRegularExpression abbreviation(QStringLiteral("^\\w{1,4}\\.$"));
+    for (QWidget* window : {static_cast<QWidget*>(&f.window), static_cast<QWidget*>(dialog)}) {
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            QVERIFY2(!abbreviation.match(button->text()).hasMatch(), qPrintable(button->text()));
+    }
 }
 
 void TestTextFits::markedFieldReads_data()

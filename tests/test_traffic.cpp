@@ -8,6 +8,7 @@
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
 #include "app/TrafficReader.h"
+#include "protocol/Language.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -182,6 +183,8 @@ class TestTraffic : public QObject
 private slots:
     void readerLines_data();
     void readerLines();
+    void linesFollowTheLanguage_data() { readerLines_data(); }
+    void linesFollowTheLanguage();
     void droppedBytesKeepOneLine();
     void linesHoldTheirOwnBytes_data();
     void linesHoldTheirOwnBytes();
@@ -313,6 +316,37 @@ void TestTraffic::readerLines()
 
 // In the model, one line for all the reads, whether or not a batch reached the view
 // meanwhile, at the time of the first; a cleared log starts counting afresh.
+// Lines recorded before a language switch read after it as lines recorded after it, and
+// back; a message told stays as it was told.
+void TestTraffic::linesFollowTheLanguage()
+{
+    using velix::protocol::Language;
+    QFETCH(QStringList, units);
+    const velix::app::BmpTransfer transfer{velix::app::BmpTransfer::Kind::Load,
+                                           QStringLiteral("/tmp/moon.bmp"), 50, 60, 2};
+    const auto record = [&](TrafficLog& log) {
+        play(log, units);
+        log.recordTransferAt(transfer, 9000);
+        log.flush();
+    };
+    QString error;
+    QVERIFY(Language::install(QStringLiteral("ko"), &error));
+    TrafficLog recorded;
+    record(recorded);
+    const QStringList korean = bodies(recorded);
+
+    QVERIFY(Language::install(QStringLiteral("en"), &error));
+    TrafficLog english;
+    record(english);
+    const QStringList shown = bodies(recorded);
+    const QStringList expected = bodies(english);
+    QVERIFY(Language::install(QStringLiteral("ko"), &error));
+    QCOMPARE(shown, expected);
+    QVERIFY(shown.last().contains(QStringLiteral("direct load")));
+    QVERIFY(shown.first() != korean.first());
+    QCOMPARE(bodies(recorded), korean);
+}
+
 void TestTraffic::droppedBytesKeepOneLine()
 {
     TrafficLog log;

@@ -4,17 +4,22 @@
 // the input held back during an exchange.
 #include "FakePortDevice.h"
 #include "app/InputBlocker.h"
+#include "app/LineFit.h"
 #include "app/MainWindow.h"
+#include "app/OneLineLabel.h"
+#include "app/PortButton.h"
 #include "app/Remembered.h"
 #include "app/Settings.h"
 #include "app/StatusBar.h"
 #include "app/TrafficMonitor.h"
+#include "app/WindowPlace.h"
 #include "demos/RandomSequence.h"
 #include "link/SerialLink.h"
 #include "panels/BmpPanel.h"
 #include "panels/FolderLists.h"
 #include "panels/PacketSender.h"
 #include "protocol/BaudRates.h"
+#include "protocol/Language.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -22,8 +27,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QtTest>
@@ -68,6 +75,13 @@ struct Fixture
     QString portText() const { return window.statusBarWidget()->portText(); }
 };
 
+// Makes `language` the window's language from now on.
+bool speak(const QString& language)
+{
+    QString error;
+    return protocol::Language::install(language, &error);
+}
+
 // A panel's place in twips, from its place in pixels.
 QPoint twips(const QWidget* w)
 {
@@ -93,6 +107,15 @@ private slots:
     void refusedFieldSendsNothing();
     void exitClosesWithoutSending();
     void settingsRememberFoldersAndPlaces();
+    void placeOnScreens_data();
+    void placeOnScreens();
+    void messageKeepsItsEnd_data();
+    void messageKeepsItsEnd();
+    void longPortTextKeepsTheWidth_data();
+    void longPortTextKeepsTheWidth();
+    void everyKeyIsInATooltip();
+    void aboutBox_data();
+    void aboutBox();
 };
 
 void TestWindow::startShowsFontPanelOnly()
@@ -119,8 +142,9 @@ void TestWindow::tabsSwitchPanels()
         QCOMPARE(twips(f.panel(kPanels[tab])), QPoint(2040, 480));
         QCOMPARE(f.window.tabMain()->tabToolTip(tab), QStringLiteral("Ctrl+%1").arg(tab + 1));
     }
-    QCOMPARE(f.window.findChild<QPushButton*>("cmdTrafficMonitor")->toolTip(),
-             QStringLiteral("Ctrl+M"));
+    QVERIFY(f.window.findChild<QPushButton*>("cmdTrafficMonitor")
+                ->toolTip()
+                .contains(QStringLiteral("Ctrl+M")));
     QCOMPARE(f.panel("fraBMP")->size() * 15, QSize(10575, 7935));
     f.window.tabMain()->setCurrentIndex(1);
     QCOMPARE(f.visiblePanels(), QStringList{QStringLiteral("fraSystem")});
@@ -361,7 +385,7 @@ void TestWindow::settingsRememberFoldersAndPlaces()
         app::Settings settings(file);
         settings.setBmpFolder(pictures.path());
         settings.setDirectLoadFolder(dir.filePath(QStringLiteral("gone")));
-        settings.setWindowPlace(QPoint(10, 20));
+        settings.setWindowPlace({QRect(10, 20, 876, 620), QRect(9, 0, 878, 641)});
     }
     app::Settings settings(file);
     auto* fake = new FakePortDevice;
@@ -370,7 +394,8 @@ void TestWindow::settingsRememberFoldersAndPlaces()
     app::MainWindow window{link, random, {QStringLiteral("/dev/ttyFAKE0")}};
     app::rememberIn(window, settings);
     window.show();
-    QCOMPARE(window.pos(), QPoint(10, 20));
+    QCOMPARE(window.geometry(),
+             app::clientRectOnScreens(settings.windowPlace(), window.geometry().size()));
     panels::BmpPanel& bmp = *window.bmpPanel();
     QCOMPARE(bmp.folderLists().folder(), pictures.path());
     QCOMPARE(bmp.directLoadFolder(), pictures.path());
@@ -386,10 +411,213 @@ void TestWindow::settingsRememberFoldersAndPlaces()
 
     window.trafficMonitor()->show();
     window.move(30, 40);
+    const app::WindowPlace place = app::placeOf(window);
     window.close();
-    QCOMPARE(app::Settings(file).windowPlace(), std::optional<QPoint>(QPoint(30, 40)));
+    QCOMPARE(app::Settings(file).windowPlace(), std::optional<app::WindowPlace>(place));
     QVERIFY(app::Settings(file).monitorShown());
     QVERIFY(!app::Settings(file).monitorGeometry().isEmpty());
+}
+
+// Where the window goes at start (or after a language switch) from the place saved: there,
+// while its frame lies whole on one screen; otherwise centred, never with a part (the title
+// bar, the status bar) out of view.
+void TestWindow::placeOnScreens_data()
+{
+    QTest::addColumn<QRect>("client"); // saved; none when not valid
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QList<QRect>>("areas");
+    QTest::addColumn<QRect>("expected");
+    const QSize size(876, 620);
+    // A desktop with a panel at the bottom of the first screen, and a second screen right.
+    const QList<QRect> two{QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1024)};
+    // A title bar of 20 dots and a border of 1.
+    const auto framed = [&](QPoint corner) { return QRect(corner, size).adjusted(-1, -20, 1, 1); };
+    const auto at = [&](int x, int y) { return QRect(QPoint(x, y), size); };
+
+    QTest::newRow("nothing saved: centred on the first screen")
+        << QRect() << QRect() << two << at(522, 210);
+    QTest::newRow("on the first screen") << at(100, 80) << framed({100, 80}) << two << at(100, 80);
+    QTest::newRow("on the second screen")
+        << at(2000, 100) << framed({2000, 100}) << two << at(2000, 100);
+    QTest::newRow("never framed (offscreen)") << at(30, 40) << at(30, 40) << two << at(30, 40);
+    QTest::newRow("status bar under the panel (saved on a taller screen)")
+        << at(100, 900) << framed({100, 900}) << two << at(522, 219);
+    QTest::newRow("title bar above the top")
+        << at(100, 5) << framed({100, 5}) << two << at(522, 219);
+    QTest::newRow("across two screens: centred on the one with its middle")
+        << at(1500, 100) << framed({1500, 100}) << two << at(2122, 211);
+    QTest::newRow("on a screen that is gone")
+        << at(3500, 100) << framed({3500, 100}) << two << at(522, 219);
+    // At another scale the window can be larger than the screen: its corner stays in view.
+    QTest::newRow("larger than the screen")
+        << at(0, 0) << framed({0, 0}) << QList<QRect>{QRect(0, 0, 800, 600)} << at(1, 20);
+}
+
+void TestWindow::placeOnScreens()
+{
+    QFETCH(QRect, client);
+    QFETCH(QRect, frame);
+    QFETCH(QList<QRect>, areas);
+    QFETCH(QRect, expected);
+    std::optional<app::WindowPlace> saved;
+    if (client.isValid())
+        saved = app::WindowPlace{client, frame};
+    QCOMPARE(app::clientRectFor(saved, expected.size(), areas), expected);
+}
+
+// A message too long for its room keeps what matters: its end (what went wrong, what to do)
+// and a path's file name; paths give their middle folders first.
+void TestWindow::messageKeepsItsEnd_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("chars"); // the room, in average characters
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("a script stopped")
+        << QStringLiteral("/home/engineer/projects/velix/scripts/nightly/slow.velix:39: "
+                          "스크립트를 멈췄습니다.")
+        << 56 << QStringLiteral("/home/…/")
+        << QStringLiteral("/slow.velix:39: 스크립트를 멈췄습니다.");
+    QTest::newRow("a port's advice")
+        << QStringLiteral("포트 /dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0: "
+                          "열 권한이 없습니다. 장치의 그룹에 드십시오: sudo adduser kim dialout, "
+                          "그다음 다시 로그인")
+        << 70 << QStringLiteral("포트 …")
+        << QStringLiteral("sudo adduser kim dialout, 그다음 다시 로그인");
+    QTest::newRow("no path: the middle goes")
+        << QStringLiteral("모듈이 답하지 않았습니다. 케이블과 전원을 확인하고 다시 "
+                          "보내십시오. 모듈이 아직 다운로드 중일 수 있습니다.")
+        << 30 << QStringLiteral("모듈이") << QStringLiteral("있습니다.");
+    QTest::newRow("room enough: as it is, a line break as a blank")
+        << QStringLiteral("BMP 끝\n3개") << 40 << QStringLiteral("BMP 끝 3개")
+        << QStringLiteral("BMP 끝 3개");
+}
+
+void TestWindow::messageKeepsItsEnd()
+{
+    QFETCH(QString, message);
+    QFETCH(int, chars);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    const QFontMetrics metrics(QApplication::font());
+    const int width = metrics.averageCharWidth() * chars;
+    const QString shown = app::fitLine(message, metrics, width);
+    QVERIFY2(metrics.horizontalAdvance(shown) <= width, qPrintable(shown));
+    QVERIFY2(shown.startsWith(start) && shown.endsWith(end), qPrintable(shown));
+
+    // The status bar shows it so.
+    Fixture f;
+    f.window.statusBarWidget()->say(message);
+    const auto* label = f.window.findChild<app::OneLineLabel*>(QStringLiteral("statusMessage"));
+    const QString shownThere = label->shownText();
+    QVERIFY2(label->fontMetrics().horizontalAdvance(shownThere) <= label->contentsRect().width() &&
+                 shownThere.endsWith(message.simplified().right(6)),
+             qPrintable(shownThere));
+}
+
+// The reason a port would not open can be longer than the window: the window keeps its width,
+// and the port part's arrow has its own room beside the text.
+void TestWindow::longPortTextKeepsTheWidth_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("Korean") << "ko"
+                            << "장치가 없습니다";
+    QTest::newRow("English") << "en"
+                             << "no such device";
+}
+
+void TestWindow::longPortTextKeepsTheWidth()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
+    QVERIFY(speak(language));
+    const auto korean = qScopeGuard([] { speak(QStringLiteral("ko")); });
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const int width = f.window.width();
+    const QString port =
+        QStringLiteral("/dev/serial/by-id/usb-Silicon_Labs_CP2102N_USB_to_UART_Bridge_Controller_"
+                       "8a4f2e1d9c6b7a5e3f2d1c0b-if00-port0");
+    f.fake->missingPorts << port;
+    f.link.close();
+    QVERIFY(!f.link.openFirst({port}));
+    QVERIFY(f.portText().contains(port));
+    // Once the layout has taken the new text in.
+    QApplication::processEvents();
+    QVERIFY2(f.window.minimumSizeHint().width() <= width,
+             qPrintable(QString::number(f.window.minimumSizeHint().width())));
+    QCOMPARE(f.window.width(), width);
+    const app::PortButton* button = f.window.statusBarWidget()->portButton();
+    QVERIFY(!button->textArea().intersects(button->arrowArea()));
+    QVERIFY(button->rect().contains(button->arrowArea()));
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->shownText()) <=
+            button->textArea().width());
+    QVERIFY2(button->shownText().endsWith(reason, Qt::CaseInsensitive),
+             qPrintable(button->shownText()));
+    // At the width the window was laid out for.
+    QCOMPARE(width, app::MainWindow::kWidthTwips / 15);
+    QVERIFY(button->toolTip().contains(port));
+}
+
+// A key nobody can see is a key nobody uses: each key of the window is named in the tooltip
+// of a control that does the same.
+void TestWindow::everyKeyIsInATooltip()
+{
+    Fixture f;
+    QStringList tips;
+    for (const QWidget* widget : f.window.findChildren<QWidget*>())
+        tips << widget->toolTip();
+    for (int i = 0; i < f.window.tabMain()->count(); ++i)
+        tips << f.window.tabMain()->tabToolTip(i);
+    const auto shortcuts = f.window.findChildren<QShortcut*>();
+    QVERIFY(!shortcuts.isEmpty());
+    for (const QShortcut* shortcut : shortcuts) {
+        const QString key = shortcut->key().toString(QKeySequence::NativeText);
+        QVERIFY2(!tips.filter(key).isEmpty(), qPrintable(key));
+    }
+    QVERIFY(
+        f.window.findChild<QPushButton*>("Command2")->toolTip().contains(QStringLiteral("Ctrl+Q")));
+}
+
+void TestWindow::aboutBox_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("licence");
+    QTest::newRow("Korean") << "ko"
+                            << "라이선스: MIT";
+    QTest::newRow("English") << "en"
+                             << "License: MIT";
+}
+
+// F1 and the status bar's button open the About box: the program, the version --version
+// prints, the licence and the Qt it runs on.
+void TestWindow::aboutBox()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, licence);
+    QVERIFY(speak(language));
+    const auto korean = qScopeGuard([] { speak(QStringLiteral("ko")); });
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QPushButton* button = f.window.statusBarWidget()->aboutButton();
+    QCOMPARE(button->objectName(), QStringLiteral("cmdAbout"));
+    QVERIFY(!button->accessibleName().isEmpty());
+    for (int way = 0; way < 2; ++way) {
+        if (way == 0)
+            QTest::keyClick(&f.window, Qt::Key_F1);
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = f.window.findChild<QMessageBox*>(QStringLiteral("aboutBox"))) &&
+                    box->isVisible());
+        for (const QString& part : {QStringLiteral("velix-panel " VELIX_VERSION), licence,
+                                    QStringLiteral("Qt ") + QString::fromLatin1(qVersion())})
+            QVERIFY2(box->text().contains(part), qPrintable(box->text()));
+        box->close();
+        QTRY_VERIFY(!f.window.findChild<QMessageBox*>(QStringLiteral("aboutBox")));
+    }
+    QVERIFY(f.fake->writes.isEmpty());
 }
 
 QTEST_MAIN(TestWindow)

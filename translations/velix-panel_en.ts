@@ -991,10 +991,6 @@
         <source></source>
         <translation>unknown bytes %1</translation>
     </message>
-    <message id="열 직렬 포트 (예: /dev/ttyUSB0, COM3). 없으면 지난번 포트, 그다음 첫 USB 직렬 어댑터, 그다음 /dev/ttyS0">
-        <source></source>
-        <translation>Serial port to open (e.g. /dev/ttyUSB0, COM3). Without it: the port chosen last time, then the first USB serial adapter, then /dev/ttyS0</translation>
-    </message>
     <message id="기억해 둔 설정(포트 등)을 모두 잊고 시작합니다">
         <source></source>
         <translation>Forget every remembered setting (the port and all) and start afresh</translation>
@@ -1930,6 +1926,58 @@
     <message id="보내기를 바로 멈춥니다.">
         <source></source>
         <translation>Stopping the sending now.</translation>
+    </message>
+    <message id="라이선스: MIT">
+        <source></source>
+        <translation>License: MIT</translation>
+    </message>
+    <message id="Qt %1 위에서 실행 중">
+        <source></source>
+        <translation>Running on Qt %1</translation>
+    </message>
+    <message id="%1 정보">
+        <source></source>
+        <translation>About %1</translation>
+    </message>
+    <message id="%1 (%2)">
+        <source></source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="열 직렬 포트 (예: /dev/ttyUSB0, COM3). 없으면 지난번 포트, 그다음 첫 USB 직렬 어댑터, 그다음 실행 중인 에뮬레이터, 그다음 /dev/ttyS0">
+        <source></source>
+        <translation>Serial port to open (e.g. /dev/ttyUSB0, COM3). Without it: the port chosen last time, then the first USB serial adapter, then a running emulator, then /dev/ttyS0</translation>
+    </message>
+    <message id="통신 모니터를 열고 닫습니다">
+        <source></source>
+        <translation>Opens and closes the traffic monitor</translation>
+    </message>
+    <message id="프로그램을 끝냅니다">
+        <source></source>
+        <translation>Quits the program</translation>
+    </message>
+    <message id="프로그램의 버전과 라이선스를 봅니다">
+        <source></source>
+        <translation>Shows the program&apos;s version and licence</translation>
+    </message>
+    <message id="스크립트를 멈춥니다">
+        <source></source>
+        <translation>Stops the script</translation>
+    </message>
+    <message id="정보">
+        <source></source>
+        <translation>About</translation>
+    </message>
+    <message id="프로그램 정보">
+        <source></source>
+        <translation>About the program</translation>
+    </message>
+    <message id="(다시 누르거나 %1: 멈춤)">
+        <source></source>
+        <translation>(click again or %1: stop)</translation>
+    </message>
+    <message id="열 권한이 없습니다. 장치가 root 그룹의 것이라 그룹에 들어서는 열 수 없습니다: 관리자에게 장치의 권한을 청하십시오">
+        <source></source>
+        <translation>No permission to open it. The device belongs to the group root, so joining a group will not help: ask the administrator for access to the device</translation>
     </message>
 </context>
 </TS>
