@@ -350,7 +350,7 @@ void TestPortChoice::settingsPassOverWhatIsNoFile()
     log.flush();
     bool logged = false;
     for (int row = 0; row < log.rowCount(); ++row)
-        logged = logged || (log.line(row).told && log.line(row).meaning.contains(path));
+        logged = logged || (log.line(row).told && log.line(row).meaning().contains(path));
     QVERIFY(logged);
 }
 
