@@ -529,11 +529,11 @@
     </message>
     <message id="반전">
         <source></source>
-        <translation>Inv.</translation>
+        <translation>Invert</translation>
     </message>
     <message id="밑줄">
         <source></source>
-        <translation>Und.</translation>
+        <translation>Underline</translation>
     </message>
     <message id="굵게">
         <source></source>
