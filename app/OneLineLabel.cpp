@@ -44,7 +44,11 @@ QSize OneLineLabel::minimumSizeHint() const
 
 QString OneLineLabel::shownText() const
 {
-    return fitLine(m_text, fontMetrics(), contentsRect().width());
+    const int width = contentsRect().width();
+    if (m_keepStart)
+        return fontMetrics().elidedText(QString(m_text).replace(u'\n', u' '), Qt::ElideRight,
+                                        width);
+    return fitLine(m_text, fontMetrics(), width);
 }
 
 void OneLineLabel::paintEvent(QPaintEvent* event)

@@ -17,6 +17,9 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString& text);
+    // A text whose start says what it is (a preview: the command, then its bytes) is cut at
+    // its end instead.
+    void keepStart() { m_keepStart = true; }
     // The text as it shows in the room the label has now.
     QString shownText() const;
 
@@ -28,6 +31,7 @@ protected:
 
 private:
     QString m_text;
+    bool m_keepStart = false;
 };
 
 } // namespace velix::app

@@ -32,6 +32,7 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     m_preview->setFrameShape(QFrame::StyledPanel);
     m_preview->setFrameShadow(QFrame::Sunken);
     m_preview->hide();
+    m_preview->keepStart();
     addPermanentWidget(m_preview, 2);
     m_port->setObjectName(QStringLiteral("portStatus"));
     m_port->setAutoRaise(true);

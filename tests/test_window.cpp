@@ -111,6 +111,7 @@ private slots:
     void placeOnScreens();
     void messageKeepsItsEnd_data();
     void messageKeepsItsEnd();
+    void previewKeepsItsStart();
     void longPortTextKeepsTheWidth_data();
     void longPortTextKeepsTheWidth();
     void everyKeyIsInATooltip();
@@ -513,6 +514,22 @@ void TestWindow::messageKeepsItsEnd()
     QVERIFY2(label->fontMetrics().horizontalAdvance(shownThere) <= label->contentsRect().width() &&
                  shownThere.endsWith(message.simplified().right(6)),
              qPrintable(shownThere));
+}
+
+// A preview names the command first and its bytes after: in a narrow slot the name stays.
+void TestWindow::previewKeepsItsStart()
+{
+    Fixture f;
+    const QString preview = QStringLiteral("LI 선 (30,10)-(300,200) · 1B 4C 49 1E 00 0A 00 2C "
+                                           "01 C8 00 1B 4C 49 1E 00 0A 00 2C 01 C8 00");
+    f.window.statusBarWidget()->showPreview(preview);
+    auto* label = f.window.findChild<app::OneLineLabel*>(QStringLiteral("statusPreview"));
+    label->resize(label->fontMetrics().horizontalAdvance(QStringLiteral("LI 선 (30,10)")) * 2,
+                  label->height());
+    const QString shown = label->shownText();
+    QVERIFY2(shown.startsWith(QStringLiteral("LI 선")) && shown.endsWith(QChar(0x2026)),
+             qPrintable(shown));
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
 }
 
 // The reason a port would not open can be longer than the window: the window keeps its width,
