@@ -34,13 +34,24 @@ QString FileOpen::problem() const
     return {};
 }
 
+int openWithoutWaiting(const QString& path, Links links)
+{
+    if (path.contains(QChar(u'\0'))) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int follow = links == Links::DoNotFollow ? O_NOFOLLOW : 0;
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | follow | O_NONBLOCK | O_CLOEXEC);
+}
+
+void readsWait(int fd)
+{
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+}
+
 FileOpen openRegularFile(QFile& file, const QString& path)
 {
-    // The system would end the path at a NUL and open another file than the one named.
-    if (path.contains(QChar(u'\0')))
-        return failed(EINVAL);
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openWithoutWaiting(path, Links::DoNotFollow);
     if (fd < 0) {
         const int error = errno;
         if (error == ELOOP)
@@ -59,7 +70,7 @@ FileOpen openRegularFile(QFile& file, const QString& path)
         return S_ISDIR(st.st_mode) ? failed(EISDIR) : FileOpen{OpenedAs::NotRegular, {}};
     }
     // Reads of a regular file never wait; the flag only kept the open from waiting on a pipe.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    readsWait(fd);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return {OpenedAs::Failed, file.errorString()};

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "bitmap/ScriptReader.h"
 
+#include "bitmap/RegularFile.h"
+
 #include "protocol/UiText.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,9 +79,7 @@ ScriptText readScriptDescriptor(int fd)
 
 ScriptText readScriptFile(const QString& path, ScriptSource accepts)
 {
-    if (path.contains(QChar(u'\0'))) // the system would read the file its first part names
-        return failed(ui("열 수 없습니다: %1").arg(qt_error_string(EINVAL)));
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openWithoutWaiting(path, Links::Follow);
     if (fd < 0) {
         const int error = errno;
         return failed(error == ENOENT ? ui("파일이 없습니다.")
@@ -94,8 +92,8 @@ ScriptText readScriptFile(const QString& path, ScriptSource accepts)
     else if (S_ISDIR(st.st_mode))
         result = failed(ui("열 수 없습니다: %1").arg(qt_error_string(EISDIR)));
     else if (S_ISREG(st.st_mode) || (S_ISFIFO(st.st_mode) && accepts == ScriptSource::FileOrPipe)) {
-        // The flag only kept the open from waiting; the reads wait in poll.
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        // Opened without waiting; from here the reads wait in poll.
+        readsWait(fd);
         result = readScriptDescriptor(fd);
     } else if (accepts == ScriptSource::RegularFile)
         result = failed(ui("일반 파일이 아닙니다 (파이프나 장치는 읽지 않습니다)"));
