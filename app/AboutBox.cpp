@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/AboutBox.h"
 
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
 #include <QMessageBox>
 #include <QStringList>
@@ -16,8 +16,8 @@ const QString kProgram = QStringLiteral("velix-panel");
 QString aboutText()
 {
     return QStringList{kProgram + u' ' + QStringLiteral(VELIX_VERSION),
-                       ui("VELIX 그래픽 LCD 모듈 제어판"), ui("라이선스: MIT"),
-                       ui("Qt %1 위에서 실행 중").arg(QString::fromLatin1(qVersion()))}
+                       base::ui("VELIX 그래픽 LCD 모듈 제어판"), base::ui("라이선스: MIT"),
+                       base::ui("Qt %1 위에서 실행 중").arg(QString::fromLatin1(qVersion()))}
         .join(u'\n');
 }
 
@@ -28,8 +28,8 @@ QMessageBox* showAbout(QWidget* parent)
         open->activateWindow();
         return open;
     }
-    auto* box = new QMessageBox(QMessageBox::Information, ui("%1 정보").arg(kProgram), aboutText(),
-                                QMessageBox::Ok, parent);
+    auto* box = new QMessageBox(QMessageBox::Information, base::ui("%1 정보").arg(kProgram),
+                                aboutText(), QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("aboutBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);

@@ -2,7 +2,7 @@
 #include "app/Keyboard.h"
 
 #include "app/ReadingOrder.h"
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -46,7 +46,7 @@ void installKeyboard(QWidget* window, QWidget* leftColumn, QTabBar* tabs,
 
 QString withKey(const QString& what, const QKeySequence& keys)
 {
-    return ui("%1 (%2)").arg(what, keys.toString(QKeySequence::NativeText));
+    return base::ui("%1 (%2)").arg(what, keys.toString(QKeySequence::NativeText));
 }
 
 QShortcut* addKey(QWidget* window, const QKeySequence& keys, QWidget* control, const QString& what)

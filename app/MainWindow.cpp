@@ -9,6 +9,8 @@
 #include "app/StatusBar.h"
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
+#include "app/WindowOnScreen.h"
+#include "base/UiText.h"
 #include "link/PortWatcher.h"
 #include "link/SerialLink.h"
 #include "panels/BmpPanel.h"
@@ -18,7 +20,6 @@
 #include "panels/PacketSender.h"
 #include "panels/SystemPanel.h"
 #include "panels/Twips.h"
-#include "protocol/UiText.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -100,7 +101,7 @@ void MainWindow::buildTabs(QWidget* client)
     for (const char* caption :
          {QT_TRID_NOOP("글꼴및 텍스트 관련"), QT_TRID_NOOP("시스템 설정"),
           QT_TRID_NOOP("그래픽 관련"), QT_TRID_NOOP("데이터관리"), QT_TRID_NOOP("BMP관리")})
-        m_tabs->addTab(ui(caption));
+        m_tabs->addTab(base::ui(caption));
     placeTwips(m_tabs, 1920, 120, 11055, 360);
 
     const QSize size(px(kPanelWidth), px(kPanelHeight));
@@ -114,11 +115,11 @@ void MainWindow::buildTabs(QWidget* client)
     // The monitor sees only bytes; the panel says what a download or direct load was.
     TrafficLog* log = &m_monitor->log();
     connect(bmp, &panels::BmpPanel::downloadStarting, log, [log](const QString& folder) {
-        log->recordTransfer({BmpTransfer::Kind::Download, folder});
+        log->recordTransfer({applogic::BmpTransfer::Kind::Download, folder});
     });
     connect(bmp, &panels::BmpPanel::directLoadStarting, log,
             [log](const QString& file, int x, int y, int layer) {
-                log->recordTransfer({BmpTransfer::Kind::Load, file, x, y, layer});
+                log->recordTransfer({applogic::BmpTransfer::Kind::Load, file, x, y, layer});
             });
     // A demonstration stops at a click on its own button, so the buttons stay usable; each
     // refuses to start while another exchange holds the line.
@@ -136,21 +137,22 @@ void MainWindow::buildTabs(QWidget* client)
 void MainWindow::addKeys()
 {
     // Each key is named in the tooltip of the control that does the same.
-    QShortcut* monitorKey = addKey(this, QKeySequence(Qt::CTRL | Qt::Key_M),
-                                   m_status->monitorButton(), ui("통신 모니터를 열고 닫습니다"));
+    QShortcut* monitorKey =
+        addKey(this, QKeySequence(Qt::CTRL | Qt::Key_M), m_status->monitorButton(),
+               base::ui("통신 모니터를 열고 닫습니다"));
     // Application-wide, so the same keys close the monitor from its own window.
     monitorKey->setContext(Qt::ApplicationShortcut);
     connect(monitorKey, &QShortcut::activated, m_monitor, &TrafficMonitor::toggle);
     QShortcut* quitKey = addKey(this, QKeySequence(Qt::CTRL | Qt::Key_Q), m_left.command2,
-                                ui("프로그램을 끝냅니다"));
+                                base::ui("프로그램을 끝냅니다"));
     connect(quitKey, &QShortcut::activated, this, &QWidget::close);
     QShortcut* aboutKey = addKey(this, QKeySequence(Qt::Key_F1), m_status->aboutButton(),
-                                 ui("프로그램의 버전과 라이선스를 봅니다"));
+                                 base::ui("프로그램의 버전과 라이선스를 봅니다"));
     connect(aboutKey, &QShortcut::activated, this, [this] { showAbout(this); });
     connect(m_status->aboutButton(), &QPushButton::clicked, this, [this] { showAbout(this); });
     // Esc stops a demonstration (each demonstration button's preview names it) or a script.
     QShortcut* stopKey = addKey(this, QKeySequence(Qt::Key_Escape), m_scripts->stopButton(),
-                                ui("스크립트를 멈춥니다"));
+                                base::ui("스크립트를 멈춥니다"));
     connect(stopKey, &QShortcut::activated, this, [this] {
         panels::stopDemo(m_demos);
         m_scripts->stop();
@@ -167,8 +169,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (findChild<QMessageBox*>(QStringLiteral("closeQuestion")))
         return;
     auto* box = new QMessageBox(QMessageBox::Question, windowTitle(),
-                                ui("모듈과 주고받는 작업이 진행 중입니다. 지금 끝내면 보내던 "
-                                   "내용이 중간에 끊깁니다. 종료하시겠습니까?"),
+                                base::ui("모듈과 주고받는 작업이 진행 중입니다. 지금 끝내면 보내던 "
+                                         "내용이 중간에 끊깁니다. 종료하시겠습니까?"),
                                 QMessageBox::Yes | QMessageBox::No, this);
     box->setObjectName(QStringLiteral("closeQuestion"));
     box->setDefaultButton(QMessageBox::No);

@@ -3,7 +3,7 @@
 
 #include "app/LeftColumn.h"
 #include "app/PanelSwitch.h"
-#include "app/WindowPlace.h"
+#include "applogic/WindowPlace.h"
 #include "bitmap/ImageFile.h"
 #include "demos/PauseCount.h"
 #include "panels/DemoButtons.h"
@@ -59,7 +59,7 @@ public:
     bitmap::ImageTotal& imageTotal() { return m_imageTotal; }
     // Where the window first shows instead of the screen's centre, while it lies whole on a
     // screen (see clientRectFor).
-    void setPlace(const WindowPlace& place) { m_place = place; }
+    void setPlace(const applogic::WindowPlace& place) { m_place = place; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -85,7 +85,7 @@ private:
     panels::DemoContext m_demos;
     bitmap::ImageTotal m_imageTotal;
     bool m_activated = false;
-    std::optional<WindowPlace> m_place;
+    std::optional<applogic::WindowPlace> m_place;
     panels::BmpPanel* m_bmpPanel = nullptr;
     bool m_closeConfirmed = false;
 };

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/PortMenu.h"
 
+#include "base/UiText.h"
 #include "link/AnnouncementTrust.h"
 #include "link/SerialLink.h"
 #include "protocol/Announcement.h"
-#include "protocol/UiText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -76,11 +76,11 @@ void PortMenu::fill()
     for (const link::PortInfo& port : ports)
         addPort(portLabel(port), port.path);
     for (const VirtualModule& module : modules)
-        addPort(ui("VELIX 에뮬레이터 (%1)").arg(module.device), module.device);
+        addPort(base::ui("VELIX 에뮬레이터 (%1)").arg(module.device), module.device);
     if (current.isEmpty() && ports.isEmpty() && modules.isEmpty())
-        addAction(ui("직렬 포트가 없습니다"))->setEnabled(false);
+        addAction(base::ui("직렬 포트가 없습니다"))->setEnabled(false);
     addSeparator();
-    QAction* typed = addAction(ui("경로 입력…"));
+    QAction* typed = addAction(base::ui("경로 입력…"));
     typed->setObjectName(QStringLiteral("portPathEntry"));
     connect(typed, &QAction::triggered, this, &PortMenu::askForPath);
 }
@@ -96,9 +96,10 @@ void PortMenu::addPort(const QString& label, const QString& port)
 void PortMenu::askForPath()
 {
     bool ok = false;
-    const QString path = QInputDialog::getText(parentWidget(), ui("포트 경로"),
-                                               ui("열 포트의 경로 (예: /dev/pts/3, 심볼릭 링크):"),
-                                               QLineEdit::Normal, m_link.portName(), &ok);
+    const QString path =
+        QInputDialog::getText(parentWidget(), base::ui("포트 경로"),
+                              base::ui("열 포트의 경로 (예: /dev/pts/3, 심볼릭 링크):"),
+                              QLineEdit::Normal, m_link.portName(), &ok);
     if (ok && !path.trimmed().isEmpty())
         emit chosen(path.trimmed());
 }

@@ -2,8 +2,9 @@
 #include "app/Remembered.h"
 
 #include "app/MainWindow.h"
-#include "app/Settings.h"
 #include "app/TrafficMonitor.h"
+#include "app/WindowOnScreen.h"
+#include "applogic/Settings.h"
 #include "panels/BmpPanel.h"
 #include "panels/FolderLists.h"
 
@@ -18,7 +19,7 @@ namespace {
 class CloseWatch : public QObject
 {
 public:
-    CloseWatch(MainWindow& window, Settings& settings)
+    CloseWatch(MainWindow& window, applogic::Settings& settings)
         : QObject(&window), m_window(window), m_settings(settings)
     {
     }
@@ -36,7 +37,7 @@ protected:
 
 private:
     MainWindow& m_window;
-    Settings& m_settings;
+    applogic::Settings& m_settings;
 };
 
 bool isFolder(const QString& path)
@@ -46,7 +47,7 @@ bool isFolder(const QString& path)
 
 } // namespace
 
-void rememberIn(MainWindow& window, Settings& settings)
+void rememberIn(MainWindow& window, applogic::Settings& settings)
 {
     panels::BmpPanel& bmp = *window.bmpPanel();
     if (isFolder(settings.bmpFolder()))

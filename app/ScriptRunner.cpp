@@ -4,11 +4,11 @@
 #include "app/InputBlocker.h"
 #include "app/OneLineLabel.h"
 #include "app/StatusBar.h"
+#include "base/UiText.h"
 #include "bitmap/ScriptFiles.h"
 #include "bitmap/ScriptReader.h"
 #include "link/SerialLink.h"
 #include "protocol/Script.h"
-#include "protocol/UiText.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -24,20 +24,21 @@ using protocol::ScriptItem;
 
 ScriptRunner::ScriptRunner(link::SerialLink& link, StatusBar& status, QWidget* parent)
     : QWidget(parent), m_link(link), m_status(status),
-      m_runButton(new QPushButton(ui("스크립트 실행..."), this)), m_line(new OneLineLabel(this)),
-      m_progress(new QProgressBar(this)), m_stopButton(new QPushButton(ui("멈춤"), this))
+      m_runButton(new QPushButton(base::ui("스크립트 실행..."), this)),
+      m_line(new OneLineLabel(this)), m_progress(new QProgressBar(this)),
+      m_stopButton(new QPushButton(base::ui("멈춤"), this))
 {
     setObjectName(QStringLiteral("scriptRunner"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_runButton->setObjectName(QStringLiteral("cmdScriptRun"));
-    m_runButton->setToolTip(ui("명령 스크립트(.velix)를 골라 모듈에 보냅니다"));
+    m_runButton->setToolTip(base::ui("명령 스크립트(.velix)를 골라 모듈에 보냅니다"));
     layout->addWidget(m_runButton);
     m_line->setObjectName(QStringLiteral("lblScriptLine"));
     m_line->setMinimumWidth(160);
     layout->addWidget(m_line, 1);
     m_progress->setObjectName(QStringLiteral("gagScript"));
-    m_progress->setAccessibleName(ui("스크립트 진행"));
+    m_progress->setAccessibleName(base::ui("스크립트 진행"));
     m_progress->setFormat(QStringLiteral("%v/%m"));
     m_progress->setMaximumWidth(120);
     layout->addWidget(m_progress);
@@ -48,8 +49,8 @@ ScriptRunner::ScriptRunner(link::SerialLink& link, StatusBar& status, QWidget* p
     connect(m_runButton, &QPushButton::clicked, this, &ScriptRunner::chooseAndRun);
     connect(m_stopButton, &QPushButton::clicked, this, &ScriptRunner::stop);
     m_chooseFile = [this] {
-        return QFileDialog::getOpenFileName(this, ui("스크립트 실행"), m_folder,
-                                            ui("명령 스크립트 (*.velix);;모든 파일 (*)"));
+        return QFileDialog::getOpenFileName(this, base::ui("스크립트 실행"), m_folder,
+                                            base::ui("명령 스크립트 (*.velix);;모든 파일 (*)"));
     };
     showRunning(false);
 }
@@ -78,11 +79,12 @@ std::optional<protocol::ScriptError> ScriptRunner::checkFiles(const protocol::Sc
 bool ScriptRunner::run(const QString& path)
 {
     if (m_link.quietHold().isActive()) {
-        m_status.say(ui("모듈이 멈춘 작업을 버릴 때까지 스크립트를 시작하지 않았습니다."));
+        m_status.say(base::ui("모듈이 멈춘 작업을 버릴 때까지 스크립트를 시작하지 않았습니다."));
         return false;
     }
     if (m_run || m_link.isBusy()) {
-        m_status.say(ui("다른 작업이 모듈과 주고받는 중이라 스크립트를 시작하지 않았습니다."));
+        m_status.say(
+            base::ui("다른 작업이 모듈과 주고받는 중이라 스크립트를 시작하지 않았습니다."));
         return false;
     }
     m_shownPath = QDir::toNativeSeparators(path);
@@ -106,11 +108,11 @@ bool ScriptRunner::run(const QString& path)
         return false;
     }
     if (script.items.empty()) {
-        m_status.say(ui("%1: 보낼 줄이 없습니다.").arg(m_shownPath));
+        m_status.say(base::ui("%1: 보낼 줄이 없습니다.").arg(m_shownPath));
         return false;
     }
     if (!m_link.isOpen()) {
-        m_status.say(ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
+        m_status.say(base::ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
         return false;
     }
     m_sourceLines = text.split(u'\n');
@@ -122,13 +124,13 @@ bool ScriptRunner::run(const QString& path)
     connect(m_run, &ScriptRun::itemStarted, this, &ScriptRunner::onItemStarted);
     connect(m_run, &ScriptRun::answered, this, [this](const QString& answer) {
         m_lastAnswer = answer;
-        m_status.say(ui("%1 답: %2").arg(place(m_currentLine), answer));
+        m_status.say(base::ui("%1 답: %2").arg(place(m_currentLine), answer));
     });
     connect(m_run, &ScriptRun::downloadProgress, this, [this](int done, int count) {
-        m_line->setText(ui("%1 · 블록 %2/%3").arg(lineShown()).arg(done).arg(count));
+        m_line->setText(base::ui("%1 · 블록 %2/%3").arg(lineShown()).arg(done).arg(count));
     });
     connect(m_run, &ScriptRun::loadProgress, this, [this](qsizetype sent, qsizetype total) {
-        m_line->setText(ui("%1 · %2/%3바이트").arg(lineShown()).arg(sent).arg(total));
+        m_line->setText(base::ui("%1 · %2/%3바이트").arg(lineShown()).arg(sent).arg(total));
     });
     connect(m_run, &ScriptRun::finished, this, &ScriptRunner::onFinished);
     showRunning(true);
@@ -164,10 +166,10 @@ void ScriptRunner::onItemStarted(int index)
     m_progress->setValue(index);
     m_line->setText(lineShown());
     if (item.kind == ScriptItem::Kind::Download)
-        emit transferStarting({BmpTransfer::Kind::Download, item.path});
+        emit transferStarting({applogic::BmpTransfer::Kind::Download, item.path});
     else if (item.kind == ScriptItem::Kind::Load)
-        emit transferStarting(
-            {BmpTransfer::Kind::Load, item.path, item.values[0], item.values[1], item.values[2]});
+        emit transferStarting({applogic::BmpTransfer::Kind::Load, item.path, item.values[0],
+                               item.values[1], item.values[2]});
 }
 
 void ScriptRunner::onFinished(ScriptRun::End how, const QString& message)
@@ -178,9 +180,9 @@ void ScriptRunner::onFinished(ScriptRun::End how, const QString& message)
     if (how != ScriptRun::End::Done)
         m_status.say(QStringLiteral("%1: %2").arg(place(m_currentLine), message));
     else if (m_lastAnswer.isEmpty())
-        m_status.say(ui("스크립트 %1을(를) 끝까지 보냈습니다.").arg(m_shownPath));
+        m_status.say(base::ui("스크립트 %1을(를) 끝까지 보냈습니다.").arg(m_shownPath));
     else
-        m_status.say(ui("스크립트 %1을(를) 끝까지 보냈습니다. 마지막 답: %2")
+        m_status.say(base::ui("스크립트 %1을(를) 끝까지 보냈습니다. 마지막 답: %2")
                          .arg(m_shownPath, m_lastAnswer));
     emit finished(how);
 }

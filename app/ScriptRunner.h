@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/TrafficReader.h"
+#include "applogic/TrafficReader.h"
 #include "bitmap/ScriptRun.h"
 
 #include <QPointer>
@@ -51,7 +51,7 @@ public:
 signals:
     // A download or direct load of the script starts: the monitor records it as the BMP
     // tab's own.
-    void transferStarting(const velix::app::BmpTransfer& transfer);
+    void transferStarting(const velix::applogic::BmpTransfer& transfer);
     void finished(velix::bitmap::ScriptRun::End how);
 
 private:

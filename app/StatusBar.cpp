@@ -5,12 +5,12 @@
 #include "app/OneLineLabel.h"
 #include "app/PortButton.h"
 #include "app/PortMenu.h"
+#include "base/Language.h"
+#include "base/UiText.h"
 #include "link/PortProblem.h"
 #include "link/PortWatcher.h"
 #include "link/SerialLink.h"
 #include "protocol/BaudRates.h"
-#include "protocol/Language.h"
-#include "protocol/UiText.h"
 
 #include <QPushButton>
 
@@ -40,23 +40,23 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     m_port->setMenu(m_portMenu);
     connect(m_portMenu, &PortMenu::chosen, this, &StatusBar::choosePort);
     connect(&m_watcher, &link::PortWatcher::reopened, this, [this](const QString& port) {
-        say(ui("포트 %1이(가) 돌아와 다시 열었습니다.").arg(port));
+        say(base::ui("포트 %1이(가) 돌아와 다시 열었습니다.").arg(port));
     });
     addPermanentWidget(m_port);
-    m_monitorButton = new QPushButton(ui("통신 모니터"), this);
+    m_monitorButton = new QPushButton(base::ui("통신 모니터"), this);
     m_monitorButton->setObjectName(QStringLiteral("cmdTrafficMonitor"));
     InputBlocker::markSendFree(m_monitorButton);
     addPermanentWidget(m_monitorButton);
     // Named in the language it offers, so a user who cannot read the window finds it.
-    m_languageButton = new QPushButton(protocol::Language::otherName(), this);
+    m_languageButton = new QPushButton(base::Language::otherName(), this);
     m_languageButton->setObjectName(QStringLiteral("cmdLanguage"));
-    m_languageButton->setToolTip(ui("화면의 언어를 바꿉니다. 입력한 내용은 그대로 남고, 고른 "
-                                    "언어는 다음 실행에도 쓰입니다."));
+    m_languageButton->setToolTip(base::ui("화면의 언어를 바꿉니다. 입력한 내용은 그대로 남고, 고른 "
+                                          "언어는 다음 실행에도 쓰입니다."));
     addPermanentWidget(m_languageButton);
     // The program, its version and licence; the main window connects it, with F1.
-    m_aboutButton = new QPushButton(ui("정보"), this);
+    m_aboutButton = new QPushButton(base::ui("정보"), this);
     m_aboutButton->setObjectName(QStringLiteral("cmdAbout"));
-    m_aboutButton->setAccessibleName(ui("프로그램 정보"));
+    m_aboutButton->setAccessibleName(base::ui("프로그램 정보"));
     InputBlocker::markSendFree(m_aboutButton);
     addPermanentWidget(m_aboutButton);
     connect(&m_link, &link::SerialLink::stateChanged, this, &StatusBar::refresh);
@@ -64,9 +64,9 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     connect(&m_link, &link::SerialLink::lost, this, &StatusBar::onLost);
     connect(&m_link, &link::SerialLink::baudRateRefused, this, &StatusBar::onBaudRefused);
     connect(&m_link, &link::SerialLink::writeRefused, this,
-            [this] { say(ui("열린 포트가 없어 모듈에 보내지 못했습니다.")); });
+            [this] { say(base::ui("열린 포트가 없어 모듈에 보내지 못했습니다.")); });
     connect(&m_link, &link::SerialLink::baudRateChosen, this,
-            [this](qint32 rate) { say(ui("통신 속도를 %1 bps로 바꾸었습니다.").arg(rate)); });
+            [this](qint32 rate) { say(base::ui("통신 속도를 %1 bps로 바꾸었습니다.").arg(rate)); });
     // Bytes written outside an exchange are the user's own sending; an exchange's writes are
     // its own business, and what it says on the way stays until it is over.
     connect(&m_link, &link::SerialLink::traffic, this, [this](link::Direction direction) {
@@ -131,15 +131,15 @@ void StatusBar::refresh()
 {
     if (m_link.isOpen()) {
         m_whyClosed.clear();
-        m_port->setText(ui("포트 %1 열림 · %2")
+        m_port->setText(base::ui("포트 %1 열림 · %2")
                             .arg(m_link.portName(), protocol::lineSettings(m_link.baudRate())));
     } else if (m_whyClosed.isEmpty()) {
-        m_port->setText(ui("열린 포트 없음"));
+        m_port->setText(base::ui("열린 포트 없음"));
     } else {
-        m_port->setText(ui("열린 포트 없음 · %1").arg(m_whyClosed));
+        m_port->setText(base::ui("열린 포트 없음 · %1").arg(m_whyClosed));
     }
     // The whole text, which the button may show cut.
-    m_port->setToolTip(m_port->text() + u'\n' + ui("눌러서 포트를 고릅니다"));
+    m_port->setToolTip(m_port->text() + u'\n' + base::ui("눌러서 포트를 고릅니다"));
 }
 
 void StatusBar::choosePort(const QString& port)
@@ -147,13 +147,14 @@ void StatusBar::choosePort(const QString& port)
     // The menu is a window of its own, which the input blocker does not hold: an exchange
     // under way would go on over the new port.
     if (m_link.isBusy()) {
-        say(ui("모듈과 주고받는 중이라 포트를 바꾸지 않았습니다."));
+        say(base::ui("모듈과 주고받는 중이라 포트를 바꾸지 않았습니다."));
         return;
     }
     m_watcher.forgetLostPort();
     if (!m_link.open(port))
         return;
-    say(ui("포트 %1을(를) 열었습니다 (%2).").arg(port, protocol::lineSettings(m_link.baudRate())));
+    say(base::ui("포트 %1을(를) 열었습니다 (%2).")
+            .arg(port, protocol::lineSettings(m_link.baudRate())));
     emit portChosen(port);
 }
 
@@ -165,15 +166,15 @@ void StatusBar::onOpenFailed(const QString& name, const link::PortError& error)
 
 void StatusBar::onLost(const QString& name, const link::PortError& error)
 {
-    m_whyClosed = ui("%1 끊김").arg(name);
+    m_whyClosed = base::ui("%1 끊김").arg(name);
     refresh();
-    say(ui("포트 %1: %2. 진행 중이던 통신은 멈췄습니다.").arg(name, describe(error, name)));
+    say(base::ui("포트 %1: %2. 진행 중이던 통신은 멈췄습니다.").arg(name, describe(error, name)));
 }
 
 void StatusBar::onBaudRefused(qint32 rate, const QString& reason)
 {
-    say(ui("포트가 %1 bps로 바꾸기를 거부했습니다(%2). %3 bps를 그대로 씁니다. "
-           "모듈에는 속도 변경 명령이 이미 갔으니 모듈을 다시 켜야 할 수 있습니다.")
+    say(base::ui("포트가 %1 bps로 바꾸기를 거부했습니다(%2). %3 bps를 그대로 씁니다. "
+                 "모듈에는 속도 변경 명령이 이미 갔으니 모듈을 다시 켜야 할 수 있습니다.")
             .arg(rate)
             .arg(reason)
             .arg(m_link.baudRate()));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/TrafficLog.h"
 
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -67,12 +67,12 @@ void TrafficLog::recordToldAt(const QString& message, qint64 ms)
     startBatch();
 }
 
-void TrafficLog::recordTransfer(const BmpTransfer& transfer)
+void TrafficLog::recordTransfer(const applogic::BmpTransfer& transfer)
 {
     recordTransferAt(transfer, m_clock.elapsed());
 }
 
-void TrafficLog::recordTransferAt(const BmpTransfer& transfer, qint64 ms)
+void TrafficLog::recordTransferAt(const applogic::BmpTransfer& transfer, qint64 ms)
 {
     m_reader.takeTransfer(transfer, ms);
     startBatch();
@@ -86,7 +86,7 @@ void TrafficLog::startBatch()
 
 // A line of dropped bytes that follows one in the model stands in for it, with the count of
 // both: a device that streams unasked keeps one line, whether or not batches came between.
-bool TrafficLog::replacesLast(const TrafficLine& line)
+bool TrafficLog::replacesLast(const applogic::TrafficLine& line)
 {
     if (line.dropped == 0 || m_lines.empty() || m_lines.back().dropped == 0)
         return false;
@@ -99,7 +99,7 @@ bool TrafficLog::replacesLast(const TrafficLine& line)
 void TrafficLog::flush()
 {
     m_batchTimer.stop();
-    std::vector<TrafficLine> batch = m_reader.takeLines();
+    std::vector<applogic::TrafficLine> batch = m_reader.takeLines();
     if (!batch.empty() && replacesLast(batch.front()))
         batch.erase(batch.begin());
     if (batch.empty())
@@ -131,12 +131,12 @@ std::optional<QString> TrafficLog::save(const QString& path) const
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        for (const TrafficLine& line : m_lines)
+        for (const applogic::TrafficLine& line : m_lines)
             file.write((line.text() + u'\n').toUtf8());
         if (file.commit())
             return std::nullopt;
     }
-    return ui("통신 기록을 %1에 저장하지 못했습니다: %2")
+    return base::ui("통신 기록을 %1에 저장하지 못했습니다: %2")
         .arg(QDir::toNativeSeparators(path), file.errorString());
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/TrafficReader.h"
+#include "applogic/TrafficReader.h"
 #include "link/SerialLink.h"
 
 #include <QAbstractListModel>
@@ -53,14 +53,14 @@ public:
     void recordTold(const QString& message);
     void recordToldAt(const QString& message, qint64 ms);
     // The start of a download or direct load, in its own terms, before its bytes.
-    void recordTransfer(const BmpTransfer& transfer);
-    void recordTransferAt(const BmpTransfer& transfer, qint64 ms);
+    void recordTransfer(const applogic::BmpTransfer& transfer);
+    void recordTransferAt(const applogic::BmpTransfer& transfer, qint64 ms);
     // Moves what was recorded since the last batch into the model now.
     void flush();
     // Empties the model; a command or download under way goes on being decoded.
     void clear();
 
-    const TrafficLine& line(int row) const { return m_lines[size_t(row)]; }
+    const applogic::TrafficLine& line(int row) const { return m_lines[size_t(row)]; }
     // Writes every line to a UTF-8 text file, whole or not at all; the reason in Korean
     // when it could not.
     std::optional<QString> save(const QString& path) const;
@@ -73,12 +73,12 @@ signals:
 
 private:
     void startBatch();
-    bool replacesLast(const TrafficLine& line);
+    bool replacesLast(const applogic::TrafficLine& line);
 
     QElapsedTimer m_clock;
     QTimer m_batchTimer;
-    TrafficReader m_reader;
-    std::deque<TrafficLine> m_lines;
+    applogic::TrafficReader m_reader;
+    std::deque<applogic::TrafficLine> m_lines;
 };
 
 } // namespace velix::app

@@ -2,10 +2,10 @@
 #include "app/TrafficMonitor.h"
 
 #include "app/TrafficLog.h"
-#include "app/TrafficScript.h"
+#include "applogic/TrafficScript.h"
+#include "base/UiText.h"
 #include "link/SerialLink.h"
 #include "panels/PanelWidgets.h"
-#include "protocol/UiText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -28,7 +28,7 @@ namespace {
 
 QString title()
 {
-    return ui("통신 모니터");
+    return base::ui("통신 모니터");
 }
 
 // Every line is as wide as the longest the view makes room for. Measuring each line would
@@ -85,15 +85,15 @@ TrafficMonitor::TrafficMonitor(link::SerialLink& link, TrafficLog* log, QWidget*
         row->addWidget(b);
         return b;
     };
-    connect(button("cmdTrafficCopy", ui("복사")), &QPushButton::clicked, this,
+    connect(button("cmdTrafficCopy", base::ui("복사")), &QPushButton::clicked, this,
             &TrafficMonitor::copySelection);
-    connect(button("cmdTrafficSave", ui("저장...")), &QPushButton::clicked, this,
+    connect(button("cmdTrafficSave", base::ui("저장...")), &QPushButton::clicked, this,
             &TrafficMonitor::save);
-    connect(button("cmdTrafficScript", ui("스크립트로 저장...")), &QPushButton::clicked, this,
+    connect(button("cmdTrafficScript", base::ui("스크립트로 저장...")), &QPushButton::clicked, this,
             &TrafficMonitor::saveScript);
-    connect(button("cmdTrafficClear", ui("지우기")), &QPushButton::clicked, m_log,
+    connect(button("cmdTrafficClear", base::ui("지우기")), &QPushButton::clicked, m_log,
             &TrafficLog::clear);
-    m_pause = button("chkTrafficPause", ui("스크롤 멈춤"));
+    m_pause = button("chkTrafficPause", base::ui("스크롤 멈춤"));
     m_pause->setCheckable(true);
     connect(m_pause, &QPushButton::toggled, this, &TrafficMonitor::followNewest);
     m_note = new QLabel(this);
@@ -130,7 +130,7 @@ void TrafficMonitor::copySelection()
     if (lines.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
-    m_note->setText(ui("%1줄을 hex로 복사했습니다.").arg(lines.size()));
+    m_note->setText(base::ui("%1줄을 hex로 복사했습니다.").arg(lines.size()));
 }
 
 void TrafficMonitor::save()
@@ -143,8 +143,9 @@ void TrafficMonitor::save()
         panels::showNotice(this, title(), *error);
         return;
     }
-    m_note->setText(
-        ui("%1줄을 %2에 저장했습니다.").arg(m_log->rowCount()).arg(QDir::toNativeSeparators(path)));
+    m_note->setText(base::ui("%1줄을 %2에 저장했습니다.")
+                        .arg(m_log->rowCount())
+                        .arg(QDir::toNativeSeparators(path)));
 }
 
 void TrafficMonitor::saveScript()
@@ -152,7 +153,7 @@ void TrafficMonitor::saveScript()
     m_log->flush();
     QModelIndexList rows = m_view->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end());
-    std::vector<const TrafficLine*> lines;
+    std::vector<const applogic::TrafficLine*> lines;
     for (const QModelIndex& index : std::as_const(rows))
         lines.push_back(&m_log->line(index.row()));
     if (rows.isEmpty()) {
@@ -161,20 +162,20 @@ void TrafficMonitor::saveScript()
     }
     // Checked before the dialog: there is no point asking where to save nothing.
     if (trafficScript(lines, QString()).commands == 0) {
-        m_note->setText(rows.isEmpty() ? ui("보낸 줄이 없어 스크립트로 저장할 것이 없습니다.")
-                                       : ui("고른 줄에 보낸 줄이 없어 스크립트로 저장할 것이 "
-                                            "없습니다."));
+        m_note->setText(rows.isEmpty() ? base::ui("보낸 줄이 없어 스크립트로 저장할 것이 없습니다.")
+                                       : base::ui("고른 줄에 보낸 줄이 없어 스크립트로 저장할 것이 "
+                                                  "없습니다."));
         return;
     }
     const QString path = m_chooseScriptPath();
     if (path.isEmpty())
         return;
-    const TrafficScript script = trafficScript(lines, QFileInfo(path).absolutePath());
-    if (const std::optional<QString> error = velix::app::saveScript(path, script.text)) {
+    const applogic::TrafficScript script = trafficScript(lines, QFileInfo(path).absolutePath());
+    if (const std::optional<QString> error = velix::applogic::saveScript(path, script.text)) {
         panels::showNotice(this, title(), *error);
         return;
     }
-    m_note->setText(ui("명령 %1줄을 스크립트 %2에 저장했습니다.")
+    m_note->setText(base::ui("명령 %1줄을 스크립트 %2에 저장했습니다.")
                         .arg(script.commands)
                         .arg(QDir::toNativeSeparators(path)));
 }
@@ -199,16 +200,16 @@ void TrafficMonitor::followNewest()
 
 QString TrafficMonitor::chooseWithDialog()
 {
-    return QFileDialog::getSaveFileName(this, ui("통신 기록 저장"),
+    return QFileDialog::getSaveFileName(this, base::ui("통신 기록 저장"),
                                         QDir::home().filePath(QStringLiteral("velix-traffic.txt")),
-                                        ui("텍스트 파일 (*.txt);;모든 파일 (*)"));
+                                        base::ui("텍스트 파일 (*.txt);;모든 파일 (*)"));
 }
 
 QString TrafficMonitor::chooseScriptWithDialog()
 {
-    return QFileDialog::getSaveFileName(this, ui("스크립트로 저장"),
+    return QFileDialog::getSaveFileName(this, base::ui("스크립트로 저장"),
                                         QDir::home().filePath(QStringLiteral("velix-script.velix")),
-                                        ui("명령 스크립트 (*.velix);;모든 파일 (*)"));
+                                        base::ui("명령 스크립트 (*.velix);;모든 파일 (*)"));
 }
 
 } // namespace velix::app

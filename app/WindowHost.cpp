@@ -3,13 +3,13 @@
 
 #include "app/MainWindow.h"
 #include "app/Remembered.h"
-#include "app/Settings.h"
 #include "app/StatusBar.h"
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
 #include "app/WindowState.h"
-#include "protocol/Language.h"
-#include "protocol/UiText.h"
+#include "applogic/Settings.h"
+#include "base/Language.h"
+#include "base/UiText.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -20,26 +20,27 @@ namespace velix::app {
 namespace {
 
 // What the user is told when the settings file was passed over; nothing when it was read.
-QString settingsNote(const Settings& settings)
+QString settingsNote(const applogic::Settings& settings)
 {
     const QString file = QDir::toNativeSeparators(settings.fileName());
     switch (settings.fileState()) {
-    case Settings::FileState::Fine:
+    case applogic::Settings::FileState::Fine:
         break;
-    case Settings::FileState::NotAFile:
-        return ui("설정 파일 %1이(가) 보통 파일이 아니라서 읽지 않았습니다. 이번 실행에서 바꾼 "
-                  "설정은 저장되지 않습니다.")
+    case applogic::Settings::FileState::NotAFile:
+        return base::ui(
+                   "설정 파일 %1이(가) 보통 파일이 아니라서 읽지 않았습니다. 이번 실행에서 바꾼 "
+                   "설정은 저장되지 않습니다.")
             .arg(file);
-    case Settings::FileState::Unreadable:
-        return ui("설정 파일 %1을(를) 읽을 수 없어 기본 설정으로 시작합니다.").arg(file);
+    case applogic::Settings::FileState::Unreadable:
+        return base::ui("설정 파일 %1을(를) 읽을 수 없어 기본 설정으로 시작합니다.").arg(file);
     }
     return {};
 }
 
 } // namespace
 
-WindowHost::WindowHost(link::SerialLink& link, demos::RandomSource& random, Settings& settings,
-                       QObject* parent)
+WindowHost::WindowHost(link::SerialLink& link, demos::RandomSource& random,
+                       applogic::Settings& settings, QObject* parent)
     : QObject(parent), m_link(link), m_random(random), m_settings(settings),
       m_log(new TrafficLog(this))
 {
@@ -78,8 +79,8 @@ void WindowHost::switchLanguage()
         return;
     const WindowState state = captureState(*m_window);
     QString error;
-    const QString code = protocol::Language::other();
-    if (!protocol::Language::install(code, &error))
+    const QString code = base::Language::other();
+    if (!base::Language::install(code, &error))
         return;
     m_settings.setLanguage(code);
     std::unique_ptr<MainWindow> next = build({});

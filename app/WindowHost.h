@@ -11,11 +11,13 @@ class RandomSource;
 namespace velix::link {
 class SerialLink;
 }
+namespace velix::applogic {
+class Settings;
+}
 
 namespace velix::app {
 
 class MainWindow;
-class Settings;
 class TrafficLog;
 
 // Keeps the panel's one window: builds it over the link, gives it what the settings remember,
@@ -25,7 +27,7 @@ class WindowHost : public QObject
 {
     Q_OBJECT
 public:
-    WindowHost(link::SerialLink& link, demos::RandomSource& random, Settings& settings,
+    WindowHost(link::SerialLink& link, demos::RandomSource& random, applogic::Settings& settings,
                QObject* parent = nullptr);
     ~WindowHost() override;
 
@@ -44,7 +46,7 @@ private:
 
     link::SerialLink& m_link;
     demos::RandomSource& m_random;
-    Settings& m_settings;
+    applogic::Settings& m_settings;
     TrafficLog* m_log;
     std::unique_ptr<MainWindow> m_window;
 };

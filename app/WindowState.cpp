@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "app/TrafficMonitor.h"
+#include "app/WindowOnScreen.h"
 #include "panels/BmpPanel.h"
 #include "panels/FolderLists.h"
 

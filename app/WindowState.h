@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/WindowPlace.h"
+#include "applogic/WindowPlace.h"
 #include "bitmap/ImageFile.h"
 
 #include <QByteArray>
@@ -24,7 +24,7 @@ struct WindowState
     int tab = 0;
     QString bmpFolder;
     QString directLoadFolder;
-    WindowPlace place;
+    applogic::WindowPlace place;
     QByteArray monitorGeometry;
     bool monitorShown = false;
     bitmap::ImageTotal imageTotal;

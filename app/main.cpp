@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "app/KoreanFont.h"
 #include "app/PortMenu.h"
-#include "app/Settings.h"
 #include "app/WindowHost.h"
+#include "applogic/Settings.h"
+#include "base/ProgramStart.h"
+#include "base/UiText.h"
 #include "demos/RandomSequence.h"
 #include "link/PortCandidates.h"
 #include "link/QtSerialDevice.h"
 #include "link/SerialLink.h"
 #include "protocol/Announcement.h"
 #include "protocol/BaudRates.h"
-#include "protocol/ProgramStart.h"
-#include "protocol/UiText.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -25,16 +25,16 @@ namespace {
 // The panel's own options, described in the chosen language.
 void addOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(velix::ui("VELIX 그래픽 LCD 모듈 제어판"));
+    parser.setApplicationDescription(velix::base::ui("VELIX 그래픽 LCD 모듈 제어판"));
     parser.addOption(
         QCommandLineOption(QStringLiteral("port"),
-                           velix::ui("열 직렬 포트 (예: /dev/ttyUSB0, COM3). 없으면 지난번 "
-                                     "포트, 그다음 첫 USB 직렬 어댑터, 그다음 실행 중인 "
-                                     "에뮬레이터, 그다음 /dev/ttyS0"),
+                           velix::base::ui("열 직렬 포트 (예: /dev/ttyUSB0, COM3). 없으면 지난번 "
+                                           "포트, 그다음 첫 USB 직렬 어댑터, 그다음 실행 중인 "
+                                           "에뮬레이터, 그다음 /dev/ttyS0"),
                            QStringLiteral("PATH")));
     parser.addOption(
         QCommandLineOption(QStringLiteral("reset-settings"),
-                           velix::ui("기억해 둔 설정(포트 등)을 모두 잊고 시작합니다")));
+                           velix::base::ui("기억해 둔 설정(포트 등)을 모두 잊고 시작합니다")));
 }
 
 // Where the panel starts: the port named, or the one chosen last time when it is there now,
@@ -53,14 +53,14 @@ QStringList startPorts(const QString& requested, const QString& remembered)
 
 int main(int argc, char* argv[])
 {
-    const velix::ProgramStart start(QStringLiteral("velix-panel"), addOptions, argc, argv);
+    const velix::base::ProgramStart start(QStringLiteral("velix-panel"), addOptions, argc, argv);
     std::unique_ptr<QCoreApplication> app = start.printsOnly() || !start.hasDisplay()
                                                 ? std::make_unique<QCoreApplication>(argc, argv)
                                                 : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velix-panel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELIX_VERSION));
     // The language is the one named for this run, or the one the user switched to last.
-    velix::app::Settings settings;
+    velix::applogic::Settings settings;
     const bool reset = start.isSet(QStringLiteral("reset-settings"));
     QCommandLineParser parser;
     if (const std::optional<int> status =

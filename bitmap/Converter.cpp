@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "bitmap/Converter.h"
 
+#include "base/UiText.h"
 #include "bitmap/ImageFile.h"
 #include "bitmap/RegularFile.h"
 #include "bitmap/ReplacingFile.h"
 #include "protocol/ScriptText.h"
-#include "protocol/UiText.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,7 +114,7 @@ bool isImageFile(const QString& name)
 // status lines.
 QString fileError(const char* text, const QString& path, const QString& reason)
 {
-    const QString named = ui(text) + protocol::shownName(QDir::toNativeSeparators(path));
+    const QString named = base::ui(text) + protocol::shownName(QDir::toNativeSeparators(path));
     return reason.isEmpty() ? named : named + u'\n' + reason;
 }
 
@@ -181,7 +181,7 @@ Conversion FolderConverter::run(const QStringList& entries)
     // A folder without pictures has nothing to download: the image file of an earlier run,
     // which the module may hold, is worth more than an empty one.
     if (!error && m_result.converted.isEmpty())
-        error = ui("BMP파일이 없습니다.");
+        error = base::ui("BMP파일이 없습니다.");
     if (!error && !(writeImage(kEndMarker) && (m_memory || m_image.commit())))
         error = imageError();
     addNotes(imageWasLink && !error);
@@ -228,7 +228,7 @@ std::optional<QString> FolderConverter::convertEntry(const QString& name)
     // Past the module's image memory the conversion stops before copying, however large the
     // file: nothing could be downloaded, and the previous image file stays.
     if (m_total + recordBytes > m_limit)
-        return ui(kOverLimit);
+        return base::ui(kOverLimit);
     m_total += recordBytes;
     if (auto error = writeRecord(bmp, *header, pixelBytes, path))
         return error;
@@ -299,14 +299,15 @@ void FolderConverter::addLine(const QString& line)
 void FolderConverter::addNotes(bool imageWasLink)
 {
     if (imageWasLink)
-        m_result.status += ui("BmpImage.Rom 자리의 심볼릭 링크는 따라가지 않고 새 파일로 "
-                              "바꿨습니다.") +
+        m_result.status += base::ui("BmpImage.Rom 자리의 심볼릭 링크는 따라가지 않고 새 파일로 "
+                                    "바꿨습니다.") +
                            QStringLiteral("\r\n");
     if (const int unlisted = countUnlistedNames(m_folder))
-        m_result.status += ui("이름이 UTF-8이 아닌 파일 %1개는 목록에 없어 건너뛰었습니다. 뒤 "
-                              "그림의 번호가 달라질 수 있습니다.")
-                               .arg(unlisted) +
-                           QStringLiteral("\r\n");
+        m_result.status +=
+            base::ui("이름이 UTF-8이 아닌 파일 %1개는 목록에 없어 건너뛰었습니다. 뒤 "
+                     "그림의 번호가 달라질 수 있습니다.")
+                .arg(unlisted) +
+            QStringLiteral("\r\n");
 }
 
 } // namespace
@@ -314,8 +315,8 @@ void FolderConverter::addNotes(bool imageWasLink)
 QString pictureWarning(bool oneBit, bool inverted)
 {
     if (!oneBit)
-        return ui(" (1비트 BMP가 아님)");
-    return inverted ? ui(" (반전되어 보임)") : QString();
+        return base::ui(" (1비트 BMP가 아님)");
+    return inverted ? base::ui(" (반전되어 보임)") : QString();
 }
 
 std::optional<PictureFacts> pictureFacts(const QString& folder, const QString& name)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "bitmap/ModuleGivesUp.h"
 
+#include "base/UiText.h"
 #include "link/SerialLink.h"
 #include "protocol/ModuleSilence.h"
-#include "protocol/UiText.h"
 
 namespace velix::bitmap {
 
@@ -18,11 +18,11 @@ QString reason(Unfinished what)
     case Unfinished::Download:
         break;
     case Unfinished::DirectLoad:
-        return ui("모듈이 BMP 직접 로드를 버리기를 기다립니다… 남은 시간 %1초");
+        return base::ui("모듈이 BMP 직접 로드를 버리기를 기다립니다… 남은 시간 %1초");
     case Unfinished::Command:
-        return ui("모듈이 끊긴 명령을 버리기를 기다립니다… 남은 시간 %1초");
+        return base::ui("모듈이 끊긴 명령을 버리기를 기다립니다… 남은 시간 %1초");
     }
-    return ui("모듈이 다운로드를 끝내기를 기다립니다… 남은 시간 %1초");
+    return base::ui("모듈이 다운로드를 끝내기를 기다립니다… 남은 시간 %1초");
 }
 
 } // namespace
@@ -50,9 +50,10 @@ bool soonAfterHold(const link::SerialLink& link)
 
 QString directLoadStoppedText(qsizetype expected)
 {
-    return ui("BMP 직접 로드를 멈췄습니다. 모듈은 아직 그림의 %1 바이트를 기다립니다. 아무것도 "
-              "받지 않고 %2초가 지나면 모듈이 이 로드를 버리니, 그때까지 기다립니다. 그 뒤에도 "
-              "모듈이 답하지 않거나 화면이 어긋나면 모듈의 전원을 껐다 켜십시오.")
+    return base::ui(
+               "BMP 직접 로드를 멈췄습니다. 모듈은 아직 그림의 %1 바이트를 기다립니다. 아무것도 "
+               "받지 않고 %2초가 지나면 모듈이 이 로드를 버리니, 그때까지 기다립니다. 그 뒤에도 "
+               "모듈이 답하지 않거나 화면이 어긋나면 모듈의 전원을 껐다 켜십시오.")
         .arg(expected)
         .arg(double(kModuleSilence.count()) / 1000, 0, 'g', 3);
 }

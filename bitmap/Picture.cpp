@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "bitmap/Picture.h"
 
+#include "base/UiText.h"
 #include "bitmap/ReplacingFile.h"
-#include "protocol/UiText.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -136,7 +136,7 @@ std::optional<QString> writePicture(const QString& path, const QByteArray& bytes
     ReplacingFile file(path);
     if (file.open() && file.write(bytes) && file.commit())
         return std::nullopt;
-    return ui("그림을 저장하지 못했습니다: %1").arg(path) + u'\n' + file.errorString();
+    return base::ui("그림을 저장하지 못했습니다: %1").arg(path) + u'\n' + file.errorString();
 }
 
 } // namespace velix::bitmap

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "bitmap/RegularFile.h"
 
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -25,11 +25,11 @@ QString FileOpen::problem() const
     case OpenedAs::Regular:
         break;
     case OpenedAs::NotRegular:
-        return ui("일반 파일이 아닙니다. 링크, 파이프, 장치는 보내지 않습니다.");
+        return base::ui("일반 파일이 아닙니다. 링크, 파이프, 장치는 보내지 않습니다.");
     case OpenedAs::Missing:
-        return ui("파일이 없습니다.");
+        return base::ui("파일이 없습니다.");
     case OpenedAs::Failed:
-        return ui("열 수 없습니다: %1").arg(reason);
+        return base::ui("열 수 없습니다: %1").arg(reason);
     }
     return {};
 }

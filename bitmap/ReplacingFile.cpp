@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "bitmap/ReplacingFile.h"
 
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
 #include <QRandomGenerator>
 
@@ -34,7 +34,7 @@ bool ReplacingFile::open()
         if (S_ISDIR(st.st_mode))
             return fail(EISDIR);
         if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-            m_error = ui("일반 파일이 아닙니다. 장치나 파이프는 파일로 바꾸지 않습니다.");
+            m_error = base::ui("일반 파일이 아닙니다. 장치나 파이프는 파일로 바꾸지 않습니다.");
             return false;
         }
     }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "bitmap/ScriptFiles.h"
 
+#include "base/UiText.h"
 #include "bitmap/DirectLoadFile.h"
 #include "protocol/ScriptText.h"
-#include "protocol/UiText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +21,7 @@ std::optional<QString> scriptItemProblem(const protocol::ScriptItem& item)
             return QStringLiteral("%1: %2").arg(shown, problem);
     }
     if (item.kind == Kind::Download && !QFileInfo(item.path).isDir())
-        return ui("폴더가 아닙니다: %1").arg(shown);
+        return base::ui("폴더가 아닙니다: %1").arg(shown);
     return std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 
 #include "bitmap/RegularFile.h"
 
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -46,7 +46,7 @@ ScriptText decoded(const QByteArray& bytes)
     QStringDecoder utf8(QStringDecoder::Utf8);
     ScriptText result{utf8(bytes), {}, 0};
     if (utf8.hasError())
-        return {{}, ui("UTF-8 글이 아닙니다"), firstBadLine(bytes)};
+        return {{}, base::ui("UTF-8 글이 아닙니다"), firstBadLine(bytes)};
     return result;
 }
 
@@ -63,7 +63,7 @@ ScriptText readScriptDescriptor(int fd)
         if (::poll(&ready, 1, -1) < 0) {
             if (errno == EINTR)
                 continue;
-            return failed(ui("읽을 수 없습니다: %1").arg(qt_error_string(errno)));
+            return failed(base::ui("읽을 수 없습니다: %1").arg(qt_error_string(errno)));
         }
         const qsizetype at = bytes.size();
         bytes.resize(at + std::min(kChunk, kMaxScriptBytes + 1 - at));
@@ -72,9 +72,9 @@ ScriptText readScriptDescriptor(int fd)
         if (n == 0)
             return decoded(bytes);
         if (n < 0 && errno != EINTR && errno != EAGAIN)
-            return failed(ui("읽을 수 없습니다: %1").arg(qt_error_string(errno)));
+            return failed(base::ui("읽을 수 없습니다: %1").arg(qt_error_string(errno)));
     }
-    return failed(ui("스크립트 파일이 너무 큽니다 (%1바이트까지)").arg(kMaxScriptBytes));
+    return failed(base::ui("스크립트 파일이 너무 큽니다 (%1바이트까지)").arg(kMaxScriptBytes));
 }
 
 ScriptText readScriptFile(const QString& path, ScriptSource accepts)
@@ -82,23 +82,23 @@ ScriptText readScriptFile(const QString& path, ScriptSource accepts)
     const int fd = openWithoutWaiting(path, Links::Follow);
     if (fd < 0) {
         const int error = errno;
-        return failed(error == ENOENT ? ui("파일이 없습니다.")
-                                      : ui("열 수 없습니다: %1").arg(qt_error_string(error)));
+        return failed(error == ENOENT ? base::ui("파일이 없습니다.")
+                                      : base::ui("열 수 없습니다: %1").arg(qt_error_string(error)));
     }
     struct stat st = {};
     ScriptText result;
     if (::fstat(fd, &st) != 0)
-        result = failed(ui("열 수 없습니다: %1").arg(qt_error_string(errno)));
+        result = failed(base::ui("열 수 없습니다: %1").arg(qt_error_string(errno)));
     else if (S_ISDIR(st.st_mode))
-        result = failed(ui("열 수 없습니다: %1").arg(qt_error_string(EISDIR)));
+        result = failed(base::ui("열 수 없습니다: %1").arg(qt_error_string(EISDIR)));
     else if (S_ISREG(st.st_mode) || (S_ISFIFO(st.st_mode) && accepts == ScriptSource::FileOrPipe)) {
         // Opened without waiting; from here the reads wait in poll.
         readsWait(fd);
         result = readScriptDescriptor(fd);
     } else if (accepts == ScriptSource::RegularFile)
-        result = failed(ui("일반 파일이 아닙니다 (파이프나 장치는 읽지 않습니다)"));
+        result = failed(base::ui("일반 파일이 아닙니다 (파이프나 장치는 읽지 않습니다)"));
     else
-        result = failed(ui("일반 파일도 파이프도 아닙니다 (장치는 읽지 않습니다)"));
+        result = failed(base::ui("일반 파일도 파이프도 아닙니다 (장치는 읽지 않습니다)"));
     ::close(fd);
     return result;
 }

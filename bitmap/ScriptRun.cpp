@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "bitmap/ScriptRun.h"
 
+#include "base/UiText.h"
 #include "bitmap/DirectLoadFile.h"
 #include "bitmap/DirectLoadRun.h"
 #include "bitmap/DownloadRun.h"
@@ -10,7 +11,6 @@
 #include "protocol/BaudRates.h"
 #include "protocol/Packet.h"
 #include "protocol/QueryAnswer.h"
-#include "protocol/UiText.h"
 
 namespace velix::bitmap {
 
@@ -23,7 +23,7 @@ ScriptRun::ScriptRun(link::SerialLink& link, std::vector<ScriptItem> items, QObj
     m_pause.setTimerType(Qt::PreciseTimer);
     connect(&m_pause, &QTimer::timeout, this, &ScriptRun::next);
     connect(&m_link, &link::SerialLink::lost, this, [this](const QString& name) {
-        end(End::PortLost, ui("포트 %1이(가) 끊어져 스크립트를 멈췄습니다.").arg(name));
+        end(End::PortLost, base::ui("포트 %1이(가) 끊어져 스크립트를 멈췄습니다.").arg(name));
     });
 }
 
@@ -67,7 +67,7 @@ void ScriptRun::next()
     for (const QMetaObject::Connection& c : std::exchange(m_itemConnections, {}))
         disconnect(c);
     if (m_stopAsked)
-        return end(End::Stopped, ui("스크립트를 멈췄습니다."));
+        return end(End::Stopped, base::ui("스크립트를 멈췄습니다."));
     if (m_next == m_items.size())
         return end(End::Done);
     const ScriptItem& item = m_items[m_next];
@@ -91,7 +91,7 @@ void ScriptRun::next()
 void ScriptRun::runBytes(const ScriptItem& item)
 {
     if (!m_link.write(item.bytes))
-        return end(End::NoPort, ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
+        return end(End::NoPort, base::ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
     // The next item goes on the next turn of the event loop, so a long script never holds
     // the window and a stop is heard between any two items.
     QTimer::singleShot(0, this, &ScriptRun::next);
@@ -105,7 +105,7 @@ void ScriptRun::runQuery(const ScriptItem& item)
     if (query.key() == "RF")
         m_link.clearInput();
     if (!m_link.write(item.bytes))
-        return end(End::NoPort, ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
+        return end(End::NoPort, base::ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
     link::ReplyWait* wait = m_link.waitForReply(query.replyBytes);
     const int line = item.line;
     m_itemConnections << connect(
@@ -117,11 +117,11 @@ void ScriptRun::runQuery(const ScriptItem& item)
             }
             if (outcome == link::ReplyWait::Outcome::TimedOut)
                 return end(End::NoAnswer,
-                           ui("모듈이 답하지 않았습니다 (%1, %2번째 줄). 연결과 전원, 통신 "
-                              "속도를 확인하십시오.")
+                           base::ui("모듈이 답하지 않았습니다 (%1, %2번째 줄). 연결과 전원, 통신 "
+                                    "속도를 확인하십시오.")
                                .arg(QString::fromLatin1(query.letters.data(), 2))
                                .arg(line));
-            end(End::PortLost, ui("포트가 닫혀 답을 받지 못했습니다."));
+            end(End::PortLost, base::ui("포트가 닫혀 답을 받지 못했습니다."));
         });
 }
 
@@ -129,14 +129,14 @@ void ScriptRun::runRate(const ScriptItem& item)
 {
     const std::optional<protocol::BaudOption> option = protocol::baudOption(item.values.front());
     if (!m_link.isOpen() || !option)
-        return end(End::NoPort, ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
+        return end(End::NoPort, base::ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
     m_itemConnections << connect(&m_link, &link::SerialLink::baudRateChosen, this,
                                  &ScriptRun::next);
     m_itemConnections << connect(
         &m_link, &link::SerialLink::baudRateRefused, this,
         [this](qint32 rate, const QString& reason) {
             end(End::RateRefused,
-                ui("포트가 %1 bps로 바꾸기를 거부했습니다(%2).").arg(rate).arg(reason));
+                base::ui("포트가 %1 bps로 바꾸기를 거부했습니다(%2).").arg(rate).arg(reason));
         });
     m_link.chooseBaudRate(option->rate, item.bytes);
 }
@@ -187,13 +187,15 @@ void ScriptRun::runLoad(const ScriptItem& item)
         if (run->wasStopped())
             return end(End::Stopped, run->moduleExpects() > 0
                                          ? directLoadStoppedText(run->moduleExpects())
-                                         : ui("스크립트를 멈췄습니다."));
+                                         : base::ui("스크립트를 멈췄습니다."));
         if (sent == size)
             return next();
         // A port lost on the way has ended the run already; nothing of the file sent means no
         // port was open.
         end(sent == 0 ? End::NoPort : End::PortLost,
-            ui("BMP 직접 로드: 파일 %2 바이트 중 %1 바이트만 보냈습니다.").arg(sent).arg(size));
+            base::ui("BMP 직접 로드: 파일 %2 바이트 중 %1 바이트만 보냈습니다.")
+                .arg(sent)
+                .arg(size));
     });
     run->start();
 }

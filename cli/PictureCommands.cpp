@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "cli/PictureCommands.h"
 
+#include "base/ProgramStart.h"
+#include "base/UiText.h"
 #include "bitmap/FolderDownload.h"
 #include "bitmap/Picture.h"
 #include "bitmap/PicturePreparation.h"
-#include "protocol/ProgramStart.h"
-#include "protocol/UiText.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -16,7 +16,7 @@ namespace {
 
 int refuse(const QString& what)
 {
-    return refuseOption(QStringLiteral("velix"), what);
+    return base::refuseOption(QStringLiteral("velix"), what);
 }
 
 } // namespace
@@ -25,23 +25,25 @@ void addPictureOptions(QCommandLineParser& parser)
 {
     parser.addOptions({
         {QStringLiteral("size"),
-         ui("그림이 들어갈 상자 (점, 320x240까지). 모양을 지키며 맞춥니다. 기본 320x240."),
+         base::ui("그림이 들어갈 상자 (점, 320x240까지). 모양을 지키며 맞춥니다. 기본 320x240."),
          QStringLiteral("WxH"), QStringLiteral("320x240")},
         {QStringLiteral("threshold"),
-         ui("이 값(0~255)보다 어두운 회색이 검은 점이 됩니다. 기본 128."), QStringLiteral("N"),
-         QStringLiteral("128")},
-        {QStringLiteral("dither"), ui("문턱값 대신 오차 확산으로 회색을 점의 비율로 나타냅니다.")},
-        {QStringLiteral("invert"), ui("검은 점과 흰 점을 바꿉니다.")},
+         base::ui("이 값(0~255)보다 어두운 회색이 검은 점이 됩니다. 기본 128."),
+         QStringLiteral("N"), QStringLiteral("128")},
+        {QStringLiteral("dither"),
+         base::ui("문턱값 대신 오차 확산으로 회색을 점의 비율로 나타냅니다.")},
+        {QStringLiteral("invert"), base::ui("검은 점과 흰 점을 바꿉니다.")},
     });
-    parser.addPositionalArgument(QStringLiteral("IN"), ui("Qt가 읽는 그림 (PNG, JPEG, GIF, BMP)."));
-    parser.addPositionalArgument(QStringLiteral("OUT"), ui("쓸 1비트 BMP 파일."),
+    parser.addPositionalArgument(QStringLiteral("IN"),
+                                 base::ui("Qt가 읽는 그림 (PNG, JPEG, GIF, BMP)."));
+    parser.addPositionalArgument(QStringLiteral("OUT"), base::ui("쓸 1비트 BMP 파일."),
                                  QStringLiteral("OUT.bmp"));
 }
 
 void addConvertOptions(QCommandLineParser& parser)
 {
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                 ui("BMP 파일이 있는 폴더. 그 안에 BmpImage.Rom을 씁니다."));
+                                 base::ui("BMP 파일이 있는 폴더. 그 안에 BmpImage.Rom을 씁니다."));
 }
 
 std::optional<QSize> boxOf(const QString& text)
@@ -60,32 +62,32 @@ std::optional<QSize> boxOf(const QString& text)
 int pictureCommand(const QCommandLineParser& parser, const QStringList& files)
 {
     if (files.size() != 2)
-        return refuse(ui("그림 파일과 쓸 BMP 파일을 적으십시오: velix picture IN OUT.bmp"));
+        return refuse(base::ui("그림 파일과 쓸 BMP 파일을 적으십시오: velix picture IN OUT.bmp"));
     const std::optional<QSize> box = boxOf(parser.value(QStringLiteral("size")));
     if (!box)
-        return refuse(ui("--size %1: 320x240까지의 너비x높이여야 합니다")
+        return refuse(base::ui("--size %1: 320x240까지의 너비x높이여야 합니다")
                           .arg(parser.value(QStringLiteral("size"))));
     bool ok = false;
     bitmap::DotOptions dots;
     dots.threshold = parser.value(QStringLiteral("threshold")).toInt(&ok);
     if (!ok || dots.threshold < 0 || dots.threshold > 255)
-        return refuse(ui("--threshold %1: 0부터 255까지의 정수여야 합니다")
+        return refuse(base::ui("--threshold %1: 0부터 255까지의 정수여야 합니다")
                           .arg(parser.value(QStringLiteral("threshold"))));
     if (parser.isSet(QStringLiteral("dither")) && parser.isSet(QStringLiteral("threshold")))
-        return refuse(ui("--threshold 와 --dither 는 함께 쓰지 않습니다"));
+        return refuse(base::ui("--threshold 와 --dither 는 함께 쓰지 않습니다"));
     if (parser.isSet(QStringLiteral("dither")))
         dots.method = bitmap::DotOptions::Method::Dither;
     dots.invert = parser.isSet(QStringLiteral("invert"));
 
     bitmap::PicturePreparation preparation(bitmap::readPictureSource(files.at(0)));
     if (!preparation.source().ok()) {
-        printLine(stderr,
-                  QStringLiteral("velix: %1: %2").arg(files.at(0), preparation.source().error));
+        base::printLine(
+            stderr, QStringLiteral("velix: %1: %2").arg(files.at(0), preparation.source().error));
         return 1;
     }
     const QByteArray bmp = preparation.bmp(preparation.fitted(*box), dots);
     if (const std::optional<QString> problem = bitmap::writePicture(files.at(1), bmp)) {
-        printLine(stderr, QStringLiteral("velix: ") + *problem);
+        base::printLine(stderr, QStringLiteral("velix: ") + *problem);
         return 1;
     }
     return 0;
@@ -94,14 +96,14 @@ int pictureCommand(const QCommandLineParser& parser, const QStringList& files)
 int convertCommand(const QStringList& folders)
 {
     if (folders.size() != 1)
-        return refuse(ui("BMP 파일이 있는 폴더 하나를 적으십시오: velix convert FOLDER"));
+        return refuse(base::ui("BMP 파일이 있는 폴더 하나를 적으십시오: velix convert FOLDER"));
     const QString& folder = folders.front();
     const bitmap::Conversion conversion =
         bitmap::convertFolder(folder, bitmap::folderEntries(folder));
     for (const QString& line : conversion.status.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        printLine(stdout, line);
+        base::printLine(stdout, line);
     if (!conversion.ok) {
-        printLine(stderr, QStringLiteral("velix: ") + conversion.errorText);
+        base::printLine(stderr, QStringLiteral("velix: ") + conversion.errorText);
         return 1;
     }
     return 0;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/ScriptSources.h"
 
+#include "base/UiText.h"
 #include "bitmap/ScriptFiles.h"
 #include "bitmap/ScriptReader.h"
-#include "protocol/UiText.h"
 
 #include <QDir>
 #include <QFileInfo>

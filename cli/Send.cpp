@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Send.h"
 
+#include "base/ProcessSignals.h"
+#include "base/ProgramStart.h"
+#include "base/UiText.h"
 #include "bitmap/DirectLoadFile.h"
 #include "bitmap/ScriptRun.h"
 #include "link/PortCandidates.h"
@@ -8,9 +11,6 @@
 #include "link/QtSerialDevice.h"
 #include "link/SerialLink.h"
 #include "protocol/Packet.h"
-#include "protocol/ProcessSignals.h"
-#include "protocol/ProgramStart.h"
-#include "protocol/UiText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,7 +62,7 @@ void rewriteLine(const QString& line)
 void showProgress(int done, int count, qint64 msLeft)
 {
     const int percent = count > 0 ? done * 100 / count : 100;
-    rewriteLine(ui("블록 %1/%2 (%3%), 남은 시간 %4초")
+    rewriteLine(base::ui("블록 %1/%2 (%3%), 남은 시간 %4초")
                     .arg(done)
                     .arg(count)
                     .arg(percent)
@@ -86,14 +86,14 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
                      });
     if (!serial.openFirst(candidates(options))) {
         for (const QString& failure : failures)
-            printLine(stderr, QStringLiteral("velix: ") + failure);
+            base::printLine(stderr, QStringLiteral("velix: ") + failure);
         return 1;
     }
 
     bitmap::ScriptRun run(serial, scripts.items);
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
     QObject::connect(&run, &bitmap::ScriptRun::answered, &run,
-                     [](const QString& line) { printLine(stdout, line); });
+                     [](const QString& line) { base::printLine(stdout, line); });
     if (terminal)
         QObject::connect(&run, &bitmap::ScriptRun::downloadProgress, &run, &showProgress);
     // While the link is held for the module to give up what a stop left unfinished: the time
@@ -106,7 +106,7 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
         if (terminal)
             rewriteLine(line);
         else if (!quietShown)
-            printLine(stderr, line);
+            base::printLine(stderr, line);
         quietShown = true;
     });
     QObject::connect(&quiet, &link::QuietHold::ended, &serial, [&] {
@@ -135,15 +135,16 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
                      [&](const QString& name, const link::PortError& error) {
                          if (!settle.isActive())
                              return; // the run says so itself
-                         printLine(stderr, QStringLiteral("velix: ") +
-                                               ui("포트 %1: %2. 진행 중이던 통신은 멈췄습니다.")
-                                                   .arg(name, link::describe(error, name)));
+                         base::printLine(stderr,
+                                         QStringLiteral("velix: ") +
+                                             base::ui("포트 %1: %2. 진행 중이던 통신은 멈췄습니다.")
+                                                 .arg(name, link::describe(error, name)));
                          status = 1;
                      });
     QObject::connect(&run, &bitmap::ScriptRun::finished, &run,
                      [&](bitmap::ScriptRun::End how, const QString& message) {
                          if (how != bitmap::ScriptRun::End::Done) {
-                             printLine(stderr, QStringLiteral("velix: ") + message);
+                             base::printLine(stderr, QStringLiteral("velix: ") + message);
                              status = 1;
                          }
                          settle.start();
@@ -153,19 +154,21 @@ int sendItems(const CheckedScripts& scripts, const SendOptions& options)
     // sending at once, and velix still ends only once the module has given up what was cut off.
     // Blocked only now, so that Ctrl+C still ends a wait for standard input at once. A thread
     // started before (a console program of ours starts none) would still die of it.
-    ProcessSignals::block({SIGINT, SIGTERM});
-    ProcessSignals interrupt({SIGINT, SIGTERM});
+    base::ProcessSignals::block({SIGINT, SIGTERM});
+    base::ProcessSignals interrupt({SIGINT, SIGTERM});
     int interrupts = 0;
-    QObject::connect(&interrupt, &ProcessSignals::received, &run, [&] {
+    QObject::connect(&interrupt, &base::ProcessSignals::received, &run, [&] {
         if (interrupts++ > 0) {
             status = 1;
             if (interrupts == 2) {
-                printLine(stderr, QStringLiteral("velix: ") + ui("보내기를 바로 멈춥니다."));
+                base::printLine(stderr,
+                                QStringLiteral("velix: ") + base::ui("보내기를 바로 멈춥니다."));
                 run.stopNow();
             }
             return;
         }
-        printLine(stderr, QStringLiteral("velix: ") + ui("지금 항목을 마치고 멈춥니다."));
+        base::printLine(stderr,
+                        QStringLiteral("velix: ") + base::ui("지금 항목을 마치고 멈춥니다."));
         run.stop();
     });
     QTimer::singleShot(0, &run, &bitmap::ScriptRun::start);
@@ -183,14 +186,14 @@ QStringList dryRunLines(const CheckedScripts& scripts)
             lines << hex(item.bytes);
             break;
         case ScriptItem::Kind::Wait:
-            lines << ui("%1 ms 기다림").arg(item.waitMs);
+            lines << base::ui("%1 ms 기다림").arg(item.waitMs);
             break;
         case ScriptItem::Kind::Download:
-            lines << ui("폴더 %1의 BMP 파일을 BmpImage.Rom으로 변환해 모듈에 다운로드")
+            lines << base::ui("폴더 %1의 BMP 파일을 BmpImage.Rom으로 변환해 모듈에 다운로드")
                          .arg(shown(item.path));
             break;
         case ScriptItem::Kind::Load:
-            lines << ui("%1 뒤에 BMP 파일 %2 (%3 바이트)")
+            lines << base::ui("%1 뒤에 BMP 파일 %2 (%3 바이트)")
                          .arg(hex(protocol::buildPacket(*item.command, item.values)),
                               shown(item.path))
                          .arg(bitmap::readDirectLoadFile(item.path).bytes.size());

@@ -3,6 +3,10 @@
 // render draws them with the module model into a PNG, picture makes a one-bit BMP of any
 // image, convert writes a folder's image file.
 
+#include "base/ProgramStart.h"
+#include "base/QtMessages.h"
+#include "base/ScaleOption.h"
+#include "base/UiText.h"
 #include "bitmap/Picture.h"
 #include "cli/Arguments.h"
 #include "cli/PictureCommands.h"
@@ -10,10 +14,6 @@
 #include "cli/ScriptSources.h"
 #include "cli/Send.h"
 #include "protocol/BaudRates.h"
-#include "protocol/ProgramStart.h"
-#include "protocol/QtMessages.h"
-#include "protocol/ScaleOption.h"
-#include "protocol/UiText.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -30,8 +30,8 @@
 
 namespace {
 
-using velix::printLine;
-using velix::ui;
+using velix::base::printLine;
+namespace base = velix::base;
 
 const QString kSend = QStringLiteral("send");
 const QString kRender = QStringLiteral("render");
@@ -42,20 +42,21 @@ void addSendOptions(QCommandLineParser& parser)
 {
     parser.addOptions({
         {QStringLiteral("port"),
-         ui("PATH 포트로 보냅니다. 없으면 첫 USB 직렬 어댑터, 그다음 /dev/ttyS0."),
+         base::ui("PATH 포트로 보냅니다. 없으면 첫 USB 직렬 어댑터, 그다음 /dev/ttyS0."),
          QStringLiteral("PATH")},
-        {QStringLiteral("baud"), ui("포트를 여는 통신 속도 (모듈의 속도 가운데 하나, 기본 19200)."),
+        {QStringLiteral("baud"),
+         base::ui("포트를 여는 통신 속도 (모듈의 속도 가운데 하나, 기본 19200)."),
          QStringLiteral("RATE"), QStringLiteral("19200")},
         {QStringLiteral("dry-run"),
-         ui("포트를 열지 않고 항목마다 보낼 바이트를 16진수로 한 줄씩 씁니다.")},
+         base::ui("포트를 열지 않고 항목마다 보낼 바이트를 16진수로 한 줄씩 씁니다.")},
         {QStringLiteral("e"),
-         ui("스크립트 한 줄. 여러 번 쓸 수 있고, 파일들 사이에 놓인 "
-            "차례대로 보냅니다."),
+         base::ui("스크립트 한 줄. 여러 번 쓸 수 있고, 파일들 사이에 놓인 "
+                  "차례대로 보냅니다."),
          QStringLiteral("LINE")},
     });
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 ui("스크립트 파일 (.velix), - 는 표준 입력. 파일도 -e 도 "
-                                    "없으면 표준 입력을 읽습니다."),
+                                 base::ui("스크립트 파일 (.velix), - 는 표준 입력. 파일도 -e 도 "
+                                          "없으면 표준 입력을 읽습니다."),
                                  QStringLiteral("[FILE|-]..."));
 }
 
@@ -63,13 +64,13 @@ void addRenderOptions(QCommandLineParser& parser)
 {
     parser.addOptions({
         {QStringLiteral("o"),
-         ui("PNG를 쓸 파일 (기본: 첫 스크립트의 이름에 .png, - 는 표준 출력)."),
+         base::ui("PNG를 쓸 파일 (기본: 첫 스크립트의 이름에 .png, - 는 표준 출력)."),
          QStringLiteral("OUT.png")},
-        {QStringLiteral("scale"), ui("점 하나를 N x N 화소로 키웁니다 (1~8, 기본 1)."),
+        {QStringLiteral("scale"), base::ui("점 하나를 N x N 화소로 키웁니다 (1~8, 기본 1)."),
          QStringLiteral("N"), QStringLiteral("1")},
     });
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 ui("스크립트 파일 (.velix), - 는 표준 입력."),
+                                 base::ui("스크립트 파일 (.velix), - 는 표준 입력."),
                                  QStringLiteral("FILE..."));
 }
 
@@ -92,10 +93,12 @@ const Command kCommands[] = {
 // The overview that velix --help gives: each command in a line.
 QString overview()
 {
-    QString text = ui("VELIX 그래픽 LCD 모듈의 명령 줄 도구.") + u'\n' + u'\n' + ui("명령:");
+    QString text =
+        base::ui("VELIX 그래픽 LCD 모듈의 명령 줄 도구.") + u'\n' + u'\n' + base::ui("명령:");
     for (const Command& command : kCommands)
-        text += QStringLiteral("\n  %1  %2").arg(command.name, -8).arg(ui(command.summary));
-    return text + u'\n' + u'\n' + ui("명령마다의 옵션은 velix COMMAND --help 로 볼 수 있습니다.");
+        text += QStringLiteral("\n  %1  %2").arg(command.name, -8).arg(base::ui(command.summary));
+    return text + u'\n' + u'\n' +
+           base::ui("명령마다의 옵션은 velix COMMAND --help 로 볼 수 있습니다.");
 }
 
 // Each command's own options and help, so that an option of another one is refused as
@@ -105,9 +108,9 @@ void addOptions(QCommandLineParser& parser, const QString& name)
     for (const Command& command : kCommands) {
         if (command.name != name)
             continue;
-        parser.setApplicationDescription(ui(command.summary));
+        parser.setApplicationDescription(base::ui(command.summary));
         parser.addPositionalArgument(
-            command.name, ui("다른 명령은 velix --help 로 볼 수 있습니다."), command.name);
+            command.name, base::ui("다른 명령은 velix --help 로 볼 수 있습니다."), command.name);
         command.addOptions(parser);
         return;
     }
@@ -119,7 +122,7 @@ void addOptions(QCommandLineParser& parser, const QString& name)
 // A wrong value is a wrong option: said in the form of the system's tools, exit status 2.
 int refuse(const QString& what)
 {
-    return velix::refuseOption(QStringLiteral("velix"), what);
+    return velix::base::refuseOption(QStringLiteral("velix"), what);
 }
 
 std::optional<qint32> baudRateOf(const QString& text)
@@ -143,18 +146,18 @@ int send(const QCommandLineParser& parser, std::vector<velix::cli::ScriptSource>
 {
     const std::optional<qint32> rate = baudRateOf(parser.value(QStringLiteral("baud")));
     if (!rate)
-        return refuse(ui("--baud %1: 모듈의 통신 속도가 아닙니다 (%2)")
+        return refuse(base::ui("--baud %1: 모듈의 통신 속도가 아닙니다 (%2)")
                           .arg(parser.value(QStringLiteral("baud")), moduleRates()));
     if (sources.empty())
         sources.push_back({velix::cli::ScriptSource::Kind::StandardInput, QStringLiteral("-"), 1});
     const velix::cli::CheckedScripts scripts = velix::cli::checkScripts(sources);
     if (!scripts.ok()) {
-        printLine(stderr, scripts.error);
+        base::printLine(stderr, scripts.error);
         return 2;
     }
     if (parser.isSet(QStringLiteral("dry-run"))) {
         for (const QString& line : velix::cli::dryRunLines(scripts))
-            printLine(stdout, line);
+            base::printLine(stdout, line);
         return 0;
     }
     return velix::cli::sendItems(scripts, {parser.value(QStringLiteral("port")), *rate});
@@ -177,7 +180,7 @@ QString savePng(const QImage& image, const QString& output)
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return ui("화면을 PNG로 만들지 못했습니다.");
+        return base::ui("화면을 PNG로 만들지 못했습니다.");
     if (output != QLatin1String("-"))
         return velix::bitmap::writePicture(output, png).value_or(QString());
     QFile out;
@@ -188,26 +191,27 @@ QString savePng(const QImage& image, const QString& output)
 
 int render(const QCommandLineParser& parser, const std::vector<velix::cli::ScriptSource>& sources)
 {
-    const velix::ScaleValue scaleValue = velix::readScale(parser.value(QStringLiteral("scale")));
+    const velix::base::ScaleValue scaleValue =
+        velix::base::readScale(parser.value(QStringLiteral("scale")));
     if (!scaleValue.ok())
         return refuse(scaleValue.error);
     const int scale = scaleValue.scale;
     if (sources.empty())
-        return refuse(ui("그릴 스크립트 파일을 적으십시오"));
+        return refuse(base::ui("그릴 스크립트 파일을 적으십시오"));
     const QString output = parser.isSet(QStringLiteral("o")) ? parser.value(QStringLiteral("o"))
                                                              : defaultOutput(sources.front());
     if (output.isEmpty())
-        return refuse(ui("표준 입력의 스크립트는 -o 로 PNG 파일을 정해야 합니다"));
+        return refuse(base::ui("표준 입력의 스크립트는 -o 로 PNG 파일을 정해야 합니다"));
     const velix::cli::CheckedScripts scripts = velix::cli::checkScripts(sources);
     if (!scripts.ok()) {
-        printLine(stderr, scripts.error);
+        base::printLine(stderr, scripts.error);
         return 2;
     }
     velix::cli::ScriptRender model;
     for (size_t i = 0; i < scripts.items.size(); ++i) {
         const QString problem = model.apply(scripts.items[i]);
         if (!problem.isEmpty()) {
-            printLine(stderr, scripts.places[i] + QStringLiteral(": ") + problem);
+            base::printLine(stderr, scripts.places[i] + QStringLiteral(": ") + problem);
             return 1;
         }
     }
@@ -216,7 +220,7 @@ int render(const QCommandLineParser& parser, const std::vector<velix::cli::Scrip
         screen =
             screen.scaled(screen.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (const QString problem = savePng(screen, output); !problem.isEmpty()) {
-        printLine(stderr, QStringLiteral("velix: ") + problem);
+        base::printLine(stderr, QStringLiteral("velix: ") + problem);
         return 1;
     }
     return 0;
@@ -228,15 +232,15 @@ int main(int argc, char* argv[])
 {
     // A reader of the answers that goes away ends nothing but the output.
     std::signal(SIGPIPE, SIG_IGN);
-    velix::passOnlyQtErrors();
+    velix::base::passOnlyQtErrors();
     QStringList raw;
     for (int i = 0; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);
     const QString command = velix::cli::commandOf(raw);
-    const velix::ProgramStart start(
+    const velix::base::ProgramStart start(
         QStringLiteral("velix"),
         [command](QCommandLineParser& parser) { addOptions(parser, command); }, argc, argv,
-        velix::ProgramStart::WindowOptions::None);
+        velix::base::ProgramStart::WindowOptions::None);
     // render draws text with the system's fonts, which needs a GUI application, never a
     // display.
     std::unique_ptr<QCoreApplication> app;
@@ -252,7 +256,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = start.finish(parser, false, ""))
         return *status;
     if (command.isEmpty())
-        return refuse(ui("명령이 없습니다: send, render, picture 또는 convert"));
+        return refuse(base::ui("명령이 없습니다: send, render, picture 또는 convert"));
     // The positional arguments after the command's name.
     const QStringList files = parser.positionalArguments().mid(1);
     if (command == kPicture)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "emulator/Announcement.h"
 
+#include "base/UiText.h"
 #include "emulator/SystemError.h"
 #include "protocol/Announcement.h"
-#include "protocol/UiText.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,11 +37,12 @@ bool Announcement::announce(const QString& device, QString* error)
             return true;
         }
         if (errno != EEXIST) {
-            *error = systemError(ui("%1 에 알림 링크를 만들 수 없습니다").arg(m_folder), errno);
+            *error =
+                systemError(base::ui("%1 에 알림 링크를 만들 수 없습니다").arg(m_folder), errno);
             return false;
         }
     }
-    *error = ui("%1 에 알림 링크의 빈 번호가 없습니다.").arg(m_folder);
+    *error = base::ui("%1 에 알림 링크의 빈 번호가 없습니다.").arg(m_folder);
     return false;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "emulator/AnswerLine.h"
 
+#include "base/UiText.h"
 #include "emulator/NotifierRelease.h"
 #include "emulator/SystemError.h"
-#include "protocol/UiText.h"
 
 #include <QSocketNotifier>
 
@@ -72,7 +72,7 @@ void AnswerLine::writeDue()
         if (n < 0) {
             const int error = errno;
             m_queue.removeFirst();
-            emit problem(systemError(ui("답을 보낼 수 없습니다"), error));
+            emit problem(systemError(base::ui("답을 보낼 수 없습니다"), error));
             continue;
         }
         answer.sent += n;

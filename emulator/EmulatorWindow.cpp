@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "emulator/EmulatorWindow.h"
 
+#include "base/UiText.h"
 #include "emulator/LcdView.h"
 #include "module/Display.h"
 #include "protocol/ItemLog.h"
-#include "protocol/UiText.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,14 +18,14 @@ EmulatorWindow::EmulatorWindow(const velix::module::Display& display, const QStr
                                double scale, QWidget* parent)
     : QWidget(parent), m_display(display), m_ptyPath(ptyPath)
 {
-    setWindowTitle(velix::ui("VELIX 에뮬레이터"));
+    setWindowTitle(velix::base::ui("VELIX 에뮬레이터"));
     m_lcd = new LcdView(scale, this);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblEmulatorStatus"));
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse); // the path is copied often
     // As wide as the screen and no wider: a long line of text must not stretch the window.
     m_status->setFixedWidth(m_lcd->width());
-    setStatus(velix::ui("받은 명령 없음"));
+    setStatus(velix::base::ui("받은 명령 없음"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_lcd);
@@ -43,7 +43,7 @@ EmulatorWindow::EmulatorWindow(const velix::module::Display& display, const QStr
 
 void EmulatorWindow::showItem(const velix::protocol::DecodedItem& item)
 {
-    setStatus(velix::ui("마지막: %1").arg(velix::protocol::describe(item)));
+    setStatus(velix::base::ui("마지막: %1").arg(velix::protocol::describe(item)));
     if (!m_redraw.isActive())
         m_redraw.start();
 }
@@ -67,7 +67,7 @@ void EmulatorWindow::blink()
 
 void EmulatorWindow::setStatus(const QString& text)
 {
-    const QString line = velix::ui("가상 단자 %1 · %2").arg(m_ptyPath, text);
+    const QString line = velix::base::ui("가상 단자 %1 · %2").arg(m_ptyPath, text);
     m_status->setToolTip(line);
     m_status->setText(m_status->fontMetrics().elidedText(line, Qt::ElideRight, m_status->width()));
 }
@@ -75,5 +75,5 @@ void EmulatorWindow::setStatus(const QString& text)
 void EmulatorWindow::setPtyPath(const QString& path)
 {
     m_ptyPath = path;
-    setStatus(velix::ui("다시 연결했습니다"));
+    setStatus(velix::base::ui("다시 연결했습니다"));
 }

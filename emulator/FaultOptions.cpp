@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "emulator/FaultOptions.h"
 
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
 #include <QCommandLineParser>
 
@@ -23,28 +23,28 @@ std::optional<int> wholeNumber(const QString& text, int min, int max)
 
 QString badValue(const QCommandLineOption& option, const QString& range)
 {
-    return ui("--%1 에는 %2 을(를) 주십시오.").arg(option.names().constFirst(), range);
+    return base::ui("--%1 에는 %2 을(를) 주십시오.").arg(option.names().constFirst(), range);
 }
 
 } // namespace
 
 FaultOptions::FaultOptions()
-    : m_delay(QStringLiteral("delay-ms"), ui("고장 흉내: 답마다 MS 밀리초 늦게 보냅니다."),
+    : m_delay(QStringLiteral("delay-ms"), base::ui("고장 흉내: 답마다 MS 밀리초 늦게 보냅니다."),
               QStringLiteral("MS")),
       m_silentAfter(QStringLiteral("silent-after"),
-                    ui("고장 흉내: 답을 N번 한 뒤로는 답하지 않습니다 (0이면 처음부터)."),
+                    base::ui("고장 흉내: 답을 N번 한 뒤로는 답하지 않습니다 (0이면 처음부터)."),
                     QStringLiteral("N")),
       m_wrongAnswer(QStringLiteral("wrong-answer"),
-                    ui("고장 흉내: N번째 답(1부터)의 비트를 모두 뒤집어 보냅니다."),
+                    base::ui("고장 흉내: N번째 답(1부터)의 비트를 모두 뒤집어 보냅니다."),
                     QStringLiteral("N")),
       m_corrupt(QStringLiteral("corrupt"),
-                ui("고장 흉내: 보내는 답 바이트 가운데 F (0~1)만큼을 다른 값으로 "
-                   "바꿉니다 (늘 같은 순서의 난수)."),
+                base::ui("고장 흉내: 보내는 답 바이트 가운데 F (0~1)만큼을 다른 값으로 "
+                         "바꿉니다 (늘 같은 순서의 난수)."),
                 QStringLiteral("F")),
       m_hangUp(QStringLiteral("hang-up-at-block"),
-               ui("고장 흉내: 다운로드의 N번째 블록(1부터)을 받으면 답하지 않고 "
-                  "선을 끊었다가 1초 뒤 새 가상 단자로 다시 엽니다 (--link가 있으면 "
-                  "링크도 옮깁니다)."),
+               base::ui("고장 흉내: 다운로드의 N번째 블록(1부터)을 받으면 답하지 않고 "
+                        "선을 끊었다가 1초 뒤 새 가상 단자로 다시 엽니다 (--link가 있으면 "
+                        "링크도 옮깁니다)."),
                QStringLiteral("N"))
 {
 }
@@ -69,10 +69,11 @@ std::optional<FaultPlan> FaultOptions::read(const QCommandLineParser& parser, QS
             assign(*value);
         return bool(value);
     };
-    if (!count(m_delay, 0, 600'000, ui("0~600000 밀리초"), [&](int v) { plan.delayMs = v; }) ||
-        !count(m_silentAfter, 0, kMaxCount, ui("0 이상의 정수"),
+    if (!count(m_delay, 0, 600'000, base::ui("0~600000 밀리초"),
+               [&](int v) { plan.delayMs = v; }) ||
+        !count(m_silentAfter, 0, kMaxCount, base::ui("0 이상의 정수"),
                [&](int v) { plan.silentAfter = v; }) ||
-        !count(m_wrongAnswer, 1, kMaxCount, ui("1 이상의 정수"),
+        !count(m_wrongAnswer, 1, kMaxCount, base::ui("1 이상의 정수"),
                [&](int v) { plan.wrongAnswer = v; }) ||
         !count(m_hangUp, 1, 65535, QStringLiteral("1~65535"),
                [&](int v) { plan.hangUpAtBlock = v; }))
@@ -81,7 +82,7 @@ std::optional<FaultPlan> FaultOptions::read(const QCommandLineParser& parser, QS
         bool ok = false;
         const double fraction = parser.value(m_corrupt).trimmed().toDouble(&ok);
         if (!ok || !(fraction >= 0 && fraction <= 1)) {
-            *error = badValue(m_corrupt, ui("0에서 1 사이의 수"));
+            *error = badValue(m_corrupt, base::ui("0에서 1 사이의 수"));
             return std::nullopt;
         }
         plan.corruptFraction = fraction;

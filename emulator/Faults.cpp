@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "emulator/Faults.h"
 
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
 namespace velix::emulator {
 
@@ -13,13 +13,13 @@ std::optional<QByteArray> FaultInjector::answer(QByteArray bytes, QString* note)
 {
     ++m_answers;
     if (m_plan.silentAfter && m_answers > *m_plan.silentAfter) {
-        *note = ui("고장 흉내: 답하지 않음");
+        *note = base::ui("고장 흉내: 답하지 않음");
         return std::nullopt;
     }
     if (m_plan.wrongAnswer == m_answers) {
         for (char& c : bytes)
             c = char(~c);
-        *note = ui("고장 흉내: 틀린 답 %1").arg(QString::fromLatin1(bytes.toHex(' ')));
+        *note = base::ui("고장 흉내: 틀린 답 %1").arg(QString::fromLatin1(bytes.toHex(' ')));
     }
     if (m_plan.corruptFraction > 0) {
         std::uniform_real_distribution<double> chance(0, 1);
@@ -33,10 +33,10 @@ std::optional<QByteArray> FaultInjector::answer(QByteArray bytes, QString* note)
             }
         }
         if (corrupted)
-            *note = ui("고장 흉내: 깨진 답 %1").arg(QString::fromLatin1(bytes.toHex(' ')));
+            *note = base::ui("고장 흉내: 깨진 답 %1").arg(QString::fromLatin1(bytes.toHex(' ')));
     }
     if (m_plan.delayMs > 0 && note->isEmpty())
-        *note = ui("고장 흉내: %1 ms 늦은 답").arg(m_plan.delayMs);
+        *note = base::ui("고장 흉내: %1 ms 늦은 답").arg(m_plan.delayMs);
     return bytes;
 }
 

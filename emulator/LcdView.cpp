@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "emulator/LcdView.h"
 
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -24,7 +24,7 @@ LcdView::LcdView(double scale, QWidget* parent)
 {
     m_shown.fill(kLcdColour);
     setFixedSize(qRound(kWidth * scale), qRound(kHeight * scale));
-    setAccessibleName(velix::ui("LCD 화면"));
+    setAccessibleName(velix::base::ui("LCD 화면"));
 }
 
 void LcdView::setScreen(const QImage& screen, bool backlight, int brightness)

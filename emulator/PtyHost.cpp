@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "emulator/PtyHost.h"
 
+#include "base/UiText.h"
 #include "emulator/LineRate.h"
 #include "emulator/NotifierRelease.h"
 #include "emulator/SystemError.h"
 #include "module/ModuleCore.h"
-#include "protocol/UiText.h"
 
 #include <QFile>
 #include <QSocketNotifier>
@@ -91,13 +91,13 @@ PtyHost::~PtyHost()
 bool PtyHost::start(QString* error)
 {
     if (isRunning()) {
-        *error = ui("가상 단자가 이미 열려 있습니다: %1").arg(m_slavePath);
+        *error = base::ui("가상 단자가 이미 열려 있습니다: %1").arg(m_slavePath);
         return false;
     }
     int master = -1;
     int slave = -1;
     if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
-        *error = systemError(ui("가상 단자를 열 수 없습니다"), errno);
+        *error = systemError(base::ui("가상 단자를 열 수 없습니다"), errno);
         return false;
     }
     m_master = master;
@@ -108,7 +108,7 @@ bool PtyHost::start(QString* error)
     if (failure == 0 && !configure(m_master, m_slave))
         failure = errno;
     if (failure != 0) {
-        *error = systemError(ui("가상 단자를 설정할 수 없습니다"), failure);
+        *error = systemError(base::ui("가상 단자를 설정할 수 없습니다"), failure);
         closeFd(m_master);
         closeFd(m_slave);
         return false;
@@ -175,7 +175,7 @@ void PtyHost::readMaster()
         if (n <= 0) {
             // Not expected while the slave is held open here; stop rather than spin on it.
             emit problem(
-                systemError(ui("가상 단자를 읽을 수 없어 닫았습니다"), n < 0 ? errno : EIO));
+                systemError(base::ui("가상 단자를 읽을 수 없어 닫았습니다"), n < 0 ? errno : EIO));
             stop();
             return;
         }
@@ -245,8 +245,8 @@ void PtyHost::checkRates(const std::optional<int>& lineRate)
     if (m_warnedRates == rates)
         return;
     m_warnedRates = rates;
-    emit warning(ui("통신 속도가 다릅니다: 패널 %1, 모듈 %2. 실제 선이라면 "
-                    "바이트가 깨져 들어옵니다 (보낸 그대로 해독합니다).")
+    emit warning(base::ui("통신 속도가 다릅니다: 패널 %1, 모듈 %2. 실제 선이라면 "
+                          "바이트가 깨져 들어옵니다 (보낸 그대로 해독합니다).")
                      .arg(rates.first)
                      .arg(rates.second));
 }
@@ -278,13 +278,14 @@ void PtyHost::queueAnswer(const QByteArray& bytes, QString* note)
             ? qint64(double(sent->size()) * LinePacer::byteNs(effectiveRate(terminalRate(m_slave))))
             : 0;
     if (!m_answers.send(*sent, lineNs, qint64(m_faults.plan().delayMs) * 1'000'000))
-        emit problem(ui("패널이 답을 읽지 않아 %1바이트의 답을 버렸습니다.").arg(sent->size()));
+        emit problem(
+            base::ui("패널이 답을 읽지 않아 %1바이트의 답을 버렸습니다.").arg(sent->size()));
 }
 
 // The line dies where a real module's cable would be pulled: the block came, no answer goes.
 void PtyHost::hangUp(DecodedItem item)
 {
-    addNote(item.note, ui("고장 흉내: 선을 끊음"));
+    addNote(item.note, base::ui("고장 흉내: 선을 끊음"));
     emit itemDecoded(item);
     stop();
     emit hungUp();

@@ -3,8 +3,8 @@
 // the emulator got this time.
 #include "emulator/PtyHost.h"
 
+#include "base/UiText.h"
 #include "emulator/SystemError.h"
-#include "protocol/UiText.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -68,7 +68,7 @@ bool moveToFree(const QByteArray& from, const QByteArray& to)
 
 QString notALinkError(const QString& linkPath)
 {
-    return ui("%1 은(는) 심볼릭 링크가 아닌 파일이어서 바꾸지 않았습니다.").arg(linkPath);
+    return base::ui("%1 은(는) 심볼릭 링크가 아닌 파일이어서 바꾸지 않았습니다.").arg(linkPath);
 }
 
 } // namespace
@@ -79,7 +79,7 @@ QString notALinkError(const QString& linkPath)
 bool PtyHost::makeLink(const QString& linkPath, QString* error)
 {
     if (!isRunning()) {
-        *error = ui("가상 단자가 열려 있지 않아 링크를 만들 수 없습니다.");
+        *error = base::ui("가상 단자가 열려 있지 않아 링크를 만들 수 없습니다.");
         return false;
     }
     const QByteArray link = QFile::encodeName(linkPath);
@@ -90,7 +90,7 @@ bool PtyHost::makeLink(const QString& linkPath, QString* error)
     }
     const QByteArray fresh = freshLink(link, QFile::encodeName(m_slavePath));
     if (fresh.isEmpty()) {
-        *error = systemError(ui("%1 링크를 만들 수 없습니다").arg(linkPath), errno);
+        *error = systemError(base::ui("%1 링크를 만들 수 없습니다").arg(linkPath), errno);
         return false;
     }
     if (exchange(fresh, link)) {
@@ -106,7 +106,7 @@ bool PtyHost::makeLink(const QString& linkPath, QString* error)
         // ENOENT: nothing was there to exchange with; the link goes in while the path is free.
         const int cause = errno;
         ::unlink(fresh.constData());
-        *error = systemError(ui("%1 링크를 만들 수 없습니다").arg(linkPath), cause);
+        *error = systemError(base::ui("%1 링크를 만들 수 없습니다").arg(linkPath), cause);
         return false;
     }
     if (linkPath != m_linkPath)

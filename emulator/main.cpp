@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 // velix-emulator: a virtual VELIX module on a pseudo-terminal.
 
+#include "base/ProcessSignals.h"
+#include "base/ProgramStart.h"
+#include "base/QtMessages.h"
+#include "base/ScaleOption.h"
+#include "base/UiText.h"
 #include "emulator/Announcement.h"
 #include "emulator/EmulatorWindow.h"
 #include "emulator/FaultOptions.h"
@@ -9,11 +14,6 @@
 #include "module/ModuleCore.h"
 #include "protocol/Announcement.h"
 #include "protocol/ItemLog.h"
-#include "protocol/ProcessSignals.h"
-#include "protocol/ProgramStart.h"
-#include "protocol/QtMessages.h"
-#include "protocol/ScaleOption.h"
-#include "protocol/UiText.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -32,8 +32,8 @@
 
 namespace {
 
-using velix::printLine;
-using velix::ui;
+using velix::base::printLine;
+namespace base = velix::base;
 
 struct Options
 {
@@ -74,36 +74,36 @@ void placeBeside(QWidget& window, int centredWidth)
 void addOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
-        ui("가상 VELIX 모듈. 첫 줄에 패널이 열 가상 단자의 경로를 씁니다."));
+        base::ui("가상 VELIX 모듈. 첫 줄에 패널이 열 가상 단자의 경로를 씁니다."));
     const QCommandLineOption link(QStringLiteral("link"),
-                                  ui("가상 단자로 가는 심볼릭 링크를 PATH에 만듭니다 "
-                                     "(끝날 때 지웁니다)."),
+                                  base::ui("가상 단자로 가는 심볼릭 링크를 PATH에 만듭니다 "
+                                           "(끝날 때 지웁니다)."),
                                   QStringLiteral("PATH"));
     const QCommandLineOption log(QStringLiteral("log"),
-                                 ui("받은 명령마다 한 줄씩 표준 출력에 씁니다."));
+                                 base::ui("받은 명령마다 한 줄씩 표준 출력에 씁니다."));
     const QCommandLineOption headless(QStringLiteral("headless"),
-                                      ui("창 없이 실행합니다 (시험, 스크립트용)."));
+                                      base::ui("창 없이 실행합니다 (시험, 스크립트용)."));
     const QCommandLineOption noPacing(
         QStringLiteral("no-pacing"),
-        ui("바이트를 오는 대로 곧바로 받습니다. 없으면 실제 선처럼 패널이 단자에 "
-           "정한 속도(바이트당 10비트)보다 빨리 받지 않습니다 (시험, 벤치마크용)."));
+        base::ui("바이트를 오는 대로 곧바로 받습니다. 없으면 실제 선처럼 패널이 단자에 "
+                 "정한 속도(바이트당 10비트)보다 빨리 받지 않습니다 (시험, 벤치마크용)."));
     const QCommandLineOption snapshot(
         QStringLiteral("snapshot"),
-        ui("SIGUSR1을 받을 때와 끝날 때 320 x 240 화면을 점 하나하나 그대로 PNG로 "
-           "PATH에 씁니다."),
+        base::ui("SIGUSR1을 받을 때와 끝날 때 320 x 240 화면을 점 하나하나 그대로 PNG로 "
+                 "PATH에 씁니다."),
         QStringLiteral("PATH"));
     const QCommandLineOption scale(QStringLiteral("scale"),
-                                   ui("창에서 점 하나를 N x N 화소로 보입니다 "
-                                      "(1~8, 기본 2; --beside와 함께면 옆에 맞는 "
-                                      "크기, 2까지)."),
+                                   base::ui("창에서 점 하나를 N x N 화소로 보입니다 "
+                                            "(1~8, 기본 2; --beside와 함께면 옆에 맞는 "
+                                            "크기, 2까지)."),
                                    QStringLiteral("N"));
     const QCommandLineOption invert(
         QStringLiteral("invert-images"),
-        ui("다운로드한 그림의 1 비트를 검은 점으로 봅니다 (흰색을 먼저 저장한 "
-           "그림용)."));
-    const QCommandLineOption beside(QStringLiteral("beside"),
-                                    ui("창을 화면 가운데 놓인 너비 W의 창(패널) 왼쪽에 놓습니다."),
-                                    QStringLiteral("W"));
+        base::ui("다운로드한 그림의 1 비트를 검은 점으로 봅니다 (흰색을 먼저 저장한 "
+                 "그림용)."));
+    const QCommandLineOption beside(
+        QStringLiteral("beside"),
+        base::ui("창을 화면 가운데 놓인 너비 W의 창(패널) 왼쪽에 놓습니다."), QStringLiteral("W"));
     parser.addOptions({link, log, headless, noPacing, snapshot, scale, invert, beside});
     parser.addOptions(velix::emulator::FaultOptions().options());
 }
@@ -117,14 +117,15 @@ std::optional<Options> readOptions(const QCommandLineParser& parser)
     const std::optional<velix::emulator::FaultPlan> faults =
         velix::emulator::FaultOptions().read(parser, &error);
     if (!faults) {
-        velix::refuseOption(program, error);
+        velix::base::refuseOption(program, error);
         return std::nullopt;
     }
-    const velix::ScaleValue scale = parser.isSet(QStringLiteral("scale"))
-                                        ? velix::readScale(parser.value(QStringLiteral("scale")))
-                                        : velix::ScaleValue{};
+    const velix::base::ScaleValue scale =
+        parser.isSet(QStringLiteral("scale"))
+            ? velix::base::readScale(parser.value(QStringLiteral("scale")))
+            : velix::base::ScaleValue{};
     if (!scale.ok()) {
-        velix::refuseOption(program, scale.error);
+        velix::base::refuseOption(program, scale.error);
         return std::nullopt;
     }
     // A width in pixels that some screen could hold.
@@ -133,9 +134,10 @@ std::optional<Options> readOptions(const QCommandLineParser& parser)
                            ? parser.value(QStringLiteral("beside")).toInt(&besideOk)
                            : 0;
     if (!besideOk || beside < 0 || beside > kMaxBeside) {
-        velix::refuseOption(program, ui("--beside %1: 0부터 %2까지의 정수(화소)여야 합니다")
-                                         .arg(parser.value(QStringLiteral("beside")))
-                                         .arg(kMaxBeside));
+        velix::base::refuseOption(program,
+                                  base::ui("--beside %1: 0부터 %2까지의 정수(화소)여야 합니다")
+                                      .arg(parser.value(QStringLiteral("beside")))
+                                      .arg(kMaxBeside));
         return std::nullopt;
     }
     const auto value = [&parser](const char* name) {
@@ -160,7 +162,7 @@ void announce(velix::emulator::Announcement& announcement, const QString& device
 {
     QString error;
     if (!announcement.announce(device, &error) && !error.isEmpty())
-        printLine(stderr, error);
+        base::printLine(stderr, error);
 }
 
 // After hanging up on purpose the module is plugged in again a second later, on a new
@@ -172,11 +174,11 @@ void plugInAgain(velix::emulator::PtyHost& host, const QString& linkPath,
     QTimer::singleShot(1000, &host, [&host, linkPath, &announcement, &window] {
         QString error;
         if (!host.start(&error) || (!linkPath.isEmpty() && !host.makeLink(linkPath, &error))) {
-            printLine(stderr, error);
+            base::printLine(stderr, error);
             return;
         }
         announce(announcement, host.slavePath());
-        printLine(stderr, ui("다시 연결했습니다: %1").arg(host.slavePath()));
+        base::printLine(stderr, base::ui("다시 연결했습니다: %1").arg(host.slavePath()));
         if (window)
             window->setPtyPath(host.slavePath());
     });
@@ -186,11 +188,11 @@ void plugInAgain(velix::emulator::PtyHost& host, const QString& linkPath,
 
 int main(int argc, char* argv[])
 {
-    velix::ProcessSignals::block({SIGINT, SIGTERM, SIGUSR1});
+    velix::base::ProcessSignals::block({SIGINT, SIGTERM, SIGUSR1});
     // A reader of --log that goes away must not kill the emulator before it cleans up.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const velix::ProgramStart start(QStringLiteral("velix-emulator"), addOptions, argc, argv);
+    const velix::base::ProgramStart start(QStringLiteral("velix-emulator"), addOptions, argc, argv);
     const bool headless = start.isSet(QStringLiteral("headless"));
     // Text is drawn with the system's fonts, which needs a GUI application even headless.
     std::unique_ptr<QCoreApplication> app;
@@ -198,7 +200,7 @@ int main(int argc, char* argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else if (headless) {
         // Without a window it is a command-line program, which prints only its own words.
-        velix::passOnlyQtErrors();
+        velix::base::passOnlyQtErrors();
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else if (start.hasDisplay()) {
@@ -224,15 +226,17 @@ int main(int argc, char* argv[])
     const auto takeSnapshot = [&core, &options] {
         if (!options.snapshotPath.isEmpty() &&
             !core.display().compose(true).save(options.snapshotPath, "PNG"))
-            printLine(stderr, ui("화면을 %1에 저장하지 못했습니다.").arg(options.snapshotPath));
+            base::printLine(stderr,
+                            base::ui("화면을 %1에 저장하지 못했습니다.").arg(options.snapshotPath));
     };
-    velix::ProcessSignals processSignals({SIGINT, SIGTERM, SIGUSR1});
-    QObject::connect(&processSignals, &velix::ProcessSignals::received, app.get(), [&](int number) {
-        if (number == SIGUSR1)
-            takeSnapshot();
-        else
-            QCoreApplication::quit();
-    });
+    velix::base::ProcessSignals processSignals({SIGINT, SIGTERM, SIGUSR1});
+    QObject::connect(&processSignals, &velix::base::ProcessSignals::received, app.get(),
+                     [&](int number) {
+                         if (number == SIGUSR1)
+                             takeSnapshot();
+                         else
+                             QCoreApplication::quit();
+                     });
 
     velix::emulator::PtyHost host(core);
     host.setPacing(options.pacing);
@@ -240,29 +244,29 @@ int main(int argc, char* argv[])
     velix::emulator::Announcement announcement(velix::protocol::announcementFolder());
     std::unique_ptr<EmulatorWindow> window;
     QObject::connect(&host, &velix::emulator::PtyHost::hungUp, app.get(), [&] {
-        printLine(stderr, ui("고장 흉내: 선을 끊었습니다. 1초 뒤 다시 연결합니다."));
+        base::printLine(stderr, base::ui("고장 흉내: 선을 끊었습니다. 1초 뒤 다시 연결합니다."));
         announcement.withdraw();
         plugInAgain(host, options.linkPath, announcement, window);
     });
     QString error;
     if (!host.start(&error) ||
         (!options.linkPath.isEmpty() && !host.makeLink(options.linkPath, &error))) {
-        printLine(stderr, error);
+        base::printLine(stderr, error);
         return 1;
     }
     announce(announcement, host.slavePath());
     // The first line, written only once the link (if any) and the announcement are in place.
-    printLine(stdout, host.slavePath());
+    base::printLine(stdout, host.slavePath());
 
     // Problems and warnings go to stderr whether or not the log is on: they are what a
     // user of the panel needs to know.
     for (auto signal : {&velix::emulator::PtyHost::problem, &velix::emulator::PtyHost::warning})
         QObject::connect(&host, signal, app.get(),
-                         [](const QString& message) { printLine(stderr, message); });
+                         [](const QString& message) { base::printLine(stderr, message); });
     if (options.log) {
         QObject::connect(&host, &velix::emulator::PtyHost::itemDecoded, app.get(),
                          [](const velix::protocol::DecodedItem& item) {
-                             printLine(stdout, velix::protocol::describe(item));
+                             base::printLine(stdout, velix::protocol::describe(item));
                          });
     }
 

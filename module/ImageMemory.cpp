@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "module/ImageMemory.h"
 
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
 namespace velix::module {
 
@@ -46,7 +46,7 @@ Reaction ImageMemory::erase(const DecodedItem& item)
     m_progress.state = DownloadState::Receiving;
     m_progress.blockCount = item.params.at(1);
     m_progress.readyAnswers = 1;
-    return {QByteArray(1, kAnswer), ui("이미지 메모리 지움")};
+    return {QByteArray(1, kAnswer), base::ui("이미지 메모리 지움")};
 }
 
 Reaction ImageMemory::complete()
@@ -54,7 +54,7 @@ Reaction ImageMemory::complete()
     m_file = std::exchange(m_receiving, {});
     m_images = readImageRecords(m_file);
     m_progress.state = DownloadState::Complete;
-    return {{}, ui("이미지 %1개 저장").arg(m_images.size())};
+    return {{}, base::ui("이미지 %1개 저장").arg(m_images.size())};
 }
 
 Reaction ImageMemory::abort(const DecodedItem& item)
@@ -65,8 +65,8 @@ Reaction ImageMemory::abort(const DecodedItem& item)
     m_progress.abortReason = item.dropReason;
     // Before the erase the memory still holds the pictures of the last download.
     return {{},
-            erased ? ui("이미지 메모리는 빈 채로 남음")
-                   : ui("이미지 메모리는 그대로 (이미지 %1개)").arg(m_images.size())};
+            erased ? base::ui("이미지 메모리는 빈 채로 남음")
+                   : base::ui("이미지 메모리는 그대로 (이미지 %1개)").arg(m_images.size())};
 }
 
 } // namespace velix::module

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "module/ModuleCore.h"
 
+#include "base/UiText.h"
 #include "protocol/BaudRates.h"
-#include "protocol/UiText.h"
 
 #include <algorithm>
 
@@ -60,9 +60,9 @@ Reaction ModuleCore::setBaudRate(int index)
 {
     const auto option = protocol::baudOption(index);
     if (!option)
-        return {{}, ui("없는 속도 번호라 모듈 속도는 %1 그대로").arg(m_baudRate)};
+        return {{}, base::ui("없는 속도 번호라 모듈 속도는 %1 그대로").arg(m_baudRate)};
     m_baudRate = option->rate;
-    return {{}, ui("모듈 속도 %1").arg(m_baudRate)};
+    return {{}, base::ui("모듈 속도 %1").arg(m_baudRate)};
 }
 
 // The display draws the picture; the log says which one it was.
@@ -71,12 +71,13 @@ Reaction ModuleCore::showImage(const DecodedItem& item) const
     const int number = item.params.at(2);
     const StoredImage* image = m_images.image(number);
     if (!image) {
-        return {
-            {},
-            ui("이미지 %1 없음 (저장된 이미지 %2개)").arg(number).arg(m_images.images().size())};
+        return {{},
+                base::ui("이미지 %1 없음 (저장된 이미지 %2개)")
+                    .arg(number)
+                    .arg(m_images.images().size())};
     }
     return {{},
-            ui("이미지 %1: %2×%3, %4바이트")
+            base::ui("이미지 %1: %2×%3, %4바이트")
                 .arg(number)
                 .arg(image->width)
                 .arg(image->height)

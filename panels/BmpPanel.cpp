@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "panels/BmpPanel.h"
 
+#include "base/UiText.h"
 #include "bitmap/Converter.h"
 #include "bitmap/DirectLoadFile.h"
 #include "bitmap/DirectLoadRun.h"
@@ -17,7 +18,6 @@
 #include "protocol/CommandTable.h"
 #include "protocol/DownloadWords.h"
 #include "protocol/Packet.h"
-#include "protocol/UiText.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -64,7 +64,7 @@ BmpPanel::BmpPanel(PacketSender& sender, ImageTotal& total, QWidget* parent)
     : QFrame(parent), m_sender(sender), m_total(total)
 {
     setObjectName(QStringLiteral("fraBMP"));
-    setAccessibleName(ui("BMP관리"));
+    setAccessibleName(base::ui("BMP관리"));
     m_chooseFile = [this] { return chooseWithDialog(); };
     buildDownloadFrame();
     buildShowImageRow();
@@ -77,21 +77,23 @@ BmpPanel::~BmpPanel() = default;
 
 void BmpPanel::buildDownloadFrame()
 {
-    QGroupBox* frame = addGroup(this, "Frame6", ui("BMP 파일 다운로드"), {240, 120, 10095, 5400});
+    QGroupBox* frame =
+        addGroup(this, "Frame6", base::ui("BMP 파일 다운로드"), {240, 120, 10095, 5400});
     m_lists = new FolderLists(frame);
     placeTwips(m_lists->drive1(), 240, 360, 3000, 345);
     placeTwips(m_lists->dir1(), 240, 780, 3000, 4380);
     placeTwips(m_lists->file1(), 3360, 360, 3000, 2700);
 
-    auto* download = addButton(frame, "Command38", ui("BMP파일 다운로드 하기 "),
+    auto* download = addButton(frame, "Command38", base::ui("BMP파일 다운로드 하기 "),
                                {6480, 360, 3375, kButtonHeight});
     connect(download, &QPushButton::clicked, this, &BmpPanel::download);
     // What follows the request depends on the module's answers and on the converted folder.
     setPreview(download, [] {
-        return Preview{
-            kDownloadRequest.toByteArray(), ui("폴더의 BMP 파일을 변환한 뒤 다운로드: %1 …"), {}};
+        return Preview{kDownloadRequest.toByteArray(),
+                       base::ui("폴더의 BMP 파일을 변환한 뒤 다운로드: %1 …"),
+                       {}};
     });
-    addLabel(frame, "Label54", ui("메모리사용량"), {6480, 960, 3375, kLabelHeight});
+    addLabel(frame, "Label54", base::ui("메모리사용량"), {6480, 960, 3375, kLabelHeight});
     m_gagUsage = addBar(frame, "gagUsage", kUsageMaximum, {6480, 1230, 3375, 255});
     m_gagStatus = addBar(frame, "gagStatus", 100, {6480, 1620, 3375, 255});
     m_lblStatus = addLabel(frame, "lblStatus", QString(), {6480, 2520, 3375, 2040});
@@ -101,7 +103,7 @@ void BmpPanel::buildDownloadFrame()
     m_lblStatus->setWordWrap(true);
     m_lblProgress = addLabel(frame, "lblProgress", QString(), {6480, 4665, 2055, kButtonHeight});
     m_lblProgress->setWordWrap(true);
-    m_cancel = addButton(frame, "cmdCancel", ui("취소"), {8655, 4665, 1200, kButtonHeight});
+    m_cancel = addButton(frame, "cmdCancel", base::ui("취소"), {8655, 4665, 1200, kButtonHeight});
     m_cancel->setEnabled(false);
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         if (m_run)
@@ -114,7 +116,7 @@ void BmpPanel::buildShowImageRow()
 {
     const int top = 6000;
     auto* show =
-        addButton(this, "Command39", ui("BMP 표시"), {240, top, kButtonWidth, kButtonHeight});
+        addButton(this, "Command39", base::ui("BMP 표시"), {240, top, kButtonWidth, kButtonHeight});
     const std::vector<int> col =
         addHeading(this, "Label53", QStringLiteral("X           Y               Number    Layer"),
                    2040, top - 300);
@@ -129,8 +131,8 @@ void BmpPanel::buildShowImageRow()
 void BmpPanel::buildDirectLoadRow()
 {
     const int top = 6900;
-    auto* load =
-        addButton(this, "Command37", ui("BMP 직접 로드"), {240, top, kButtonWidth, kButtonHeight});
+    auto* load = addButton(this, "Command37", base::ui("BMP 직접 로드"),
+                           {240, top, kButtonWidth, kButtonHeight});
     connect(load, &QPushButton::clicked, this, &BmpPanel::directLoad);
     const std::vector<int> col =
         addHeading(this, "Label50", QStringLiteral("X          Y         Layer"), 2040, top - 300);
@@ -144,17 +146,17 @@ void BmpPanel::buildDirectLoadRow()
     setPreview(load, [this] {
         Preview head = previewPacket(command("BD"),
                                      {fieldRef(m_text70), fieldRef(m_text71), fieldRef(m_text75)});
-        head.form = ui("%1, 그 뒤 고른 BMP 파일의 내용");
+        head.form = base::ui("%1, 그 뒤 고른 BMP 파일의 내용");
         return head;
     });
     for (QLineEdit* field : f)
         pressOnEnter(field, load);
-    m_text69 = addField(this, "Text69", QString(), ui("BMP 파일 경로"),
+    m_text69 = addField(this, "Text69", QString(), base::ui("BMP 파일 경로"),
                         {4440, top + 30, 3000, kFieldHeight});
     m_text69->setReadOnly(true);
-    auto* notice =
-        addLabel(this, "Label51", ui("BMP 파일은 반드시 흑백  비트맵 파일로 저장되어야 합니다."),
-                 {4440, top + 420, 6000, kLabelHeight});
+    auto* notice = addLabel(this, "Label51",
+                            base::ui("BMP 파일은 반드시 흑백  비트맵 파일로 저장되어야 합니다."),
+                            {4440, top + 420, 6000, kLabelHeight});
     notice->setWordWrap(true);
 }
 
@@ -170,7 +172,7 @@ void BmpPanel::buildPictureRow()
                                        {5760, 5580, 4695, 840},
                                        frame,
                                        {6480, 1950, 3375, 510}});
-    auto* prepare = addButton(this, "cmdPicture", ui("그림 준비..."),
+    auto* prepare = addButton(this, "cmdPicture", base::ui("그림 준비..."),
                               {7560, 6480, kButtonWidth, kButtonHeight});
     // A chosen file that Qt reads as a picture becomes the dialog's source.
     connect(prepare, &QPushButton::clicked, this, [this] {
@@ -262,7 +264,7 @@ void BmpPanel::showDownloadProgress(int value, int maximum)
     const DownloadMachine& machine = m_run->machine();
     const auto left = machine.timeLeft(m_sender.link().baudRate());
     const qint64 seconds = (left.count() + 999) / 1000;
-    m_lblProgress->setText(ui("블록 %1/%2, 남은 시간 약 %3초")
+    m_lblProgress->setText(base::ui("블록 %1/%2, 남은 시간 약 %3초")
                                .arg(machine.blocksDone())
                                .arg(machine.blockCount())
                                .arg(seconds));
@@ -345,10 +347,11 @@ void BmpPanel::directLoad()
 void BmpPanel::onDirectLoadEnd(qsizetype sent, qsizetype size)
 {
     m_gagStatus->setValue(0);
-    const QString line =
-        sent == size
-            ? ui("BMP 직접 로드: %1 바이트를 보냈습니다.").arg(sent)
-            : ui("BMP 직접 로드: 파일 %2 바이트 중 %1 바이트만 보냈습니다.").arg(sent).arg(size);
+    const QString line = sent == size
+                             ? base::ui("BMP 직접 로드: %1 바이트를 보냈습니다.").arg(sent)
+                             : base::ui("BMP 직접 로드: 파일 %2 바이트 중 %1 바이트만 보냈습니다.")
+                                   .arg(sent)
+                                   .arg(size);
     m_lblStatus->setText(line);
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "panels/DataPanel.h"
 
+#include "base/UiText.h"
 #include "panels/HeadedRows.h"
 #include "panels/PacketSender.h"
 #include "panels/PanelWidgets.h"
 #include "panels/Twips.h"
-#include "protocol/UiText.h"
 
 namespace velix::panels {
 
@@ -43,7 +43,7 @@ void addHelpBeside(QWidget* parent, const char* name, const QString& text,
 DataPanel::DataPanel(PacketSender& sender, QWidget* parent) : QFrame(parent), m_sender(sender)
 {
     setObjectName(QStringLiteral("fraData"));
-    setAccessibleName(ui("데이터관리"));
+    setAccessibleName(base::ui("데이터관리"));
     buildLogicalPushRow(420);
     buildLogicalPopRows(1560);
 
@@ -53,8 +53,8 @@ DataPanel::DataPanel(PacketSender& sender, QWidget* parent) : QFrame(parent), m_
     placeTwips(separator, kButtonLeft, 3300, 10335, 30);
 
     buildFastPushRow(3750);
-    addFittedLabel(this, "lblFastUnitsHelp", ui("X좌표는 바이트 단위 (0~39), Y좌표는 도트단위"),
-                   kFieldTextLeft, 4680);
+    addFittedLabel(this, "lblFastUnitsHelp",
+                   base::ui("X좌표는 바이트 단위 (0~39), Y좌표는 도트단위"), kFieldTextLeft, 4680);
     buildFastPopRows(5190);
 }
 
@@ -70,7 +70,7 @@ void DataPanel::buildLogicalPushRow(int top)
                                    {"Text46", "200", "LOGICAL PUSH X2"},
                                    {"Text47", "90", "LOGICAL PUSH Y2"},
                                    {"Text48", "1", "LOGICAL PUSH Layer"}});
-    addHelpBeside(this, "lblLogicalUnitsHelp", ui("X좌표는 도트단위로 지정"), col,
+    addHelpBeside(this, "lblLogicalUnitsHelp", base::ui("X좌표는 도트단위로 지정"), col,
                   top + kBelowHeading + kFieldDrop + kHelpDrop);
     sendOnClick(m_sender, push, "PU", e[0], e[1], e[2], e[3], e[4]);
 }
@@ -88,8 +88,8 @@ void DataPanel::buildLogicalPopRows(int top)
                                    {"Text50", "120", "LOGICAL POP/PASTE Y"},
                                    {"Text51", "1", "LOGICAL POP/PASTE page"},
                                    {"Text52", "0", "LOGICAL POP/PASTE logic"}});
-    addHelpBeside(this, "lblLogicHelp", ui("logic --> 0:OR, 1:AND, 2:XOR, 3:지운후 표시"), col,
-                  top + kPairFields + kHelpDrop);
+    addHelpBeside(this, "lblLogicHelp", base::ui("logic --> 0:OR, 1:AND, 2:XOR, 3:지운후 표시"),
+                  col, top + kPairFields + kHelpDrop);
     auto* paste = rowButton(this, "Command30", QStringLiteral("LOGICAL PASTE"), top + kPasteBelow);
     sendOnClick(m_sender, pop, "PO", e[0], e[1], e[2], e[3]);
     sendOnClick(m_sender, paste, "PP", e[0], e[1], e[2], e[3]);
@@ -100,7 +100,7 @@ void DataPanel::buildFastPushRow(int top)
     const std::vector<int> col = addHeading(
         this, "lblFastPushHeading",
         QStringLiteral("X1         Y1          X2        Y2           Layer"), kFieldsLeft, top);
-    auto* push = rowButton(this, "Command31", ui("고속 PUSH"), top + kBelowHeading);
+    auto* push = rowButton(this, "Command31", base::ui("고속 PUSH"), top + kBelowHeading);
     const auto e = addFieldsUnder(this, col, top + kBelowHeading + kFieldDrop,
                                   {{"Text53", "1", QT_TRID_NOOP("고속 PUSH X1")},
                                    {"Text54", "0", QT_TRID_NOOP("고속 PUSH Y1")},
@@ -113,7 +113,7 @@ void DataPanel::buildFastPushRow(int top)
 // The fast POP and PASTE carry no logic byte, so their shared row is one field shorter.
 void DataPanel::buildFastPopRows(int top)
 {
-    auto* pop = rowButton(this, "Command32", ui("고속 POP"), top);
+    auto* pop = rowButton(this, "Command32", base::ui("고속 POP"), top);
     const std::vector<int> col =
         addHeading(this, "lblFastPopHeading", QStringLiteral("X          Y           page"),
                    kFieldsLeft, top + kPairHeading);
@@ -121,7 +121,7 @@ void DataPanel::buildFastPopRows(int top)
                                   {{"Text58", "5", QT_TRID_NOOP("고속 POP/PASTE X")},
                                    {"Text59", "120", QT_TRID_NOOP("고속 POP/PASTE Y")},
                                    {"Text60", "1", QT_TRID_NOOP("고속 POP/PASTE page")}});
-    auto* paste = rowButton(this, "Command33", ui("고속 PASTE"), top + kPasteBelow);
+    auto* paste = rowButton(this, "Command33", base::ui("고속 PASTE"), top + kPasteBelow);
     sendOnClick(m_sender, pop, "HO", e[0], e[1], e[2]);
     sendOnClick(m_sender, paste, "HP", e[0], e[1], e[2]);
 }

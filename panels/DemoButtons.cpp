@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "panels/DemoButtons.h"
 
+#include "base/UiText.h"
 #include "demos/DemoRun.h"
 #include "demos/PauseCount.h"
 #include "panels/PacketPreview.h"
 #include "panels/PanelWidgets.h"
-#include "protocol/UiText.h"
 
 #include <QKeySequence>
 #include <QPushButton>
@@ -30,9 +30,9 @@ panels::Preview demoPreview(const MakeScript& make, const QString& cycles)
     for (const QByteArray& unit : script.opening)
         opening += unit;
     // The keys that stop it are named here, as this is the button's tooltip.
-    const QString stop = ui("(다시 누르거나 %1: 멈춤)")
+    const QString stop = base::ui("(다시 누르거나 %1: 멈춤)")
                              .arg(QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText));
-    return {opening, ui("%1, 그 뒤 ") + cycles.arg(script.cycles.size()) + u' ' + stop, {}};
+    return {opening, base::ui("%1, 그 뒤 ") + cycles.arg(script.cycles.size()) + u' ' + stop, {}};
 }
 
 QPushButton* addDemo(QWidget* panel, DemoContext& context, const char* name, const char* caption,
@@ -90,7 +90,8 @@ QList<QPushButton*> addGraphicDemos(QWidget* panel, DemoContext& context)
         const Figure figure = d.figure;
         buttons.append(addDemo(
             panel, context, d.name, d.caption, {6000, top, 2700, 495},
-            [figure](RandomSource& random) { return graphicDemo(figure, random); }, ui(d.cycles)));
+            [figure](RandomSource& random) { return graphicDemo(figure, random); },
+            base::ui(d.cycles)));
         top += 600;
     }
     return buttons;
@@ -99,13 +100,13 @@ QList<QPushButton*> addGraphicDemos(QWidget* panel, DemoContext& context)
 QList<QPushButton*> addTextDemos(QWidget* panel, DemoContext& context)
 {
     constexpr int top = 7080, width = 1695;
-    const QString randomText = ui("임의의 글꼴과 위치에 텍스트 %1번");
+    const QString randomText = base::ui("임의의 글꼴과 위치에 텍스트 %1번");
     return {addDemo(panel, context, "Command50", "Text Demo 1", {240, top, width, 495}, textDemo1,
                     randomText),
             addDemo(panel, context, "Command40", "Text Demo 2", {2040, top, width, 495}, textDemo2,
                     randomText),
             addDemo(panel, context, "Command41", "Text Demo 3", {3840, top, width, 495}, textDemo3,
-                    ui("임의의 위치에 그 좌표를 %1번"))};
+                    base::ui("임의의 위치에 그 좌표를 %1번"))};
 }
 
 } // namespace velix::panels

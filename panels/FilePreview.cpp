@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "panels/FilePreview.h"
 
+#include "base/UiText.h"
 #include "bitmap/Converter.h"
 #include "bitmap/RegularFile.h"
 #include "module/PicturePreview.h"
 #include "panels/PanelWidgets.h"
 #include "protocol/DownloadWords.h"
-#include "protocol/UiText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,13 +47,13 @@ FilePreview::FilePreview(QObject* parent, const Places& places)
       m_lblFileFacts(addLabel(places.factsParent, "lblFileFacts", QString(), places.facts)),
       m_lblFolderTotal(addLabel(places.totalParent, "lblFolderTotal", QString(), places.total))
 {
-    m_picFile->setAccessibleName(ui("모듈에 보이는 모습"));
+    m_picFile->setAccessibleName(base::ui("모듈에 보이는 모습"));
     m_picFile->setFrameShape(QFrame::StyledPanel);
     m_picFile->setAlignment(Qt::AlignCenter);
-    m_lblFileFacts->setAccessibleName(ui("고른 파일"));
+    m_lblFileFacts->setAccessibleName(base::ui("고른 파일"));
     m_lblFileFacts->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblFileFacts->setWordWrap(true);
-    m_lblFolderTotal->setAccessibleName(ui("변환할 크기"));
+    m_lblFolderTotal->setAccessibleName(base::ui("변환할 크기"));
     m_lblFolderTotal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblFolderTotal->setWordWrap(true);
 }
@@ -68,7 +68,7 @@ void FilePreview::showFile(const QString& folder, const QString& name)
         return;
     const std::optional<bitmap::PictureFacts> facts = bitmap::pictureFacts(folder, name);
     if (!facts) {
-        m_lblFileFacts->setText(ui("%1: BMP가 아니라 변환하지 않습니다.").arg(name));
+        m_lblFileFacts->setText(base::ui("%1: BMP가 아니라 변환하지 않습니다.").arg(name));
         return;
     }
     QImage shown = module::previewBmp(readPicture(QDir(folder).filePath(name)));
@@ -82,18 +82,18 @@ void FilePreview::showFile(const QString& folder, const QString& name)
         shown = shown.scaled(shown.size() / factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     m_picFile->setPixmap(QPixmap::fromImage(shown));
-    QString text = ui("%1 x %2 점, %3비트, 레코드 %4 바이트")
+    QString text = base::ui("%1 x %2 점, %3비트, 레코드 %4 바이트")
                        .arg(facts->width)
                        .arg(facts->height)
                        .arg(facts->bitsPerDot)
                        .arg(bytesText(facts->recordBytes));
     if (reduced)
-        text += u' ' + ui("(줄여서 보임)");
+        text += u' ' + base::ui("(줄여서 보임)");
     else if (shown.isNull())
-        text += u' ' + ui("(미리보기 없음)");
+        text += u' ' + base::ui("(미리보기 없음)");
     const QString warning = bitmap::pictureWarning(facts->oneBit, facts->inverted).trimmed();
     if (!warning.isEmpty())
-        text += u'\n' + warning + u' ' + ui("그림 준비...로 고치십시오.");
+        text += u'\n' + warning + u' ' + base::ui("그림 준비...로 고치십시오.");
     m_lblFileFacts->setText(text);
 }
 
@@ -113,10 +113,10 @@ void FilePreview::markList(const QString& folder, QListWidget* list)
         if (facts)
             total += facts->recordBytes;
     }
-    const QString line =
-        ui("변환하면 %1 / %2 바이트").arg(bytesText(total), bytesText(protocol::kDownloadLimit));
+    const QString line = base::ui("변환하면 %1 / %2 바이트")
+                             .arg(bytesText(total), bytesText(protocol::kDownloadLimit));
     m_lblFolderTotal->setText(
-        total > protocol::kDownloadLimit ? line + u' ' + ui("(모듈에 들어가지 않음)") : line);
+        total > protocol::kDownloadLimit ? line + u' ' + base::ui("(모듈에 들어가지 않음)") : line);
 }
 
 } // namespace velix::panels

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "panels/FolderLists.h"
 
+#include "base/UiText.h"
 #include "bitmap/FolderDownload.h"
-#include "protocol/UiText.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,11 +23,11 @@ FolderLists::FolderLists(QWidget* parent)
       m_file1(new QListWidget(parent))
 {
     m_drive1->setObjectName(QStringLiteral("Drive1"));
-    m_drive1->setAccessibleName(ui("드라이브"));
+    m_drive1->setAccessibleName(base::ui("드라이브"));
     m_dir1->setObjectName(QStringLiteral("Dir1"));
-    m_dir1->setAccessibleName(ui("폴더"));
+    m_dir1->setAccessibleName(base::ui("폴더"));
     m_file1->setObjectName(QStringLiteral("File1"));
-    m_file1->setAccessibleName(ui("파일"));
+    m_file1->setAccessibleName(base::ui("파일"));
     fillDrives();
     connect(m_drive1, &QComboBox::activated, this, &FolderLists::onDriveChosen);
     connect(m_dir1, &QListWidget::itemActivated, this, &FolderLists::onDirActivated);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "panels/FontPanel.h"
 
+#include "base/UiText.h"
 #include "link/SerialLink.h"
 #include "panels/PacketSender.h"
 #include "panels/PanelWidgets.h"
 #include "panels/Twips.h"
 #include "protocol/ModuleText.h"
 #include "protocol/Packet.h"
-#include "protocol/UiText.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -43,7 +43,7 @@ Preview textPreview(const QPlainTextEdit* edit, const QByteArray& head, const QB
     if (!text.ok())
         return Preview::refused(text.reason());
     if (head.isEmpty() && text.bytes.isEmpty())
-        return Preview::refused(ui("보낼 텍스트가 없어 아무것도 보내지 않습니다."));
+        return Preview::refused(base::ui("보낼 텍스트가 없어 아무것도 보내지 않습니다."));
     return {head + text.bytes + tail, {}, {}};
 }
 
@@ -52,7 +52,7 @@ Preview textPreview(const QPlainTextEdit* edit, const QByteArray& head, const QB
 FontPanel::FontPanel(PacketSender& sender, QWidget* parent) : QFrame(parent), m_sender(sender)
 {
     setObjectName(QStringLiteral("fraFont"));
-    setAccessibleName(ui("글꼴및 텍스트 관련"));
+    setAccessibleName(base::ui("글꼴및 텍스트 관련"));
     buildFontRows();
     buildFontHelp();
     buildSpacingRow();
@@ -62,18 +62,19 @@ FontPanel::FontPanel(PacketSender& sender, QWidget* parent) : QFrame(parent), m_
 
 void FontPanel::buildFontRows()
 {
-    auto* setFont = addButton(this, "Command1", ui("글꼴 설정"),
+    auto* setFont = addButton(this, "Command1", base::ui("글꼴 설정"),
                               {kButtonLeft, 480, kButtonWidth, kButtonHeight});
-    auto* text1 = headedField(this, "Text1", "4", ui("글꼴"), ui("글꼴"), 2040, 480);
-    auto* text2 = headedField(this, "Text2", "1", ui("영문글꼴"), ui("영문글꼴"), 2760, 480);
+    auto* text1 = headedField(this, "Text1", "4", base::ui("글꼴"), base::ui("글꼴"), 2040, 480);
+    auto* text2 =
+        headedField(this, "Text2", "1", base::ui("영문글꼴"), base::ui("영문글꼴"), 2760, 480);
     sendOnClick(m_sender, setFont, "FO", text1, text2);
 
-    auto* attributes = addButton(this, "Command4", ui("글꼴 속성"),
+    auto* attributes = addButton(this, "Command4", base::ui("글꼴 속성"),
                                  {kButtonLeft, 1920, kButtonWidth, kButtonHeight});
-    auto* check3 = addCheck(this, "Check3", ui("반전"), {2040, 2010, 780, kFieldHeight});
-    auto* check4 = addCheck(this, "Check4", ui("밑줄"), {2880, 2010, 810, kFieldHeight});
-    auto* text10 = headedField(this, "Text10", "1", ui("굵게"), ui("굵게"), 3720, 1920);
-    addLabel(this, nullptr, ui("굵게 --> 0: OFF, 1:한글만 굵게, 2:영문만 굵게, 3: 둘다 굵게"),
+    auto* check3 = addCheck(this, "Check3", base::ui("반전"), {2040, 2010, 780, kFieldHeight});
+    auto* check4 = addCheck(this, "Check4", base::ui("밑줄"), {2880, 2010, 810, kFieldHeight});
+    auto* text10 = headedField(this, "Text10", "1", base::ui("굵게"), base::ui("굵게"), 3720, 1920);
+    addLabel(this, nullptr, base::ui("굵게 --> 0: OFF, 1:한글만 굵게, 2:영문만 굵게, 3: 둘다 굵게"),
              {4380, 2040, 6200, kLabelHeight});
     connect(attributes, &QPushButton::clicked, this, [this, text10, check3, check4] {
         m_sender.send(command("FS"), {fieldRef(text10), check3, check4});
@@ -119,35 +120,37 @@ void FontPanel::fitCaptions(const QList<QCheckBox*>& boxes, int top, int bottom)
 
 void FontPanel::buildFontHelp()
 {
-    addLabel(this, nullptr, ui("글꼴 -->"), {3600, 120, 780, kLabelHeight});
+    addLabel(this, nullptr, base::ui("글꼴 -->"), {3600, 120, 780, kLabelHeight});
     const char* const lines[] = {
         QT_TRID_NOOP("0:돋움 (10x16),  1:샘물(10x16)"),
         QT_TRID_NOOP("2: 바탕(16x16),  3:돋움(16x16),  4:굴림(16x16),  5:으뜸(16x16)"),
         QT_TRID_NOOP("6: 돋움(24x24),  7:바탕(24x24),  8:돋움(48x48)"),
     };
     for (int i = 0; i < 3; ++i)
-        addLabel(this, nullptr, ui(lines[i]), {4440, 120 + i * 255, 6300, 255});
-    addLabel(this, nullptr, ui("영문글꼴 --> 0: 고정폭,  1: 가변폭"),
+        addLabel(this, nullptr, base::ui(lines[i]), {4440, 120 + i * 255, 6300, 255});
+    addLabel(this, nullptr, base::ui("영문글꼴 --> 0: 고정폭,  1: 가변폭"),
              {3600, 960, 4000, kLabelHeight});
-    addLabel(this, nullptr, ui("그래픽 레이어 에서만 영문가변폭 글꼴 사용가능"),
+    addLabel(this, nullptr, base::ui("그래픽 레이어 에서만 영문가변폭 글꼴 사용가능"),
              {3600, 1215, 6000, kLabelHeight});
 }
 
 void FontPanel::buildSpacingRow()
 {
     constexpr int top = 2880;
-    auto* spacing = addButton(this, "Command5", ui("글자간격"),
+    auto* spacing = addButton(this, "Command5", base::ui("글자간격"),
                               {kButtonLeft, top, kButtonWidth, kButtonHeight});
-    auto* text4 = headedField(this, "Text4", "1", ui("X축 간격"), ui("X축 간격"), 2040, top);
-    auto* text5 = headedField(this, "Text5", "4", ui("Y축 간격"), ui("Y축 간격"), 2880, top);
+    auto* text4 =
+        headedField(this, "Text4", "1", base::ui("X축 간격"), base::ui("X축 간격"), 2040, top);
+    auto* text5 =
+        headedField(this, "Text5", "4", base::ui("Y축 간격"), base::ui("Y축 간격"), 2880, top);
     sendOnClick(m_sender, spacing, "OF", text4, text5);
 
-    auto* position = addButton(this, "Command24", ui("그래픽상의 텍스트 위치 지정"),
+    auto* position = addButton(this, "Command24", base::ui("그래픽상의 텍스트 위치 지정"),
                                {3720, top, 2760, kButtonHeight});
     addLabel(this, nullptr, QStringLiteral("X           Y"), {6600, top - 270, 1300, kLabelHeight});
-    auto* text33 = addField(this, "Text33", QStringLiteral("50"), ui("텍스트 위치 X"),
+    auto* text33 = addField(this, "Text33", QStringLiteral("50"), base::ui("텍스트 위치 X"),
                             {6600, top + 90, 495, kFieldHeight});
-    auto* text34 = addField(this, "Text34", QStringLiteral("50"), ui("텍스트 위치 Y"),
+    auto* text34 = addField(this, "Text34", QStringLiteral("50"), base::ui("텍스트 위치 Y"),
                             {7200, top + 90, 495, kFieldHeight});
     sendOnClick(m_sender, position, "GL", text33, text34);
 
@@ -161,15 +164,15 @@ void FontPanel::buildSpacingRow()
 void FontPanel::buildTextRows()
 {
     constexpr int top = 3840;
-    auto* textLayer = addButton(this, "Command6", ui("텍스트 레이어에 표시"),
+    auto* textLayer = addButton(this, "Command6", base::ui("텍스트 레이어에 표시"),
                                 {kButtonLeft, top, 5460, kButtonHeight});
-    auto* overlaid = addButton(this, "Command7", ui("그래픽 레이어에 겹쳐서 표시"),
+    auto* overlaid = addButton(this, "Command7", base::ui("그래픽 레이어에 겹쳐서 표시"),
                                {kButtonLeft, top + 600, 2700, 735});
-    auto* direct =
-        addButton(this, "Command46", ui("그래픽레이어에 직접표시"), {3000, top + 600, 2700, 735});
+    auto* direct = addButton(this, "Command46", base::ui("그래픽레이어에 직접표시"),
+                             {3000, top + 600, 2700, 735});
     m_text6 = new QPlainTextEdit(QStringLiteral("잔트릭 ZANTRIX\n"), this);
     m_text6->setObjectName(QStringLiteral("Text6"));
-    m_text6->setAccessibleName(ui("보낼 텍스트"));
+    m_text6->setAccessibleName(base::ui("보낼 텍스트"));
     placeTwips(m_text6, 5880, top, 4695, 1335);
     // Tab leaves the text for the next control, as it never belongs in text for the module.
     m_text6->setTabChangesFocus(true);
@@ -187,19 +190,22 @@ void FontPanel::buildTextRows()
 void FontPanel::buildCursorRows()
 {
     auto* check5 =
-        addCheck(this, "Check5", ui("커서 표시"), {kButtonLeft, 5400, 1800, kFieldHeight});
+        addCheck(this, "Check5", base::ui("커서 표시"), {kButtonLeft, 5400, 1800, kFieldHeight});
     sendOnToggle(m_sender, check5, "CS");
 
     constexpr int top = 6120;
-    auto* position = addButton(this, "Command8", ui("커서위치지정"),
+    auto* position = addButton(this, "Command8", base::ui("커서위치지정"),
                                {kButtonLeft, top, kButtonWidth, kButtonHeight});
-    auto* text7 = headedField(this, "Text7", "5", ui("커서 X"), QStringLiteral("X"), 2040, top);
-    auto* text8 = headedField(this, "Text8", "5", ui("커서 Y"), QStringLiteral("Y"), 2640, top);
+    auto* text7 =
+        headedField(this, "Text7", "5", base::ui("커서 X"), QStringLiteral("X"), 2040, top);
+    auto* text8 =
+        headedField(this, "Text8", "5", base::ui("커서 Y"), QStringLiteral("Y"), 2640, top);
     sendOnClick(m_sender, position, "LO", text7, text8);
 
-    auto* mode = addButton(this, "Command9", ui("커서 모드"), {3360, top, 1455, kButtonHeight});
-    addLabel(this, nullptr, ui("0=박스형, 1=밑줄형"), {4920, top - 270, 1800, kLabelHeight});
-    auto* text9 = addField(this, "Text9", QStringLiteral("0"), ui("커서 모드"),
+    auto* mode =
+        addButton(this, "Command9", base::ui("커서 모드"), {3360, top, 1455, kButtonHeight});
+    addLabel(this, nullptr, base::ui("0=박스형, 1=밑줄형"), {4920, top - 270, 1800, kLabelHeight});
+    auto* text9 = addField(this, "Text9", QStringLiteral("0"), base::ui("커서 모드"),
                            {4920, top + 90, 495, kFieldHeight});
     sendOnClick(m_sender, mode, "CM", text9);
 
@@ -276,8 +282,8 @@ void FontPanel::onIdentification(link::ReplyWait* wait, link::ReplyWait::Outcome
         }
     } else if (outcome == Outcome::TimedOut) {
         m_label55->clear();
-        m_sender.say(ui("모듈의 ID가 오지 않았습니다. 연결과 전원, 통신 속도를 "
-                        "확인하십시오."));
+        m_sender.say(base::ui("모듈의 ID가 오지 않았습니다. 연결과 전원, 통신 속도를 "
+                              "확인하십시오."));
     }
 }
 

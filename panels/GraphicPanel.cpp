@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "panels/GraphicPanel.h"
 
+#include "base/UiText.h"
 #include "panels/HeadedRows.h"
 #include "panels/PacketSender.h"
 #include "panels/PanelWidgets.h"
 #include "panels/Twips.h"
-#include "protocol/UiText.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -36,13 +36,13 @@ constexpr int kPairSecond = 435, kPairHeading = 105, kPairFields = 390;
 
 QPushButton* frameButton(QWidget* parent, const char* name, const char* caption, int top)
 {
-    return addButton(parent, name, ui(caption),
+    return addButton(parent, name, base::ui(caption),
                      {kFrameButtonLeft, top, kButtonWidth, kButtonHeight});
 }
 
 QPushButton* columnButton(QWidget* parent, const char* name, const char* caption, int top)
 {
-    return addButton(parent, name, ui(caption),
+    return addButton(parent, name, base::ui(caption),
                      {kColumnButtonLeft, top, kColumnButtonWidth, kButtonHeight});
 }
 
@@ -51,7 +51,7 @@ QPushButton* columnButton(QWidget* parent, const char* name, const char* caption
 GraphicPanel::GraphicPanel(PacketSender& sender, QWidget* parent) : QFrame(parent), m_sender(sender)
 {
     setObjectName(QStringLiteral("fraGraphic"));
-    setAccessibleName(ui("그래픽 관련"));
+    setAccessibleName(base::ui("그래픽 관련"));
     buildLineFrame();
     buildRoundFrame();
     buildBoxFrame();
@@ -169,14 +169,14 @@ void GraphicPanel::buildAttributeRows()
     auto* style = columnButton(this, "Command16", QT_TRID_NOOP("점선"), styleTop);
     const auto s = addFieldsUnder(this, col, styleTop + kFieldDrop,
                                   {{"Text19", "0", QT_TRID_NOOP("점선 값")}});
-    addFittedLabel(this, "lblLineStyleHelp", ui("0=직선,1이상 점선"), helpLeft,
+    addFittedLabel(this, "lblLineStyleHelp", base::ui("0=직선,1이상 점선"), helpLeft,
                    styleTop + kFieldDrop + kHelpDrop);
     sendOnClick(m_sender, style, "LS", s[0]);
 
     auto* colour = columnButton(this, "Command14", QT_TRID_NOOP("칼라 "), colourTop);
     const auto c = addFieldsUnder(this, col, colourTop + kFieldDrop,
                                   {{"Text16", "1", QT_TRID_NOOP("칼라 값")}});
-    addFittedLabel(this, "lblColourHelp", ui("0또는 1"), helpLeft,
+    addFittedLabel(this, "lblColourHelp", base::ui("0또는 1"), helpLeft,
                    colourTop + kFieldDrop + kHelpDrop);
     sendOnClick(m_sender, colour, "SC", c[0]);
 
@@ -186,9 +186,9 @@ void GraphicPanel::buildAttributeRows()
 void GraphicPanel::buildPenRow(int top)
 {
     const std::vector<int> col =
-        addHeading(this, "lblPenHeading", ui("두께  형태"), kColumnFieldsLeft, top);
-    addFittedLabel(this, "lblPenHelp", ui("(0=사각형, 1=원)"), col.back() + kRowFieldWidth + kGap,
-                   top);
+        addHeading(this, "lblPenHeading", base::ui("두께  형태"), kColumnFieldsLeft, top);
+    addFittedLabel(this, "lblPenHelp", base::ui("(0=사각형, 1=원)"),
+                   col.back() + kRowFieldWidth + kGap, top);
     auto* pen = columnButton(this, "Command15", QT_TRID_NOOP("선두께"), top + kBelowHeading);
     const auto e = addFieldsUnder(this, col, top + kBelowHeading + kFieldDrop,
                                   {{"Text17", "1", QT_TRID_NOOP("선두께 두께")},

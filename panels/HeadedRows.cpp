@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "panels/HeadedRows.h"
 
+#include "base/UiText.h"
 #include "panels/PanelWidgets.h"
 #include "panels/Twips.h"
-#include "protocol/UiText.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -66,7 +66,7 @@ std::vector<QLineEdit*> addFieldsUnder(QWidget* parent, const std::vector<int>& 
     std::vector<QLineEdit*> edits;
     size_t column = first;
     for (const RowField& f : fields) {
-        edits.push_back(addField(parent, f.name, QString::fromUtf8(f.text), ui(f.heading),
+        edits.push_back(addField(parent, f.name, QString::fromUtf8(f.text), base::ui(f.heading),
                                  {columns[column++], top, kRowFieldWidth, kFieldHeight}));
     }
     return edits;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "panels/PacketSender.h"
 
+#include "base/UiText.h"
 #include "link/SerialLink.h"
 #include "protocol/FieldReader.h"
 #include "protocol/Packet.h"
-#include "protocol/UiText.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -104,7 +104,7 @@ Preview previewPacket(const CommandSpec& spec, std::initializer_list<ParamSource
 
 void PacketSender::refuse(const QString& problem)
 {
-    emit message(problem + ui(" 보내지 않았습니다."));
+    emit message(problem + base::ui(" 보내지 않았습니다."));
 }
 
 std::optional<QByteArray> PacketSender::build(const CommandSpec& spec,
@@ -130,7 +130,7 @@ bool PacketSender::mayWrite()
 {
     if (!m_link.isBusy())
         return true;
-    refuse(ui("모듈과 주고받는 중입니다."));
+    refuse(base::ui("모듈과 주고받는 중입니다."));
     return false;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "panels/PictureDialog.h"
 
+#include "base/UiText.h"
 #include "bitmap/ImageFile.h"
 #include "module/PicturePreview.h"
-#include "protocol/UiText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -59,7 +59,7 @@ QString imageFilter()
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return ui("그림 파일") + QStringLiteral(" (") + patterns.join(u' ') +
+    return base::ui("그림 파일") + QStringLiteral(" (") + patterns.join(u' ') +
            QStringLiteral(");; All files (*)");
 }
 
@@ -69,10 +69,11 @@ PictureDialog::PictureDialog(const QString& folder, QWidget* parent)
     : QDialog(parent), m_folder(folder)
 {
     setObjectName(QStringLiteral("dlgPicture"));
-    setWindowTitle(ui("그림 준비"));
-    setAccessibleName(ui("그림 준비"));
+    setWindowTitle(base::ui("그림 준비"));
+    setAccessibleName(base::ui("그림 준비"));
     m_chooseSource = [this] {
-        return QFileDialog::getOpenFileName(this, ui("그림 파일 열기"), m_folder, imageFilter());
+        return QFileDialog::getOpenFileName(this, base::ui("그림 파일 열기"), m_folder,
+                                            imageFilter());
     };
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildSourceRow());
@@ -82,7 +83,7 @@ PictureDialog::PictureDialog(const QString& folder, QWidget* parent)
     layout->addLayout(options);
     layout->addWidget(buildViews());
     layout->addWidget(buildSaveRow());
-    m_lblMessage = named(new QLabel, "lblMessage", ui("그림 준비 결과"));
+    m_lblMessage = named(new QLabel, "lblMessage", base::ui("그림 준비 결과"));
     m_lblMessage->setWordWrap(true);
     layout->addWidget(m_lblMessage);
     m_cmdSave->setEnabled(false);
@@ -93,13 +94,13 @@ QWidget* PictureDialog::buildSourceRow()
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins({});
-    auto* heading = headingLabel("lblSource", ui("원본 파일"));
-    m_txtSource = named(new QLineEdit, "txtSource", ui("원본 파일"));
+    auto* heading = headingLabel("lblSource", base::ui("원본 파일"));
+    m_txtSource = named(new QLineEdit, "txtSource", base::ui("원본 파일"));
     m_txtSource->setReadOnly(true);
     heading->setBuddy(m_txtSource);
-    auto* open = named(new QPushButton(ui("열기...")), "cmdSource", ui("열기..."));
+    auto* open = named(new QPushButton(base::ui("열기...")), "cmdSource", base::ui("열기..."));
     connect(open, &QPushButton::clicked, this, &PictureDialog::chooseSource);
-    m_lblSourceSize = named(new QLabel, "lblSourceSize", ui("원본 크기"));
+    m_lblSourceSize = named(new QLabel, "lblSourceSize", base::ui("원본 크기"));
     layout->addWidget(heading);
     layout->addWidget(m_txtSource, 1);
     layout->addWidget(open);
@@ -109,20 +110,20 @@ QWidget* PictureDialog::buildSourceRow()
 
 QWidget* PictureDialog::buildSizeBox()
 {
-    auto* box = named(new QGroupBox(ui("크기 (점)")), "fraSize", ui("크기 (점)"));
+    auto* box = named(new QGroupBox(base::ui("크기 (점)")), "fraSize", base::ui("크기 (점)"));
     auto* layout = new QGridLayout(box);
-    m_spnWidth = named(new QSpinBox, "spnWidth", ui("너비"));
+    m_spnWidth = named(new QSpinBox, "spnWidth", base::ui("너비"));
     m_spnWidth->setRange(1, kScreenWidth);
-    m_spnHeight = named(new QSpinBox, "spnHeight", ui("높이"));
+    m_spnHeight = named(new QSpinBox, "spnHeight", base::ui("높이"));
     m_spnHeight->setRange(1, kScreenHeight);
     // Room for the widest value, whatever the style's arrows take.
     for (QSpinBox* spin : {m_spnWidth, m_spnHeight})
         spin->setMinimumWidth(spin->sizeHint().width() +
                               spin->fontMetrics().horizontalAdvance(QStringLiteral("00")));
-    m_chkFit = named(new QCheckBox(ui("비율 유지")), "chkFit", ui("비율 유지"));
+    m_chkFit = named(new QCheckBox(base::ui("비율 유지")), "chkFit", base::ui("비율 유지"));
     m_chkFit->setChecked(true);
-    auto* widthHeading = headingLabel("lblWidth", ui("너비"));
-    auto* heightHeading = headingLabel("lblHeight", ui("높이"));
+    auto* widthHeading = headingLabel("lblWidth", base::ui("너비"));
+    auto* heightHeading = headingLabel("lblHeight", base::ui("높이"));
     widthHeading->setBuddy(m_spnWidth);
     heightHeading->setBuddy(m_spnHeight);
     layout->addWidget(widthHeading, 0, 0);
@@ -138,23 +139,24 @@ QWidget* PictureDialog::buildSizeBox()
 
 QWidget* PictureDialog::buildDotsBox()
 {
-    auto* box = named(new QGroupBox(ui("점 만들기")), "fraDots", ui("점 만들기"));
+    auto* box = named(new QGroupBox(base::ui("점 만들기")), "fraDots", base::ui("점 만들기"));
     auto* layout = new QGridLayout(box);
-    m_optThreshold = named(new QRadioButton(ui("문턱값")), "optThreshold", ui("문턱값"));
+    m_optThreshold =
+        named(new QRadioButton(base::ui("문턱값")), "optThreshold", base::ui("문턱값"));
     m_optThreshold->setChecked(true);
-    m_optDither =
-        named(new QRadioButton(ui("오차 확산 디더링")), "optDither", ui("오차 확산 디더링"));
+    m_optDither = named(new QRadioButton(base::ui("오차 확산 디더링")), "optDither",
+                        base::ui("오차 확산 디더링"));
     auto* group = new QButtonGroup(box);
     group->addButton(m_optThreshold);
     group->addButton(m_optDither);
-    m_sldThreshold = named(new QSlider(Qt::Horizontal), "sldThreshold", ui("문턱값"));
+    m_sldThreshold = named(new QSlider(Qt::Horizontal), "sldThreshold", base::ui("문턱값"));
     m_sldThreshold->setRange(0, 255);
     m_sldThreshold->setValue(bitmap::DotOptions{}.threshold);
-    m_lblThreshold = named(new QLabel, "lblThreshold", ui("문턱값"));
+    m_lblThreshold = named(new QLabel, "lblThreshold", base::ui("문턱값"));
     m_lblThreshold->setNum(m_sldThreshold->value());
     m_lblThreshold->setMinimumWidth(
         m_lblThreshold->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
-    m_chkInvert = named(new QCheckBox(ui("반전")), "chkInvert", ui("반전"));
+    m_chkInvert = named(new QCheckBox(base::ui("반전")), "chkInvert", base::ui("반전"));
     layout->addWidget(m_optThreshold, 0, 0);
     layout->addWidget(m_sldThreshold, 0, 1);
     layout->addWidget(m_lblThreshold, 0, 2);
@@ -178,10 +180,10 @@ QWidget* PictureDialog::buildViews()
     auto* views = new QWidget;
     auto* layout = new QGridLayout(views);
     layout->setContentsMargins({});
-    m_picSource = pictureFrame("picSource", ui("원본"));
-    m_picPreview = pictureFrame("picPreview", ui("모듈에 보이는 모습"));
-    layout->addWidget(headingLabel("lblSourceView", ui("원본")), 0, 0);
-    layout->addWidget(headingLabel("lblPreviewView", ui("모듈에 보이는 모습")), 0, 1);
+    m_picSource = pictureFrame("picSource", base::ui("원본"));
+    m_picPreview = pictureFrame("picPreview", base::ui("모듈에 보이는 모습"));
+    layout->addWidget(headingLabel("lblSourceView", base::ui("원본")), 0, 0);
+    layout->addWidget(headingLabel("lblPreviewView", base::ui("모듈에 보이는 모습")), 0, 1);
     layout->addWidget(m_picSource, 1, 0);
     layout->addWidget(m_picPreview, 1, 1);
     return views;
@@ -192,11 +194,11 @@ QWidget* PictureDialog::buildSaveRow()
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins({});
-    auto* heading = headingLabel("lblName", ui("파일 이름"));
-    m_txtName = named(new QLineEdit, "txtName", ui("파일 이름"));
+    auto* heading = headingLabel("lblName", base::ui("파일 이름"));
+    m_txtName = named(new QLineEdit, "txtName", base::ui("파일 이름"));
     heading->setBuddy(m_txtName);
-    m_cmdSave = named(new QPushButton(ui("저장")), "cmdSave", ui("저장"));
-    auto* close = named(new QPushButton(ui("닫기")), "cmdClose", ui("닫기"));
+    m_cmdSave = named(new QPushButton(base::ui("저장")), "cmdSave", base::ui("저장"));
+    auto* close = named(new QPushButton(base::ui("닫기")), "cmdClose", base::ui("닫기"));
     connect(m_cmdSave, &QPushButton::clicked, this, &PictureDialog::save);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(heading);
@@ -217,13 +219,13 @@ bool PictureDialog::setSource(const QString& path)
 {
     // A pipe or a device would keep the reader waiting; only a file is read.
     if (!QFileInfo(path).isFile()) {
-        setMessage(ui("그림 파일이 아닙니다: %1").arg(QDir::toNativeSeparators(path)));
+        setMessage(base::ui("그림 파일이 아닙니다: %1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     bitmap::PictureSource source = bitmap::readPictureSource(path);
     if (!source.ok()) {
-        setMessage(ui("그림을 읽을 수 없습니다: %1").arg(QDir::toNativeSeparators(path)) + u'\n' +
-                   source.error);
+        setMessage(base::ui("그림을 읽을 수 없습니다: %1").arg(QDir::toNativeSeparators(path)) +
+                   u'\n' + source.error);
         return false;
     }
     // Scaled from the previous source, even when the size stays: a new preparation.
@@ -232,7 +234,7 @@ bool PictureDialog::setSource(const QString& path)
     const QImage& image = m_preparation.source().image;
     const QSize full = m_preparation.source().fullSize;
     m_txtSource->setText(QDir::toNativeSeparators(path));
-    m_lblSourceSize->setText(ui("%1 x %2 점").arg(full.width()).arg(full.height()));
+    m_lblSourceSize->setText(base::ui("%1 x %2 점").arg(full.width()).arg(full.height()));
     m_txtName->setText(QFileInfo(path).completeBaseName() + QStringLiteral(".bmp"));
     // The source as it is when it fits beside the preview, reduced when it does not.
     const bool large = image.width() > kScreenWidth || image.height() > kScreenHeight;
@@ -296,7 +298,7 @@ void PictureDialog::save()
         return;
     QString name = m_txtName->text().trimmed();
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\')) {
-        setMessage(ui("파일 이름을 폴더 구분 기호 없이 입력하십시오."));
+        setMessage(base::ui("파일 이름을 폴더 구분 기호 없이 입력하십시오."));
         m_txtName->setFocus();
         return;
     }
@@ -306,15 +308,15 @@ void PictureDialog::save()
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo existing(path);
     if (existing.isDir()) {
-        setMessage(ui("같은 이름의 폴더가 있습니다: %1").arg(shown));
+        setMessage(base::ui("같은 이름의 폴더가 있습니다: %1").arg(shown));
         return;
     }
     if (existing.exists() || existing.isSymLink()) {
         const auto answer = QMessageBox::question(
-            this, ui("그림 준비"), ui("%1 파일이 이미 있습니다. 바꿀까요?").arg(shown),
+            this, base::ui("그림 준비"), base::ui("%1 파일이 이미 있습니다. 바꿀까요?").arg(shown),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) {
-            setMessage(ui("저장하지 않았습니다. 파일은 그대로입니다."));
+            setMessage(base::ui("저장하지 않았습니다. 파일은 그대로입니다."));
             return;
         }
     }
@@ -323,7 +325,7 @@ void PictureDialog::save()
         return;
     }
     m_txtName->setText(name);
-    setMessage(ui("저장했습니다: %1 (%2 바이트)").arg(shown).arg(m_bytes.size()));
+    setMessage(base::ui("저장했습니다: %1 (%2 바이트)").arg(shown).arg(m_bytes.size()));
     emit saved(path);
 }
 

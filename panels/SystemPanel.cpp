@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "panels/SystemPanel.h"
 
+#include "base/UiText.h"
 #include "link/SerialLink.h"
 #include "panels/PacketSender.h"
 #include "panels/PanelWidgets.h"
 #include "panels/Twips.h"
 #include "protocol/BaudRates.h"
 #include "protocol/Packet.h"
-#include "protocol/UiText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -30,12 +30,12 @@ constexpr int kRowTop = 600, kRowStep = 720;
 Preview baudPreview(const protocol::BaudOption& option, int inForce)
 {
     if (!option.selectable)
-        return Preview::refused(ui("이 속도는 고를 수 없습니다."));
+        return Preview::refused(base::ui("이 속도는 고를 수 없습니다."));
     if (option.index == inForce)
-        return Preview::refused(ui("지금 쓰는 속도입니다. 누르면 아무것도 보내지 않습니다."));
+        return Preview::refused(base::ui("지금 쓰는 속도입니다. 누르면 아무것도 보내지 않습니다."));
     return {buildPacket(command("RS"), {option.index}),
             // One sentence for the translator; %1 stays for the bytes, shown later.
-            ui("%1, 그 뒤 포트를 %2 bps로 바꿉니다")
+            base::ui("%1, 그 뒤 포트를 %2 bps로 바꿉니다")
                 .arg(QStringLiteral("%1"), QString::number(option.rate)),
             {}};
 }
@@ -58,7 +58,7 @@ SystemPanel::SystemPanel(PacketSender& sender, QWidget* parent)
     : QFrame(parent), m_sender(sender), m_baudInForce(optionInForce(sender.link()))
 {
     setObjectName(QStringLiteral("fraSystem"));
-    setAccessibleName(ui("시스템 설정"));
+    setAccessibleName(base::ui("시스템 설정"));
     buildLayerRow();
     buildSettingRows();
     buildBaudFrame();
@@ -70,7 +70,7 @@ SystemPanel::SystemPanel(PacketSender& sender, QWidget* parent)
 
 void SystemPanel::buildLayerRow()
 {
-    auto* button = addButton(this, "Command10", ui("레이어 ON/OFF"),
+    auto* button = addButton(this, "Command10", base::ui("레이어 ON/OFF"),
                              {kButtonLeft, kRowTop, kButtonWidth, kButtonHeight});
     QLineEdit* fields[3];
     const char* const names[] = {"Text11", "Text12", "Text13"};
@@ -88,7 +88,7 @@ void SystemPanel::buildLayerRow()
         fields[i] = addField(this, names[i], QString::fromLatin1(defaults[i]), heading,
                              {left, kRowTop + 90, kFieldWidth, kFieldHeight});
     }
-    addLabel(this, nullptr, ui("0: OFF,  1: ON,  2: 흐리게표시, 3: 깜박임"),
+    addLabel(this, nullptr, base::ui("0: OFF,  1: ON,  2: 흐리게표시, 3: 깜박임"),
              {kFieldLeft + 3 * kFieldStep, kRowTop + 120, 5600, kLabelHeight});
     sendOnClick(m_sender, button, "PM", fields[0], fields[1], fields[2]);
 }
@@ -116,11 +116,11 @@ void SystemPanel::buildSettingRows()
     };
     int top = kRowTop + kRowStep;
     for (const auto& r : rows) {
-        auto* button = addButton(this, r.button, ui(r.caption),
+        auto* button = addButton(this, r.button, base::ui(r.caption),
                                  {kButtonLeft, top, kButtonWidth, kButtonHeight});
-        auto* field = addField(this, r.field, QString::fromLatin1(r.text), ui(r.heading),
+        auto* field = addField(this, r.field, QString::fromLatin1(r.text), base::ui(r.heading),
                                {kFieldLeft, top + 90, kFieldWidth, kFieldHeight});
-        addLabel(this, nullptr, ui(r.help),
+        addLabel(this, nullptr, base::ui(r.help),
                  {kFieldLeft + kFieldStep, top + 120, 7800, kLabelHeight});
         sendOnClick(m_sender, button, r.key, field);
         top += kRowStep;
@@ -150,8 +150,8 @@ void SystemPanel::readBufferFree()
     link::ReplyWait* wait = serial.waitForReply(query.replyBytes);
     connect(wait, &link::ReplyWait::finished, this, [this](link::ReplyWait::Outcome outcome) {
         if (outcome == link::ReplyWait::Outcome::TimedOut) {
-            m_sender.say(ui("모듈이 답하지 않았습니다 (Read Buffer Free). "
-                            "연결과 전원, 통신 속도를 확인하십시오."));
+            m_sender.say(base::ui("모듈이 답하지 않았습니다 (Read Buffer Free). "
+                                  "연결과 전원, 통신 속도를 확인하십시오."));
             return;
         }
         if (outcome != link::ReplyWait::Outcome::Received)
@@ -165,7 +165,7 @@ void SystemPanel::readBufferFree()
 void SystemPanel::buildBaudFrame()
 {
     auto* frame =
-        addGroup(this, "Frame5", ui("RS232 BaudRate 선택"), {kButtonLeft, 3720, 3375, 2295});
+        addGroup(this, "Frame5", base::ui("RS232 BaudRate 선택"), {kButtonLeft, 3720, 3375, 2295});
     // Two columns of five, rising from top to bottom: 2400 to 28800, then 38400 to 230400.
     for (const protocol::BaudOption& o : protocol::kBaudOptions) {
         auto* option = new QRadioButton(QString::number(o.rate), frame);

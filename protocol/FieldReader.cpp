@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "protocol/FieldReader.h"
 
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -53,7 +53,7 @@ FieldValue readField(QStringView text, ParamKind kind)
 QString fieldRangeText(ParamKind kind)
 {
     const Range range = rangeOf(kind);
-    return ui("%1부터 %2까지의 수").arg(range.lo).arg(range.hi);
+    return base::ui("%1부터 %2까지의 수").arg(range.lo).arg(range.hi);
 }
 
 QString fieldProblemMessage(const QString& heading, ParamKind kind, FieldProblem problem)
@@ -62,16 +62,17 @@ QString fieldProblemMessage(const QString& heading, ParamKind kind, FieldProblem
     QString what;
     switch (problem) {
     case FieldProblem::Empty:
-        what = ui("'%1' 칸이 비어 있습니다.");
+        what = base::ui("'%1' 칸이 비어 있습니다.");
         break;
     case FieldProblem::NotNumber:
-        what = ui("'%1' 칸의 값이 수가 아닙니다.");
+        what = base::ui("'%1' 칸의 값이 수가 아닙니다.");
         break;
     case FieldProblem::OutOfRange:
-        what = ui("'%1' 칸의 값이 범위를 벗어났습니다.");
+        what = base::ui("'%1' 칸의 값이 범위를 벗어났습니다.");
         break;
     }
-    return what.arg(heading) + ui(" %1부터 %2까지의 수를 넣으십시오.").arg(range.lo).arg(range.hi);
+    return what.arg(heading) +
+           base::ui(" %1부터 %2까지의 수를 넣으십시오.").arg(range.lo).arg(range.hi);
 }
 
 } // namespace velix::protocol

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "protocol/HexText.h"
 
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -17,7 +17,7 @@ QString hexText(QByteArrayView bytes, qsizetype shownBytes)
 {
     QString text = hexText(bytes.first(std::min(bytes.size(), shownBytes)));
     if (bytes.size() > shownBytes)
-        text += ui(" … (모두 %1바이트)").arg(bytes.size());
+        text += base::ui(" … (모두 %1바이트)").arg(bytes.size());
     return text;
 }
 

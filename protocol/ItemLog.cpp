@@ -6,9 +6,9 @@
 #include "protocol/BmpTail.h"
 #include "protocol/DownloadReceiver.h"
 
+#include "base/UiText.h"
 #include "protocol/ModuleText.h"
 #include "protocol/ScriptText.h"
-#include "protocol/UiText.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -88,7 +88,8 @@ QString paramText(const CommandSpec& spec, const std::vector<int>& values)
     QStringList shown;
     for (size_t i = 0; i < values.size() && i < spec.params.size(); ++i) {
         const bool flag = spec.params[i].kind == ParamKind::Flag;
-        shown << (flag ? (values[i] ? ui("켬") : ui("끔")) : QString::number(values[i]));
+        shown << (flag ? (values[i] ? base::ui("켬") : base::ui("끔"))
+                       : QString::number(values[i]));
     }
     const char* format = formatOf(spec.key());
     if (!format) {
@@ -96,7 +97,7 @@ QString paramText(const CommandSpec& spec, const std::vector<int>& values)
             shown[qsizetype(i)].prepend(QString::fromLatin1(spec.params[i].name) + u'=');
         return shown.join(u' ');
     }
-    QString text = ui(format);
+    QString text = base::ui(format);
     for (const QString& value : std::as_const(shown))
         text = text.arg(value);
     return text;
@@ -109,7 +110,7 @@ QString commandLine(const DecodedItem& item)
     if (spec.tail == Tail::ZeroTerminatedText)
         line += u' ' + quoted(item.text);
     if (spec.tail == Tail::BmpFile)
-        line += ui(", BMP %1바이트").arg(item.data.size());
+        line += base::ui(", BMP %1바이트").arg(item.data.size());
     return line;
 }
 
@@ -117,39 +118,41 @@ QString reasonText(const DecodedItem& item)
 {
     switch (item.dropReason) {
     case DropReason::TooLong:
-        return ui("텍스트가 너무 김");
+        return base::ui("텍스트가 너무 김");
     case DropReason::Interrupted:
-        return ui("끝의 0 대신 ESC가 옴");
+        return base::ui("끝의 0 대신 ESC가 옴");
     case DropReason::NotBmp:
         // The quotes go in as an argument: the translation file keeps no quotes in its keys.
-        return ui("뒤따른 바이트가 %1으로 시작하지 않음").arg(QStringLiteral("\"BM\""));
+        return base::ui("뒤따른 바이트가 %1으로 시작하지 않음").arg(QStringLiteral("\"BM\""));
     case DropReason::BadSize: {
         // The head, "BM", then the size field.
         const qsizetype at = item.command ? item.command->length() : 0;
-        return ui("BMP 크기 %1바이트는 받을 수 없음 (%2~%3)")
+        return base::ui("BMP 크기 %1바이트는 받을 수 없음 (%2~%3)")
             .arg(bmpSizeField(QByteArrayView(item.raw).sliced(at)))
             .arg(kMinBmpBytes)
             .arg(kMaxBmpBytes);
     }
     case DropReason::WrongWord:
-        return ui("%1 대신 다른 바이트가 옴").arg(u'"' + QString::fromLatin1(item.text) + u'"');
+        return base::ui("%1 대신 다른 바이트가 옴")
+            .arg(u'"' + QString::fromLatin1(item.text) + u'"');
     case DropReason::BadCount:
-        return ui("블록 수 %1은 받을 수 없음 (1~%2)")
+        return base::ui("블록 수 %1은 받을 수 없음 (1~%2)")
             .arg(item.params.at(1))
             .arg(DownloadReceiver::kMaxBlocks);
     case DropReason::Closed:
-        return ui("가상 단자가 닫힘");
+        return base::ui("가상 단자가 닫힘");
     case DropReason::Silence:
     case DropReason::None:
         break;
     }
-    return ui("1초 동안 다음 바이트가 없음");
+    return base::ui("1초 동안 다음 바이트가 없음");
 }
 
 QString dropLine(const DecodedItem& item)
 {
-    const QString what = item.command ? ui("끝나지 않은 명령 %1 버림").arg(letters(*item.command))
-                                      : ui("끝나지 않은 입력 버림");
+    const QString what = item.command
+                             ? base::ui("끝나지 않은 명령 %1 버림").arg(letters(*item.command))
+                             : base::ui("끝나지 않은 입력 버림");
     return QStringLiteral("%1 (%2): %3").arg(what, reasonText(item), hex(item.raw));
 }
 
@@ -160,17 +163,19 @@ QString downloadLine(const DecodedItem& item)
     const int count = item.params.size() == 2 ? item.params[1] : 0;
     switch (item.step) {
     case DownloadStep::Request:
-        return ui("다운로드 요청");
+        return base::ui("다운로드 요청");
     case DownloadStep::Erase:
-        return ui("다운로드 지우기: 블록 %1개").arg(count);
+        return base::ui("다운로드 지우기: 블록 %1개").arg(count);
     case DownloadStep::Block:
-        return ui("다운로드 블록 %1/%2").arg(done).arg(count);
+        return base::ui("다운로드 블록 %1/%2").arg(done).arg(count);
     case DownloadStep::Done:
-        return ui("다운로드 끝: 블록 %1개, %2바이트").arg(count).arg(count * protocol::kBlockBytes);
+        return base::ui("다운로드 끝: 블록 %1개, %2바이트")
+            .arg(count)
+            .arg(count * protocol::kBlockBytes);
     case DownloadStep::Aborted:
         if (count == 0)
-            return ui("다운로드 중단: %1").arg(reasonText(item));
-        return ui("다운로드 중단 (블록 %1개 중 %2개 받음): %3")
+            return base::ui("다운로드 중단: %1").arg(reasonText(item));
+        return base::ui("다운로드 중단 (블록 %1개 중 %2개 받음): %3")
             .arg(count)
             .arg(done)
             .arg(reasonText(item));
@@ -186,11 +191,11 @@ QString itemLine(const DecodedItem& item)
     case ItemKind::Command:
         return commandLine(item);
     case ItemKind::Text:
-        return ui("텍스트 %1").arg(quoted(item.text));
+        return base::ui("텍스트 %1").arg(quoted(item.text));
     case ItemKind::BackSpace:
-        return ui("백스페이스");
+        return base::ui("백스페이스");
     case ItemKind::Unknown:
-        return ui("알 수 없는 바이트 %1").arg(hex(item.raw));
+        return base::ui("알 수 없는 바이트 %1").arg(hex(item.raw));
     case ItemKind::Dropped:
         return dropLine(item);
     case ItemKind::Download:
@@ -203,7 +208,7 @@ QString itemLine(const DecodedItem& item)
 
 QString describeCommand(const CommandSpec& spec, const std::vector<int>& values)
 {
-    const QString head = letters(spec) + u' ' + ui(spec.title);
+    const QString head = letters(spec) + u' ' + base::ui(spec.title);
     return spec.params.empty() ? head : head + u' ' + paramText(spec, values);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "protocol/ModuleText.h"
 
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -85,10 +85,11 @@ QString ModuleText::reason() const
     if (!refused.isEmpty())
         return refusedTextMessage(refused);
     if (tooLong > 0)
-        return ui("텍스트가 코드 페이지 949로 %1바이트여서 보내지 않습니다: 모듈은 %2바이트보다 긴 "
-                  "텍스트를 통째로 버립니다.")
-            .arg(tooLong)
-            .arg(kMaxCommandTextBytes);
+        return base::
+            ui("텍스트가 코드 페이지 949로 %1바이트여서 보내지 않습니다: 모듈은 %2바이트보다 긴 "
+               "텍스트를 통째로 버립니다.")
+                .arg(tooLong)
+                .arg(kMaxCommandTextBytes);
     return {};
 }
 
@@ -107,10 +108,10 @@ QString refusedTextMessage(const QString& character)
     if (character.size() == 1 && character.front().category() == QChar::Other_Control) {
         const QString code =
             QString::number(character.front().unicode(), 16).toUpper().rightJustified(4, u'0');
-        return ui("텍스트의 제어 문자 U+%1은(는) 모듈이 글자로 받지 않아 보낼 수 없습니다.")
+        return base::ui("텍스트의 제어 문자 U+%1은(는) 모듈이 글자로 받지 않아 보낼 수 없습니다.")
             .arg(code);
     }
-    return ui("'%1' 글자는 모듈의 코드 페이지 949에 없어 보낼 수 없습니다.").arg(character);
+    return base::ui("'%1' 글자는 모듈의 코드 페이지 949에 없어 보낼 수 없습니다.").arg(character);
 }
 
 } // namespace velix::protocol

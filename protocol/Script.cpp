@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "protocol/Script.h"
 
+#include "base/UiText.h"
 #include "protocol/BaudRates.h"
 #include "protocol/ModuleText.h"
 #include "protocol/Packet.h"
 #include "protocol/ScriptText.h"
-#include "protocol/UiText.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -79,7 +79,7 @@ bool endsHere(LineReader& reader, QString* problem)
 {
     if (reader.atEnd())
         return true;
-    *problem = ui("줄 끝에 알 수 없는 내용이 있습니다: %1").arg(reader.rest());
+    *problem = base::ui("줄 끝에 알 수 없는 내용이 있습니다: %1").arg(reader.rest());
     return false;
 }
 
@@ -92,7 +92,7 @@ std::optional<std::vector<int>> readValues(LineReader& reader, const CommandSpec
     while (!reader.atEnd())
         words << reader.word();
     if (words.size() != count) {
-        *problem = ui("%1에는 값이 %2개 있어야 합니다 (%3개 있음)")
+        *problem = base::ui("%1에는 값이 %2개 있어야 합니다 (%3개 있음)")
                        .arg(commandName(spec))
                        .arg(count)
                        .arg(words.size());
@@ -103,12 +103,12 @@ std::optional<std::vector<int>> readValues(LineReader& reader, const CommandSpec
         const std::optional<long long> value = wholeNumber(words[i]);
         const Range range = rangeOf(param.kind);
         if (!value) {
-            *problem = ui("%1의 %2: 정수가 아닙니다: %3")
+            *problem = base::ui("%1의 %2: 정수가 아닙니다: %3")
                            .arg(commandName(spec), QLatin1String(param.name), words[i]);
             return std::nullopt;
         }
         if (*value < range.lo || *value > range.hi) {
-            *problem = ui("%1의 %2: %3은(는) %4부터 %5까지여야 합니다")
+            *problem = base::ui("%1의 %2: %3은(는) %4부터 %5까지여야 합니다")
                            .arg(commandName(spec), QLatin1String(param.name), words[i])
                            .arg(range.lo)
                            .arg(range.hi);
@@ -132,7 +132,7 @@ bool rateSelectable(const ScriptItem& item, QString* problem)
         if (o.selectable)
             choices << QStringLiteral("%1=%2").arg(o.index).arg(o.rate);
     }
-    *problem = ui("RS의 index: %1은(는) 고를 수 있는 통신 속도가 아닙니다 (%2)")
+    *problem = base::ui("RS의 index: %1은(는) 고를 수 있는 통신 속도가 아닙니다 (%2)")
                    .arg(item.values.front())
                    .arg(choices.join(QStringLiteral(", ")));
     return false;
@@ -142,7 +142,7 @@ bool readCommand(LineReader& reader, const CommandSpec& spec, ScriptItem& item, 
 {
     item.command = &spec;
     if (spec.tail == Tail::BmpFile) {
-        *problem = ui("BD는 load 줄로 씁니다: load 파일 X Y 레이어");
+        *problem = base::ui("BD는 load 줄로 씁니다: load 파일 X Y 레이어");
         return false;
     }
     if (spec.tail == Tail::ZeroTerminatedText) {
@@ -176,7 +176,7 @@ bool readText(LineReader& reader, ScriptItem& item, QString* problem)
         return false;
     }
     if (encoded.bytes.isEmpty()) {
-        *problem = ui("보낼 글이 비어 있습니다");
+        *problem = base::ui("보낼 글이 비어 있습니다");
         return false;
     }
     item.bytes = encoded.bytes;
@@ -189,13 +189,13 @@ bool readHex(LineReader& reader, ScriptItem& item, QString* problem)
     while (!reader.atEnd()) {
         const QString word = reader.word();
         if (!pair.match(word).hasMatch()) {
-            *problem = ui("hex 뒤에는 두 자리 16진수의 바이트만 옵니다: %1").arg(word);
+            *problem = base::ui("hex 뒤에는 두 자리 16진수의 바이트만 옵니다: %1").arg(word);
             return false;
         }
         item.bytes += char(word.toInt(nullptr, 16));
     }
     if (item.bytes.isEmpty()) {
-        *problem = ui("hex 뒤에 보낼 바이트가 없습니다");
+        *problem = base::ui("hex 뒤에 보낼 바이트가 없습니다");
         return false;
     }
     return true;
@@ -206,7 +206,7 @@ bool readWait(LineReader& reader, ScriptItem& item, QString* problem)
     const QString word = reader.word();
     const std::optional<long long> ms = wholeNumber(word);
     if (!ms || *ms < 0 || *ms > kMaxScriptWaitMs) {
-        *problem = ui("wait 뒤에는 0부터 %1까지의 밀리초가 옵니다").arg(kMaxScriptWaitMs);
+        *problem = base::ui("wait 뒤에는 0부터 %1까지의 밀리초가 옵니다").arg(kMaxScriptWaitMs);
         return false;
     }
     item.kind = ScriptItem::Kind::Wait;
@@ -220,12 +220,12 @@ bool readPath(LineReader& reader, const QString& folder, ScriptItem& item, QStri
     if (!path)
         return false;
     if (path->isEmpty()) {
-        *problem = ui("경로가 비어 있습니다");
+        *problem = base::ui("경로가 비어 있습니다");
         return false;
     }
     // The system ends a path at its first NUL: "ok.bmp\x00.txt" would open ok.bmp.
     if (path->contains(QChar(u'\0'))) {
-        *problem = ui("경로에 NUL 문자가 있습니다");
+        *problem = base::ui("경로에 NUL 문자가 있습니다");
         return false;
     }
     item.path = QDir::cleanPath(QDir(folder).absoluteFilePath(*path));
@@ -280,8 +280,8 @@ bool readLine(QStringView line, const QString& folder, std::optional<ScriptItem>
     const CommandSpec* spec =
         letters.size() == 2 ? findCommand(letters[0].toLatin1(), letters[1].toLatin1()) : nullptr;
     if (!spec) {
-        *problem = word.isEmpty() ? ui("줄이 명령으로 시작해야 합니다")
-                                  : ui("알 수 없는 명령입니다: %1").arg(word);
+        *problem = word.isEmpty() ? base::ui("줄이 명령으로 시작해야 합니다")
+                                  : base::ui("알 수 없는 명령입니다: %1").arg(word);
         return false;
     }
     return readCommand(reader, *spec, *item, problem);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "protocol/ScriptText.h"
 
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
 #include <algorithm>
 
@@ -61,7 +61,7 @@ QuotedText readQuoted(QStringView line, qsizetype from)
 {
     QuotedText result;
     if (from >= line.size() || line[from] != u'"') {
-        result.problem = ui("따옴표로 묶은 글이 있어야 합니다");
+        result.problem = base::ui("따옴표로 묶은 글이 있어야 합니다");
         return result;
     }
     for (qsizetype i = from + 1; i < line.size(); ++i) {
@@ -76,14 +76,14 @@ QuotedText readQuoted(QStringView line, qsizetype from)
         }
         const auto escaped = escape(line, i + 1);
         if (!escaped) {
-            result.problem = ui("알 수 없는 이스케이프입니다: %1")
+            result.problem = base::ui("알 수 없는 이스케이프입니다: %1")
                                  .arg(line.mid(i, std::min<qsizetype>(4, line.size() - i)));
             return result;
         }
         result.text += escaped->first;
         i += escaped->second;
     }
-    result.problem = ui("닫는 따옴표가 없습니다");
+    result.problem = base::ui("닫는 따옴표가 없습니다");
     return result;
 }
 

@@ -6,7 +6,7 @@
 #include "PanelFixture.h"
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
-#include "protocol/Language.h"
+#include "base/Language.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -15,8 +15,8 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 
+using velix::base::Language;
 using velix::link::Direction;
-using velix::protocol::Language;
 
 namespace {
 

@@ -3,16 +3,16 @@
 // keeps what the user made of it, sends nothing, and the choice outlives the run.
 #include "FakePortDevice.h"
 #include "app/MainWindow.h"
-#include "app/Settings.h"
 #include "app/StatusBar.h"
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
 #include "app/WindowHost.h"
+#include "applogic/Settings.h"
+#include "base/Language.h"
+#include "base/UiText.h"
 #include "demos/RandomSequence.h"
 #include "link/SerialLink.h"
 #include "protocol/BaudRates.h"
-#include "protocol/Language.h"
-#include "protocol/UiText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,7 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using velix::protocol::Language;
+using velix::base::Language;
 
 class TestLanguageSwitch : public QObject
 {
@@ -70,7 +70,7 @@ void TestLanguageSwitch::startLanguage()
 void TestLanguageSwitch::switchKeepsWhatTheUserMade()
 {
     QTemporaryDir home;
-    velix::app::Settings settings(home.filePath(QStringLiteral("settings.ini")));
+    velix::applogic::Settings settings(home.filePath(QStringLiteral("settings.ini")));
     auto* fake = new FakePortDevice;
     velix::link::SerialLink link(fake, velix::protocol::kStartBaudRate);
     velix::demos::RandomSequence random;

@@ -10,7 +10,7 @@
 #include "app/ScriptRunner.h"
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
-#include "app/TrafficScript.h"
+#include "applogic/TrafficScript.h"
 #include "emulator/PtyHost.h"
 #include "module/ModuleCore.h"
 #include "panels/BmpPanel.h"
@@ -24,10 +24,10 @@
 
 #include <sys/stat.h>
 
-using velix::app::BmpTransfer;
 using velix::app::ScriptRunner;
-using velix::app::TrafficLine;
-using velix::app::TrafficReader;
+using velix::applogic::BmpTransfer;
+using velix::applogic::TrafficLine;
+using velix::applogic::TrafficReader;
 using velix::bitmap::ScriptRun;
 using velix::link::Direction;
 
@@ -216,7 +216,7 @@ void TestPanelScript::scriptOfLines()
     std::vector<const TrafficLine*> all;
     for (const TrafficLine& line : lines)
         all.push_back(&line);
-    const velix::app::TrafficScript made = velix::app::trafficScript(all, kFolder);
+    const velix::applogic::TrafficScript made = velix::applogic::trafficScript(all, kFolder);
     QVERIFY(made.text.endsWith(u'\n'));
     const QStringList got = made.text.chopped(1).split(u'\n');
     QCOMPARE(got.size(), script.size());

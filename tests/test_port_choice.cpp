@@ -5,11 +5,11 @@
 #include "PtyPair.h"
 #include "app/MainWindow.h"
 #include "app/PortMenu.h"
-#include "app/Settings.h"
 #include "app/StatusBar.h"
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
 #include "app/WindowHost.h"
+#include "applogic/Settings.h"
 #include "demos/RandomSequence.h"
 #include "emulator/Announcement.h"
 #include "link/PortProblem.h"
@@ -290,23 +290,23 @@ void TestPortChoice::settingsKeepThePortAndSurviveBadFiles()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("velix-panel.ini"));
     {
-        velix::app::Settings settings(file);
+        velix::applogic::Settings settings(file);
         QVERIFY(settings.port().isEmpty());
         settings.setPort(QStringLiteral("/dev/ttyUSB1"));
     }
-    QCOMPARE(velix::app::Settings(file).port(), QStringLiteral("/dev/ttyUSB1"));
-    velix::app::Settings(file).reset();
-    QVERIFY(velix::app::Settings(file).port().isEmpty());
+    QCOMPARE(velix::applogic::Settings(file).port(), QStringLiteral("/dev/ttyUSB1"));
+    velix::applogic::Settings(file).reset();
+    QVERIFY(velix::applogic::Settings(file).port().isEmpty());
 
     // Garbage reads as nothing remembered; a file that cannot be written loses the change.
     QFile garbage(file);
     QVERIFY(garbage.open(QIODevice::WriteOnly));
     garbage.write(QByteArray::fromHex("00ff5b5b5b706f72740a3d"));
     garbage.close();
-    QVERIFY(velix::app::Settings(file).port().isEmpty());
+    QVERIFY(velix::applogic::Settings(file).port().isEmpty());
     const QString unwritable = file + QStringLiteral("/below-a-file.ini");
-    velix::app::Settings(unwritable).setPort(QStringLiteral("/dev/ttyUSB0"));
-    QVERIFY(velix::app::Settings(unwritable).port().isEmpty());
+    velix::applogic::Settings(unwritable).setPort(QStringLiteral("/dev/ttyUSB0"));
+    QVERIFY(velix::applogic::Settings(unwritable).port().isEmpty());
 }
 
 void TestPortChoice::settingsPassOverWhatIsNoFile_data()
@@ -330,8 +330,8 @@ void TestPortChoice::settingsPassOverWhatIsNoFile()
     else
         QCOMPARE(::mkdir(native.constData(), 0700), 0);
 
-    velix::app::Settings settings(path);
-    QCOMPARE(settings.fileState(), velix::app::Settings::FileState::NotAFile);
+    velix::applogic::Settings settings(path);
+    QCOMPARE(settings.fileState(), velix::applogic::Settings::FileState::NotAFile);
     QVERIFY(settings.port().isEmpty());
     settings.setPort(QStringLiteral("/dev/ttyUSB1"));
     QCOMPARE(settings.port(), QStringLiteral("/dev/ttyUSB1"));

@@ -5,7 +5,7 @@
 // with --lang en.
 #include "HelpOptions.h"
 #include "Hex.h"
-#include "protocol/ProgramStart.h"
+#include "base/ProgramStart.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -345,7 +345,7 @@ void TestProgramStart::qtOptionsAreLeftToQt()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, kept);
-    QCOMPARE(velix::ProgramStart::withoutQtOptions(arguments), kept);
+    QCOMPARE(velix::base::ProgramStart::withoutQtOptions(arguments), kept);
 }
 
 void TestProgramStart::emulatorLogsInEnglish_data()

@@ -4,11 +4,11 @@
 // field marked as refused still reads on a dark palette.
 #include "BmpFixture.h"
 #include "PanelFixture.h"
+#include "base/Language.h"
 #include "panels/BmpPanel.h"
 #include "panels/FolderLists.h"
 #include "panels/PacketSender.h"
 #include "panels/PictureDialog.h"
-#include "protocol/Language.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -19,7 +19,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 
-using velix::protocol::Language;
+using velix::base::Language;
 
 namespace {
 

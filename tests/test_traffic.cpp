@@ -7,8 +7,8 @@
 #include "app/StatusBar.h"
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
-#include "app/TrafficReader.h"
-#include "protocol/Language.h"
+#include "applogic/TrafficReader.h"
+#include "base/Language.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,9 +19,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-using velix::app::TrafficLine;
 using velix::app::TrafficLog;
-using velix::app::TrafficReader;
+using velix::applogic::TrafficLine;
+using velix::applogic::TrafficReader;
 using velix::link::Direction;
 
 Q_DECLARE_METATYPE(velix::link::Direction)
@@ -320,10 +320,10 @@ void TestTraffic::readerLines()
 // back; a message told stays as it was told.
 void TestTraffic::linesFollowTheLanguage()
 {
-    using velix::protocol::Language;
+    using velix::base::Language;
     QFETCH(QStringList, units);
-    const velix::app::BmpTransfer transfer{velix::app::BmpTransfer::Kind::Load,
-                                           QStringLiteral("/tmp/moon.bmp"), 50, 60, 2};
+    const velix::applogic::BmpTransfer transfer{velix::applogic::BmpTransfer::Kind::Load,
+                                                QStringLiteral("/tmp/moon.bmp"), 50, 60, 2};
     const auto record = [&](TrafficLog& log) {
         play(log, units);
         log.recordTransferAt(transfer, 9000);

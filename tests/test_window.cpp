@@ -9,17 +9,18 @@
 #include "app/OneLineLabel.h"
 #include "app/PortButton.h"
 #include "app/Remembered.h"
-#include "app/Settings.h"
 #include "app/StatusBar.h"
 #include "app/TrafficMonitor.h"
-#include "app/WindowPlace.h"
+#include "app/WindowOnScreen.h"
+#include "applogic/Settings.h"
+#include "applogic/WindowPlace.h"
+#include "base/Language.h"
 #include "demos/RandomSequence.h"
 #include "link/SerialLink.h"
 #include "panels/BmpPanel.h"
 #include "panels/FolderLists.h"
 #include "panels/PacketSender.h"
 #include "protocol/BaudRates.h"
-#include "protocol/Language.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -79,7 +80,7 @@ struct Fixture
 bool speak(const QString& language)
 {
     QString error;
-    return protocol::Language::install(language, &error);
+    return base::Language::install(language, &error);
 }
 
 // A panel's place in twips, from its place in pixels.
@@ -383,12 +384,12 @@ void TestWindow::settingsRememberFoldersAndPlaces()
     QTemporaryDir elsewhere;
     const QString file = dir.filePath(QStringLiteral("velix-panel.ini"));
     {
-        app::Settings settings(file);
+        applogic::Settings settings(file);
         settings.setBmpFolder(pictures.path());
         settings.setDirectLoadFolder(dir.filePath(QStringLiteral("gone")));
         settings.setWindowPlace({QRect(10, 20, 876, 620), QRect(9, 0, 878, 641)});
     }
-    app::Settings settings(file);
+    applogic::Settings settings(file);
     auto* fake = new FakePortDevice;
     link::SerialLink link{fake, protocol::kStartBaudRate};
     demos::RandomSequence random;
@@ -402,21 +403,21 @@ void TestWindow::settingsRememberFoldersAndPlaces()
     QCOMPARE(bmp.directLoadFolder(), pictures.path());
 
     bmp.folderLists().setFolder(elsewhere.path());
-    QCOMPARE(app::Settings(file).bmpFolder(), elsewhere.path());
+    QCOMPARE(applogic::Settings(file).bmpFolder(), elsewhere.path());
     bmp.setFileChooser([&] { return dir.filePath(QStringLiteral("moon.bmp")); });
     window.tabMain()->setCurrentIndex(4);
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command37")), Qt::LeftButton);
     while (auto* box = QApplication::activeModalWidget())
         box->close();
-    QCOMPARE(app::Settings(file).directLoadFolder(), dir.path());
+    QCOMPARE(applogic::Settings(file).directLoadFolder(), dir.path());
 
     window.trafficMonitor()->show();
     window.move(30, 40);
-    const app::WindowPlace place = app::placeOf(window);
+    const applogic::WindowPlace place = app::placeOf(window);
     window.close();
-    QCOMPARE(app::Settings(file).windowPlace(), std::optional<app::WindowPlace>(place));
-    QVERIFY(app::Settings(file).monitorShown());
-    QVERIFY(!app::Settings(file).monitorGeometry().isEmpty());
+    QCOMPARE(applogic::Settings(file).windowPlace(), std::optional<applogic::WindowPlace>(place));
+    QVERIFY(applogic::Settings(file).monitorShown());
+    QVERIFY(!applogic::Settings(file).monitorGeometry().isEmpty());
 }
 
 // Where the window goes at start (or after a language switch) from the place saved: there,
@@ -460,10 +461,10 @@ void TestWindow::placeOnScreens()
     QFETCH(QRect, frame);
     QFETCH(QList<QRect>, areas);
     QFETCH(QRect, expected);
-    std::optional<app::WindowPlace> saved;
+    std::optional<applogic::WindowPlace> saved;
     if (client.isValid())
-        saved = app::WindowPlace{client, frame};
-    QCOMPARE(app::clientRectFor(saved, expected.size(), areas), expected);
+        saved = applogic::WindowPlace{client, frame};
+    QCOMPARE(applogic::clientRectFor(saved, expected.size(), areas), expected);
 }
 
 // A message too long for its room keeps what matters: its end (what went wrong, what to do)

@@ -5,8 +5,9 @@
 // there; this one starts its own X server (Xvfb) and window manager (openbox).
 #include "FakePortDevice.h"
 #include "app/MainWindow.h"
-#include "app/Settings.h"
 #include "app/WindowHost.h"
+#include "app/WindowOnScreen.h"
+#include "applogic/Settings.h"
 #include "demos/RandomSequence.h"
 #include "link/SerialLink.h"
 #include "protocol/BaudRates.h"
@@ -140,7 +141,7 @@ struct Panel
 // One run of the panel on a recording port, as main() starts it, reading `file`.
 struct Run
 {
-    velix::app::Settings settings;
+    velix::applogic::Settings settings;
     velix::link::SerialLink link{new FakePortDevice, velix::protocol::kStartBaudRate};
     velix::demos::RandomSequence random;
     velix::app::WindowHost host{link, random, settings};
@@ -177,7 +178,7 @@ void TestWindowPlace::initTestCase()
 void TestWindowPlace::switchesKeepThePlace()
 {
     Panel panel;
-    velix::app::Settings(panel.file).setWindowPlace({QRect(140, 90, 10, 10), {}});
+    velix::applogic::Settings(panel.file).setWindowPlace({QRect(140, 90, 10, 10), {}});
     Run run(panel.file);
     QVERIFY(settled(run.host.window()));
     QTRY_COMPARE(cornerOf(run.host.window()), QPoint(140, 90));
@@ -191,7 +192,7 @@ void TestWindowPlace::switchesKeepThePlace()
 void TestWindowPlace::restartsKeepThePlace()
 {
     Panel panel;
-    velix::app::Settings(panel.file).setWindowPlace({QRect(210, 130, 10, 10), {}});
+    velix::applogic::Settings(panel.file).setWindowPlace({QRect(210, 130, 10, 10), {}});
     for (int i = 0; i < 6; ++i) {
         Run run(panel.file);
         QVERIFY(settled(run.host.window()));
@@ -205,7 +206,7 @@ void TestWindowPlace::restartsKeepThePlace()
 void TestWindowPlace::placeOffScreenIsNotTaken()
 {
     Panel panel;
-    velix::app::Settings(panel.file)
+    velix::applogic::Settings(panel.file)
         .setWindowPlace({QRect(kScreenWidth - 300, kScreenHeight - 200, 876, 620),
                          QRect(kScreenWidth - 301, kScreenHeight - 221, 878, 641)});
     Run run(panel.file);

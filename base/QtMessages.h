@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-namespace velix {
+namespace velix::base {
 
 // A command-line program prints only its own words: Qt's debug notes, information and
 // warnings (a runtime folder it would like, a font it substitutes) are dropped, and only its
@@ -9,4 +9,4 @@ namespace velix {
 // before the application object, whose making is where most of them are said.
 void passOnlyQtErrors();
 
-} // namespace velix
+} // namespace velix::base

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "app/TrafficScript.h"
+#include "applogic/TrafficScript.h"
 
+#include "base/UiText.h"
 #include "protocol/Script.h"
-#include "protocol/UiText.h"
 
 #include <QDir>
 #include <QSaveFile>
 #include <algorithm>
 
-namespace velix::app {
+namespace velix::applogic {
 
 namespace {
 
@@ -74,8 +74,8 @@ std::optional<QString> saveScript(const QString& path, const QString& text)
         if (file.commit())
             return std::nullopt;
     }
-    return ui("스크립트를 %1에 저장하지 못했습니다: %2")
+    return base::ui("스크립트를 %1에 저장하지 못했습니다: %2")
         .arg(QDir::toNativeSeparators(path), file.errorString());
 }
 
-} // namespace velix::app
+} // namespace velix::applogic

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace velix::app {
+namespace velix::applogic {
 
 // What the BMP tab (or a script) ran, in its own terms: the monitor sees only the many bytes
 // of a download or a direct load, the panel knows the folder or the file and the place.
@@ -126,4 +126,4 @@ private:
     int m_blockCount = 0;
 };
 
-} // namespace velix::app
+} // namespace velix::applogic

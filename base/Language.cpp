@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "protocol/Language.h"
+#include "base/Language.h"
 
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace velix::protocol {
+namespace velix::base {
 
 namespace {
 
@@ -100,4 +100,4 @@ QString Language::otherName()
     return other() == QLatin1String("ko") ? QStringLiteral("한국어") : QStringLiteral("English");
 }
 
-} // namespace velix::protocol
+} // namespace velix::base

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace velix::protocol {
+namespace velix::base {
 
 // The programs speak Korean unless asked otherwise, whatever the system's locale: their users
 // know them by their Korean captions. "--lang en" loads the English translation that is built
@@ -33,4 +33,4 @@ public:
     static QString otherName();
 };
 
-} // namespace velix::protocol
+} // namespace velix::base

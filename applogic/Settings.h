@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/WindowPlace.h"
+#include "applogic/WindowPlace.h"
 
 #include <QByteArray>
 #include <QSettings>
@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace velix::app {
+namespace velix::applogic {
 
 // What the panel remembers between runs, in ~/.config/velix-panel/. A file that cannot be
 // read gives the defaults and one that cannot be written loses the change; neither stops the
@@ -60,4 +60,4 @@ private:
     QSettings m_settings;
 };
 
-} // namespace velix::app
+} // namespace velix::applogic

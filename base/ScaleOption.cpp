@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "protocol/ScaleOption.h"
+#include "base/ScaleOption.h"
 
-#include "protocol/UiText.h"
+#include "base/UiText.h"
 
-namespace velix {
+namespace velix::base {
 
 ScaleValue readScale(const QString& text)
 {
@@ -14,4 +14,4 @@ ScaleValue readScale(const QString& text)
     return {0, ui("--scale %1: 1부터 %2까지의 정수여야 합니다").arg(text).arg(kMaxScale)};
 }
 
-} // namespace velix
+} // namespace velix::base

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "protocol/QtMessages.h"
+#include "base/QtMessages.h"
 
 #include <QByteArray>
 #include <QString>
@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-namespace velix {
+namespace velix::base {
 
 namespace {
 
@@ -35,4 +35,4 @@ void passOnlyQtErrors()
         qtHandler = previous;
 }
 
-} // namespace velix
+} // namespace velix::base

@@ -7,7 +7,7 @@
 
 class QSocketNotifier;
 
-namespace velix {
+namespace velix::base {
 
 // Turns process signals (SIGINT and SIGTERM to leave through the event loop, so destructors
 // run and nothing is left half sent; the emulator's SIGUSR1 for a snapshot) into a Qt signal.
@@ -35,4 +35,4 @@ private:
     QSocketNotifier* m_notifier = nullptr;
 };
 
-} // namespace velix
+} // namespace velix::base

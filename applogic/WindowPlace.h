@@ -6,9 +6,7 @@
 #include <QSize>
 #include <optional>
 
-class QWidget;
-
-namespace velix::app {
+namespace velix::applogic {
 
 // Where a top-level window stood: its client area, which setGeometry() puts back exactly
 // whatever frame the window manager draws around it, and that frame as it was then. A
@@ -22,8 +20,6 @@ struct WindowPlace
     friend bool operator==(const WindowPlace&, const WindowPlace&) = default;
 };
 
-WindowPlace placeOf(const QWidget& window);
-
 // The client area for a window of `size`: at the place saved while its frame, at that size,
 // lies whole within the available area of one of the screens; otherwise centred in the
 // available area of the screen the place was on, or of the first screen (the primary). A
@@ -33,7 +29,4 @@ WindowPlace placeOf(const QWidget& window);
 QRect clientRectFor(const std::optional<WindowPlace>& saved, QSize size,
                     const QList<QRect>& availableAreas);
 
-// The same on the screens the system has now.
-QRect clientRectOnScreens(const std::optional<WindowPlace>& saved, QSize size);
-
-} // namespace velix::app
+} // namespace velix::applogic

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "app/WindowPlace.h"
+#include "applogic/WindowPlace.h"
 
-#include <QGuiApplication>
 #include <QMargins>
-#include <QScreen>
-#include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 
-namespace velix::app {
+namespace velix::applogic {
 
 namespace {
 
@@ -30,15 +26,6 @@ int centred(int start, int length, int extent)
 }
 
 } // namespace
-
-WindowPlace placeOf(const QWidget& window)
-{
-    // The native window knows the frame as soon as the window manager has drawn it; the
-    // widget learns of it only when the window next moves.
-    if (const QWindow* native = window.windowHandle(); native && native->isVisible())
-        return {native->geometry(), native->frameGeometry()};
-    return {window.geometry(), window.frameGeometry()};
-}
 
 QRect clientRectFor(const std::optional<WindowPlace>& saved, QSize size,
                     const QList<QRect>& availableAreas)
@@ -70,17 +57,4 @@ QRect clientRectFor(const std::optional<WindowPlace>& saved, QSize size,
     return QRect(frameCorner + QPoint(margins.left(), margins.top()), size);
 }
 
-QRect clientRectOnScreens(const std::optional<WindowPlace>& saved, QSize size)
-{
-    QList<QRect> areas;
-    // The primary screen first: it is where a window with no place of its own goes.
-    if (const QScreen* primary = QGuiApplication::primaryScreen())
-        areas << primary->availableGeometry();
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen != QGuiApplication::primaryScreen())
-            areas << screen->availableGeometry();
-    }
-    return clientRectFor(saved, size, areas);
-}
-
-} // namespace velix::app
+} // namespace velix::applogic

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "app/TrafficReader.h"
+#include "applogic/TrafficReader.h"
 
+#include "base/UiText.h"
 #include "protocol/CommandTable.h"
 #include "protocol/DownloadWords.h"
 #include "protocol/HexText.h"
 #include "protocol/ItemLog.h"
 #include "protocol/ModuleText.h"
 #include "protocol/Packet.h"
-#include "protocol/UiText.h"
 
 #include <QDir>
 #include <utility>
 
-namespace velix::app {
+namespace velix::applogic {
 
 namespace {
 
@@ -32,7 +32,7 @@ QString shortHex(const QByteArray& bytes)
         return QStringLiteral("-");
     if (bytes.size() <= 3 * kHexEnds)
         return protocol::hexText(bytes);
-    return ui("%1 … %2 (%3바이트)")
+    return base::ui("%1 … %2 (%3바이트)")
         .arg(protocol::hexText(bytes.first(kHexEnds)), protocol::hexText(bytes.last(kHexEnds)))
         .arg(bytes.size());
 }
@@ -43,12 +43,12 @@ QString answerByte(const QByteArray& bytes)
 {
     return bytes.front() == protocol::kDownloadAccepted
                ? QStringLiteral("K")
-               : ui("%1 (K 아님)").arg(protocol::hexText(bytes.first(1)));
+               : base::ui("%1 (K 아님)").arg(protocol::hexText(bytes.first(1)));
 }
 
 QString droppedMeaning(qsizetype count)
 {
-    return ui("묻지 않은 응답 %1바이트 버림 (읽지 않은 바이트는 %2바이트까지 둠)")
+    return base::ui("묻지 않은 응답 %1바이트 버림 (읽지 않은 바이트는 %2바이트까지 둠)")
         .arg(count)
         .arg(link::SerialLink::kUnreadLimit);
 }
@@ -89,8 +89,8 @@ LineWords toldWords(const QString& message)
 QString transferMeaning(const BmpTransfer& transfer)
 {
     if (transfer.kind == BmpTransfer::Kind::Download)
-        return ui("BMP 다운로드: 폴더 %1").arg(QDir::toNativeSeparators(transfer.path));
-    return ui("BMP 직접 로드: 파일 %1, (%2,%3) 레이어 %4")
+        return base::ui("BMP 다운로드: 폴더 %1").arg(QDir::toNativeSeparators(transfer.path));
+    return base::ui("BMP 직접 로드: 파일 %1, (%2,%3) 레이어 %4")
         .arg(QDir::toNativeSeparators(transfer.path))
         .arg(transfer.x)
         .arg(transfer.y)
@@ -111,10 +111,10 @@ QString TrafficLine::meaning() const
 QString TrafficLine::body() const
 {
     if (transfer)
-        return QStringLiteral("%1  %2  %3").arg(ui("기록"), QStringLiteral("#"), meaning());
+        return QStringLiteral("%1  %2  %3").arg(base::ui("기록"), QStringLiteral("#"), meaning());
     if (told)
-        return QStringLiteral("%1  %2  %3").arg(ui("알림"), QStringLiteral("!"), meaning());
-    const QString way = direction == Direction::Out ? ui("보냄") : ui("받음");
+        return QStringLiteral("%1  %2  %3").arg(base::ui("알림"), QStringLiteral("!"), meaning());
+    const QString way = direction == Direction::Out ? base::ui("보냄") : base::ui("받음");
     return QStringLiteral("%1  %2  %3").arg(way, shortHex(bytes), meaning());
 }
 
@@ -296,26 +296,26 @@ QString TrafficReader::answerText(Asked asked, const QByteArray& head, qsizetype
     case Asked::FreeSpace:
         if (size < 2)
             break;
-        return ui("여유 공간 %1").arg(quint8(head[0]) | quint8(head[1]) << 8);
+        return base::ui("여유 공간 %1").arg(quint8(head[0]) | quint8(head[1]) << 8);
     case Asked::Id:
         if (size < 2)
             break;
         return QStringLiteral("ID '%1'").arg(protocol::decodeFromModule(head.mid(1, 1)));
     case Asked::DownloadRequest:
         return head.front() == protocol::kDownloadAccepted
-                   ? ui("다운로드 응답 K: 요청 받아들임")
-                   : ui("다운로드 응답 %1: 요청 거절").arg(answerByte(head));
+                   ? base::ui("다운로드 응답 K: 요청 받아들임")
+                   : base::ui("다운로드 응답 %1: 요청 거절").arg(answerByte(head));
     case Asked::DownloadBlock:
-        return ui("다운로드 응답 %1: 블록 %2/%3 보낼 차례")
+        return base::ui("다운로드 응답 %1: 블록 %2/%3 보낼 차례")
             .arg(answerByte(head))
             .arg(nextBlock)
             .arg(blockCount);
     case Asked::DownloadEnd:
-        return ui("다운로드 응답 %1: 마지막 블록까지 받음").arg(answerByte(head));
+        return base::ui("다운로드 응답 %1: 마지막 블록까지 받음").arg(answerByte(head));
     case Asked::Nothing:
-        return ui("묻지 않은 응답");
+        return base::ui("묻지 않은 응답");
     }
-    return ui("짧은 응답 (%1바이트)").arg(size);
+    return base::ui("짧은 응답 (%1바이트)").arg(size);
 }
 
 // The head of a direct load has come and its file follows a byte at a time: the head is a
@@ -344,7 +344,7 @@ void TrafficReader::groupByte(char c, qint64 ms)
         if (item.kind == ItemKind::Command && item.command == &directLoad()) {
             fileEnds = true;
             m_groupNotes.push_back(
-                [size = item.data.size()] { return ui("BMP 끝 (모두 %1바이트)").arg(size); });
+                [size = item.data.size()] { return base::ui("BMP 끝 (모두 %1바이트)").arg(size); });
         } else if (item.kind == ItemKind::Command || item.kind == ItemKind::Dropped ||
                    item.kind == ItemKind::Download) {
             // What the module made of the bytes when they were no BMP it could take; plain
@@ -367,7 +367,7 @@ void TrafficReader::closeGroup()
     push(
         Direction::Out, std::exchange(m_group, {}),
         [first, last = m_fileBytes, notes = std::exchange(m_groupNotes, {})] {
-            QStringList parts{ui("BD BMP 파일 바이트 %1~%2").arg(first).arg(last)};
+            QStringList parts{base::ui("BD BMP 파일 바이트 %1~%2").arg(first).arg(last)};
             for (const LineWords& note : notes)
                 parts << note();
             return parts.join(QStringLiteral(" · "));
@@ -398,4 +398,4 @@ void TrafficReader::push(Direction direction, QByteArray bytes, LineWords words,
     m_droppedLine.reset();
 }
 
-} // namespace velix::app
+} // namespace velix::applogic

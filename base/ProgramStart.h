@@ -13,7 +13,7 @@
 
 class QCommandLineParser;
 
-namespace velix {
+namespace velix::base {
 
 // How both programs start. Their options are read first, from the arguments as given and
 // before any application object exists, so that the kind of application follows from them
@@ -95,4 +95,4 @@ inline void printLine(FILE* stream, const QString& line)
 // error, then a hint to --help in the chosen language. Returns the exit status, 2.
 int refuseOption(const QString& program, const QString& what);
 
-} // namespace velix
+} // namespace velix::base

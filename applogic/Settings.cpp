@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "app/Settings.h"
+#include "applogic/Settings.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace velix::app {
+namespace velix::applogic {
 
 namespace {
 const QString kPortKey = QStringLiteral("port");
@@ -131,4 +131,4 @@ void Settings::reset()
     m_settings.sync();
 }
 
-} // namespace velix::app
+} // namespace velix::applogic

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/TrafficReader.h"
+#include "applogic/TrafficReader.h"
 
 #include <QString>
 #include <optional>
 #include <vector>
 
-namespace velix::app {
+namespace velix::applogic {
 
 // The monitor's lines as a command script that sends the same again.
 struct TrafficScript
@@ -30,4 +30,4 @@ inline constexpr qint64 kScriptPauseMs = 50;
 // could not.
 std::optional<QString> saveScript(const QString& path, const QString& text);
 
-} // namespace velix::app
+} // namespace velix::applogic

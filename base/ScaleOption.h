@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace velix {
+namespace velix::base {
 
 // --scale N, as velix render and the emulator's window take it: each dot of the screen drawn
 // as N x N pixels, a whole number up to 8 (a window 2,560 pixels wide).
@@ -19,4 +19,4 @@ struct ScaleValue
 
 ScaleValue readScale(const QString& text);
 
-} // namespace velix
+} // namespace velix::base

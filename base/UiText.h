@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-namespace velix {
+namespace velix::base {
 
 // A text the user reads, in the language chosen at start: Korean, as written here, unless
 // an English translation is loaded (--lang en). The Korean text is its own key, so a text
@@ -15,4 +15,4 @@ inline QString ui(const char* korean)
     return qtTrId(korean);
 }
 
-} // namespace velix
+} // namespace velix::base

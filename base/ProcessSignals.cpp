@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "protocol/ProcessSignals.h"
+#include "base/ProcessSignals.h"
 
 #include <QSocketNotifier>
 
@@ -8,7 +8,7 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
-namespace velix {
+namespace velix::base {
 
 namespace {
 
@@ -54,4 +54,4 @@ void ProcessSignals::readSignal()
         emit received(int(info.ssi_signo));
 }
 
-} // namespace velix
+} // namespace velix::base

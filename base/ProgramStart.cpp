@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "protocol/ProgramStart.h"
+#include "base/ProgramStart.h"
 
-#include "protocol/Language.h"
-#include "protocol/UiText.h"
+#include "base/Language.h"
+#include "base/UiText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <utility>
 
-namespace velix {
+namespace velix::base {
 
 namespace {
 
@@ -110,7 +110,7 @@ ProgramStart::ProgramStart(const QString& name, AddOptions programOptions, int a
     m_printsOnly = !m_parsed || m_early->isSet(QStringLiteral("help")) ||
                    m_early->isSet(QStringLiteral("help-all")) ||
                    m_early->isSet(QStringLiteral("version")) ||
-                   !protocol::Language::has(m_early->value(kLang));
+                   !base::Language::has(m_early->value(kLang));
 }
 
 ProgramStart::~ProgramStart() = default;
@@ -122,7 +122,7 @@ bool ProgramStart::isSet(const QString& option) const
 
 bool ProgramStart::hasDisplay() const
 {
-    return m_platformGiven || velix::hasDisplay();
+    return m_platformGiven || velix::base::hasDisplay();
 }
 
 void ProgramStart::addOptions(QCommandLineParser& parser) const
@@ -152,12 +152,12 @@ std::optional<int> ProgramStart::finish(QCommandLineParser& parser, bool needsDi
     // The language as the parser reads it; from a list the parser refuses, as well as can be
     // told, so that the refusal is in it.
     const QString named =
-        m_parsed ? m_early->value(kLang) : protocol::Language::fromArguments(m_arguments);
-    const QString code = protocol::Language::namedIn(m_arguments)
+        m_parsed ? m_early->value(kLang) : base::Language::fromArguments(m_arguments);
+    const QString code = base::Language::namedIn(m_arguments)
                              ? named
-                             : protocol::Language::chosen(m_arguments, remembered);
+                             : base::Language::chosen(m_arguments, remembered);
     QString error;
-    if (!protocol::Language::install(code, &error))
+    if (!base::Language::install(code, &error))
         return refuseOption(m_name, error);
     addOptions(parser);
     if (!parser.parse(m_arguments))
@@ -234,4 +234,4 @@ QStringList ProgramStart::withoutQtOptions(const QStringList& arguments)
     return kept;
 }
 
-} // namespace velix
+} // namespace velix::base
