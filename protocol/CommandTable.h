@@ -10,6 +10,58 @@
 
 namespace velix::protocol {
 
+// Every command of the module, in the order of the table's rows. The rest of the program names
+// a command by its id; only the table knows its letters.
+enum class CommandId {
+    // display system
+    ClearScreen,  // CL
+    Brightness,   // VE
+    Backlight,    // BL
+    LayersShown,  // PM
+    GraphicLayer, // PG
+    Overlay,      // OM
+    WriteMode,    // WM
+    FreeSpace,    // RF
+    BaudRate,     // RS
+    // text and font
+    Font,        // FO
+    FontStyle,   // FS
+    Spacing,     // OF
+    CursorPlace, // LO
+    CursorMode,  // CM
+    CursorShown, // CS
+    TextPlace,   // GL
+    TextOver,    // PR
+    TextDirect,  // DR
+    Identify,    // ID
+    // drawing
+    Colour,        // SC
+    LineThickness, // DS
+    LineStyle,     // LS
+    Point,         // PS
+    Paint,         // PA
+    Line,          // LI
+    LineTo,        // LT
+    Circle,        // CI
+    FilledCircle,  // CF
+    Ellipse,       // EL
+    FilledEllipse, // EF
+    Box,           // BX
+    FilledBox,     // BF
+    Arc,           // AR
+    // image memory
+    LogicalPush,  // PU
+    LogicalPop,   // PO
+    LogicalPaste, // PP
+    FastPush,     // HU
+    FastPop,      // HO
+    FastPaste,    // HP
+    ShowBmp,      // BP
+    LoadBmp,      // BD
+};
+
+constexpr int kCommandCount = int(CommandId::LoadBmp) + 1;
+
 // What follows a command's fixed part on the wire.
 enum class Tail {
     None,
@@ -27,6 +79,7 @@ struct ParamSpec
 // The panels build packets from it, the traffic view and the emulator decode with it.
 struct CommandSpec
 {
+    CommandId id;
     std::array<char, 2> letters;
     // What the command does, in the panel's words (Korean, UTF-8); also the key of its
     // translation.
@@ -46,6 +99,8 @@ const std::vector<CommandSpec>& commandTable();
 const CommandSpec* findCommand(char first, char second);
 // True when some command starts with this letter.
 bool startsCommand(char first);
+// The row of a command.
+const CommandSpec& command(CommandId id);
 // The command with these two letters; the key must be in the table.
 const CommandSpec& command(std::string_view key);
 
