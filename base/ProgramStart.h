@@ -15,12 +15,13 @@ class QCommandLineParser;
 
 namespace velix::base {
 
-// How both programs start. Their options are read first, from the arguments as given and
-// before any application object exists, so that the kind of application follows from them
-// (help, version and a wrong option need no window system) and a wrong option is reported as
-// one even where there is no display. Once the application exists the language is installed
-// and the options are read again, now described in that language; a wrong option, help,
-// version or a missing display end the program there, each in the same way in both programs.
+// How the three programs (velix-panel, velix-emulator, velix) start. Their options are read
+// first, from the arguments as given and before any application object exists, so that the
+// kind of application follows from them (help, version and a wrong option need no window
+// system) and a wrong option is reported as one even where there is no display. Once the
+// application exists the language is installed and the options are read again, now described
+// in that language; a wrong option, help, version or a missing display end the program there,
+// each in the same way in all three.
 class ProgramStart
 {
 public:

@@ -49,7 +49,7 @@ void printTable(const QList<Row>& rows)
         for (int c = 0; c < 4; ++c)
             widths[c] = std::max(widths[c], line[c].size());
     }
-    // Printed as a Markdown table, which reads as well in a terminal as in the README.
+    // Printed as a Markdown table, which reads as well in a terminal as in docs/benchmarks.md.
     auto print = [](const QString& text) { std::printf("%s\n", text.toUtf8().constData()); };
     auto join = [&](const QStringList& line) {
         QString text = QStringLiteral("|");

@@ -32,8 +32,9 @@ constexpr char kFiller = char(0xFF); // evens out a record with an odd number of
 // Message box texts; the path follows the text directly.
 const char* const kOpenError = "File Open Error :";
 const char* const kReadError = QT_TRID_NOOP("파일을 끝까지 읽지 못했습니다 :");
+// %1 is the limit in bytes: the module's image memory unless a caller sets another.
 const char* const kOverLimit = QT_TRID_NOOP(
-    "다운로드할 수 있는 파일 사이즈를 초과하였습니다. 최대 102400 byte 까지 가능합니다. : ");
+    "다운로드할 수 있는 파일 사이즈를 초과하였습니다. 최대 %1 byte 까지 가능합니다. : ");
 
 // The header fields a record needs. Width and height are the low halves of the BMP's fields,
 // copied byte for byte as the module expects them.
@@ -228,7 +229,7 @@ std::optional<QString> FolderConverter::convertEntry(const QString& name)
     // Past the module's image memory the conversion stops before copying, however large the
     // file: nothing could be downloaded, and the previous image file stays.
     if (m_total + recordBytes > m_limit)
-        return base::ui(kOverLimit);
+        return base::ui(kOverLimit).arg(m_limit);
     m_total += recordBytes;
     if (auto error = writeRecord(bmp, *header, pixelBytes, path))
         return error;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "emulator/Faults.h"
+#include "emulator/FaultInjector.h"
 
 #include <QCommandLineOption>
 #include <QList>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "emulator/AnswerLine.h"
-#include "emulator/Faults.h"
+#include "emulator/FaultInjector.h"
 #include "emulator/LinePacer.h"
 #include "emulator/PreciseTimer.h"
 #include "protocol/DecodedItem.h"

@@ -6,7 +6,7 @@
 #include "base/QtMessages.h"
 #include "base/ScaleOption.h"
 #include "base/UiText.h"
-#include "emulator/Announcement.h"
+#include "emulator/AnnouncingLink.h"
 #include "emulator/EmulatorWindow.h"
 #include "emulator/FaultOptions.h"
 #include "emulator/LcdView.h"
@@ -158,7 +158,7 @@ std::optional<Options> readOptions(const QCommandLineParser& parser)
 
 // A runtime folder where no link can be made costs the panel's list this emulator, nothing
 // more: it is said, and the emulator runs on.
-void announce(velix::emulator::Announcement& announcement, const QString& device)
+void announce(velix::emulator::AnnouncingLink& announcement, const QString& device)
 {
     QString error;
     if (!announcement.announce(device, &error) && !error.isEmpty())
@@ -168,7 +168,7 @@ void announce(velix::emulator::Announcement& announcement, const QString& device
 // After hanging up on purpose the module is plugged in again a second later, on a new
 // pseudo-terminal (the link, if any, follows it), so the panel can find it again.
 void plugInAgain(velix::emulator::PtyHost& host, const QString& linkPath,
-                 velix::emulator::Announcement& announcement,
+                 velix::emulator::AnnouncingLink& announcement,
                  const std::unique_ptr<EmulatorWindow>& window)
 {
     QTimer::singleShot(1000, &host, [&host, linkPath, &announcement, &window] {
@@ -241,7 +241,7 @@ int main(int argc, char* argv[])
     velix::emulator::PtyHost host(core);
     host.setPacing(options.pacing);
     host.setFaults(options.faults);
-    velix::emulator::Announcement announcement(velix::protocol::announcementFolder());
+    velix::emulator::AnnouncingLink announcement(velix::protocol::announcementFolder());
     std::unique_ptr<EmulatorWindow> window;
     QObject::connect(&host, &velix::emulator::PtyHost::hungUp, app.get(), [&] {
         base::printLine(stderr, base::ui("고장 흉내: 선을 끊었습니다. 1초 뒤 다시 연결합니다."));

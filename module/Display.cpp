@@ -4,6 +4,7 @@
 #include "module/ImageMemory.h"
 #include "module/Painter.h"
 #include "module/Pictures.h"
+#include "module/TextWriter.h"
 #include "protocol/DecodedItem.h"
 
 #include <algorithm>

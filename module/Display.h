@@ -4,7 +4,8 @@
 #include "module/Layer.h"
 #include "module/Pen.h"
 #include "module/RectangleStack.h"
-#include "module/TextScreen.h"
+#include "module/TextLayer.h"
+#include "module/TextStyle.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "module/GlyphCache.h"
 
-#include "module/TextScreen.h"
+#include "module/FontCell.h"
 
 #include <QFont>
 #include <QFontMetrics>

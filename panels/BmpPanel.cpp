@@ -42,7 +42,11 @@ using namespace velix::bitmap;
 
 namespace {
 
-constexpr int kUsageMaximum = 104448; // the module's image memory, in bytes
+// The memory bar's scale. The module takes 102,400 bytes of image records (kDownloadLimit);
+// the bar keeps the scale the panel has always drawn, 2 KiB more (104,448), so an image file
+// at the limit fills it to 98 %. The limit alone decides: a conversion past it fails and
+// leaves the bar as it was.
+constexpr int kUsageMaximum = kDownloadLimit + 2 * 1024;
 constexpr int kButtonWidth = 1695, kButtonHeight = 495;
 
 const QString kTitle = QStringLiteral("Error !");

@@ -156,7 +156,7 @@ void FontPanel::buildSpacingRow()
 
     auto* getId =
         addButton(this, "Command47", QStringLiteral("GetID"), {8040, top, 1200, kButtonHeight});
-    m_label55 = addLabel(this, "Label55", QString(), {9360, top + 120, 900, kLabelHeight});
+    m_idLetter = addLabel(this, "Label55", QString(), {9360, top + 120, 900, kLabelHeight});
     connect(getId, &QPushButton::clicked, this, &FontPanel::askIdentification);
     setPreview(getId, [] { return Preview{buildPacket(command("ID"), {}), {}, {}}; });
 }
@@ -272,7 +272,7 @@ void FontPanel::onIdentification(link::ReplyWait* wait, link::ReplyWait::Outcome
     m_idWaits.removeAll(wait);
     using Outcome = link::ReplyWait::Outcome;
     if (outcome == Outcome::Received) {
-        m_label55->setText(decodeFromModule(m_sender.link().reply().mid(1, 1)));
+        m_idLetter->setText(decodeFromModule(m_sender.link().reply().mid(1, 1)));
         // The answer is taken; the other requests' waits end quietly.
         for (const QPointer<link::ReplyWait>& other : std::exchange(m_idWaits, {})) {
             if (other) {
@@ -281,7 +281,7 @@ void FontPanel::onIdentification(link::ReplyWait* wait, link::ReplyWait::Outcome
             }
         }
     } else if (outcome == Outcome::TimedOut) {
-        m_label55->clear();
+        m_idLetter->clear();
         m_sender.say(base::ui("모듈의 ID가 오지 않았습니다. 연결과 전원, 통신 속도를 "
                               "확인하십시오."));
     }

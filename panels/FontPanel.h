@@ -42,7 +42,7 @@ private:
 
     PacketSender& m_sender;
     QPlainTextEdit* m_text6 = nullptr;
-    QLabel* m_label55 = nullptr;
+    QLabel* m_idLetter = nullptr; // the identification's second byte, the module's letter
     QList<QPointer<link::ReplyWait>> m_idWaits;
 };
 

@@ -131,7 +131,7 @@ void SystemPanel::buildBufferQuery()
 {
     auto* button = addButton(this, "Command48", QStringLiteral("Read Buffer Free"),
                              {4080, 4440, 1935, kButtonHeight});
-    m_label56 = addLabel(this, "Label56", QStringLiteral("0"), {6120, 4530, 1500, kLabelHeight});
+    m_freeSpace = addLabel(this, "Label56", QStringLiteral("0"), {6120, 4530, 1500, kLabelHeight});
     connect(button, &QPushButton::clicked, this, &SystemPanel::readBufferFree);
     setPreview(button, [] { return Preview{buildPacket(command("RF"), {}), {}, {}}; });
 }
@@ -158,7 +158,7 @@ void SystemPanel::readBufferFree()
             return; // the lost port has been reported already
         const QByteArray& reply = m_sender.link().reply();
         const int space = quint8(reply[0]) + 256 * quint8(reply[1]);
-        m_label56->setText(u' ' + QString::number(space));
+        m_freeSpace->setText(u' ' + QString::number(space));
     });
 }
 

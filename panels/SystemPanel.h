@@ -35,7 +35,7 @@ private:
     PacketSender& m_sender;
     QButtonGroup m_optBaud;
     int m_baudInForce;
-    QLabel* m_label56 = nullptr;
+    QLabel* m_freeSpace = nullptr; // the buffer's free space, as last answered
 };
 
 } // namespace velix::panels

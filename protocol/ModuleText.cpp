@@ -84,12 +84,12 @@ QString ModuleText::reason() const
 {
     if (!refused.isEmpty())
         return refusedTextMessage(refused);
-    if (tooLong > 0)
-        return base::
-            ui("텍스트가 코드 페이지 949로 %1바이트여서 보내지 않습니다: 모듈은 %2바이트보다 긴 "
-               "텍스트를 통째로 버립니다.")
-                .arg(tooLong)
-                .arg(kMaxCommandTextBytes);
+    if (tooLong > 0) {
+        const QString sentence = base::ui(
+            "텍스트가 코드 페이지 949로 %1바이트여서 보내지 않습니다: 모듈은 %2바이트보다 긴 "
+            "텍스트를 통째로 버립니다.");
+        return sentence.arg(tooLong).arg(kMaxCommandTextBytes);
+    }
     return {};
 }
 

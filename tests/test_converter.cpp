@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The converter on BMP fixtures that the tests write: exact image file bytes, the status text,
 // and failures that must leave the previous image file as it was.
+#include "base/Language.h"
 #include "bitmap/Converter.h"
 #include "bitmap/ImageFile.h"
+#include "protocol/DownloadWords.h"
 
 #include "BmpFixture.h"
 #include "Hex.h"
@@ -84,6 +86,8 @@ private slots:
     void imageFileLinkIsReplacedNotFollowed();
     void stopsPastImageMemory_data();
     void stopsPastImageMemory();
+    void sizeMessageNamesTheLimit_data();
+    void sizeMessageNamesTheLimit();
     void failureKeepsPreviousImage_data();
     void failureKeepsPreviousImage();
 };
@@ -394,6 +398,42 @@ void TestConverter::stopsPastImageMemory()
     QCOMPARE(c.errorText, QStringLiteral("다운로드할 수 있는 파일 사이즈를 초과하였습니다. 최대 "
                                          "102400 byte 까지 가능합니다. : "));
     QCOMPARE(readFile(imageFilePath(dir.path())), previous);
+}
+
+// Each row: the language, the limit and the message. The size message names the limit the
+// conversion stopped at, in the words of the chosen language.
+void TestConverter::sizeMessageNamesTheLimit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English, the image memory")
+        << "en" << qint64(velix::protocol::kDownloadLimit)
+        << "The files are larger than can be downloaded. At most 102400 bytes : ";
+    QTest::newRow("Korean, a smaller limit")
+        << "ko" << qint64(1000)
+        << "다운로드할 수 있는 파일 사이즈를 초과하였습니다. 최대 1000 byte 까지 가능합니다. : ";
+}
+
+void TestConverter::sizeMessageNamesTheLimit()
+{
+    QFETCH(QString, language);
+    QFETCH(qint64, limit);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.bmp"));
+    // Only the header is written; the rest is a hole past the image memory.
+    QVERIFY(writeFile(path, bmp(8, 1).left(62)));
+    QVERIFY(QFile::resize(path, 200000));
+
+    using velix::base::Language;
+    QString error;
+    QVERIFY2(Language::install(language, &error), qPrintable(error));
+    const Conversion c = convertFolder(dir.path(), {QStringLiteral("big.bmp")}, limit);
+    Language::install(QStringLiteral("ko"), &error);
+
+    QVERIFY(!c.ok);
+    QCOMPARE(c.errorText, message);
 }
 
 // Each row: what stands in the way, the file the message names (empty: the image file), the

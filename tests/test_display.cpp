@@ -5,6 +5,7 @@
 #include "Hex.h"
 #include "PtyWindow.h"
 #include "emulator/PtyHost.h"
+#include "module/FontCell.h"
 #include "module/ModuleCore.h"
 #include "protocol/Decoder.h"
 #include "protocol/Packet.h"

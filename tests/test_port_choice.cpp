@@ -11,7 +11,7 @@
 #include "app/WindowHost.h"
 #include "applogic/Settings.h"
 #include "demos/RandomSequence.h"
-#include "emulator/Announcement.h"
+#include "emulator/AnnouncingLink.h"
 #include "link/PortProblem.h"
 #include "link/PortWatcher.h"
 #include "link/QtSerialDevice.h"
@@ -32,7 +32,7 @@
 
 using velix::app::runningEmulators;
 using velix::app::VirtualModule;
-using velix::emulator::Announcement;
+using velix::emulator::AnnouncingLink;
 
 Q_DECLARE_METATYPE(velix::link::PortError::Kind)
 
@@ -115,8 +115,8 @@ void TestPortChoice::announcementsTakeFreeNumbers()
     QVERIFY(QFile::link(QStringLiteral("/dev/pts/nonexistent"),
                         folder.filePath(QStringLiteral("velix-emulator-1"))));
     PtyPair a, b;
-    auto first = std::make_unique<Announcement>(folder.path());
-    Announcement second(folder.path());
+    auto first = std::make_unique<AnnouncingLink>(folder.path());
+    AnnouncingLink second(folder.path());
     QString error;
     QVERIFY(first->announce(a.slavePath(), &error));
     QVERIFY(second.announce(b.slavePath(), &error));
@@ -132,7 +132,7 @@ void TestPortChoice::announcementsTakeFreeNumbers()
     QCOMPARE(devices(runningEmulators(folder.path())), QStringList{a.slavePath()});
 
     // No runtime folder: nothing announced, nothing to complain about, nothing listed.
-    Announcement nowhere{QString()};
+    AnnouncingLink nowhere{QString()};
     error.clear();
     QVERIFY(!nowhere.announce(a.slavePath(), &error));
     QVERIFY(error.isEmpty());
@@ -164,7 +164,7 @@ void TestPortChoice::menuListsVirtualModules()
 {
     Bar b;
     PtyPair pty;
-    Announcement announcement(b.runtime.path());
+    AnnouncingLink announcement(b.runtime.path());
     QString error;
     QVERIFY(announcement.announce(pty.slavePath(), &error));
     QSignalSpy chosen(&b.bar, &velix::app::StatusBar::portChosen);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// How both programs start, run as a user runs them: a wrong option is reported as one, in
-// the same form by both, with or without a display; a missing display is said after the
+// How the three programs start, run as a user runs them: a wrong option is reported as one,
+// in the same form by all three, with or without a display; a missing display is said after the
 // options are read, in the chosen language; the emulator's help and --log speak English
 // with --lang en.
 #include "HelpOptions.h"

@@ -4,9 +4,10 @@
 
 #include "Hex.h"
 #include "TextDots.h"
+#include "module/FontCell.h"
 #include "module/GlyphCache.h"
 #include "module/Layer.h"
-#include "module/TextScreen.h"
+#include "module/TextWriter.h"
 
 #include <QtTest>
 

@@ -4,7 +4,7 @@
 
 #include "TextDots.h"
 #include "module/Layer.h"
-#include "module/TextScreen.h"
+#include "module/TextLayer.h"
 
 #include <QtTest>
 

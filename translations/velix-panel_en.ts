@@ -791,9 +791,9 @@
         <source></source>
         <translation>There are no BMP files.</translation>
     </message>
-    <message id="다운로드할 수 있는 파일 사이즈를 초과하였습니다. 최대 102400 byte 까지 가능합니다. : ">
+    <message id="다운로드할 수 있는 파일 사이즈를 초과하였습니다. 최대 %1 byte 까지 가능합니다. : ">
         <source></source>
-        <translation>The files are larger than can be downloaded. At most 102400 bytes : </translation>
+        <translation>The files are larger than can be downloaded. At most %1 bytes : </translation>
     </message>
     <message id="파일을 찾을 수 없습니다. : ">
         <source></source>

@@ -4,7 +4,7 @@
 // Small helpers for tests that look at the dots text leaves on a layer.
 
 #include "module/Layer.h"
-#include "module/TextScreen.h"
+#include "module/TextStyle.h"
 
 #include <QByteArray>
 #include <QRect>

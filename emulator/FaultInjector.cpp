@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "emulator/Faults.h"
+#include "emulator/FaultInjector.h"
 
 #include "base/UiText.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "emulator/Announcement.h"
+#include "emulator/AnnouncingLink.h"
 
 #include "base/UiText.h"
 #include "emulator/SystemError.h"
@@ -22,7 +22,7 @@ constexpr int kMostAnnouncements = 1000;
 
 // symlink() makes the name or fails with EEXIST in one step, so two emulators starting
 // together never take the same number.
-bool Announcement::announce(const QString& device, QString* error)
+bool AnnouncingLink::announce(const QString& device, QString* error)
 {
     withdraw();
     if (m_folder.isEmpty())
@@ -46,7 +46,7 @@ bool Announcement::announce(const QString& device, QString* error)
     return false;
 }
 
-void Announcement::withdraw()
+void AnnouncingLink::withdraw()
 {
     if (m_path.isEmpty())
         return;

@@ -9,13 +9,13 @@ namespace velix::emulator {
 
 // The emulator's announcement: a symbolic link velix-emulator-N in the runtime folder to the
 // pseudo-terminal, under the first free number, removed again when the emulator ends.
-class Announcement
+class AnnouncingLink
 {
 public:
-    explicit Announcement(QString folder) : m_folder(std::move(folder)) {}
-    Announcement(const Announcement&) = delete;
-    Announcement& operator=(const Announcement&) = delete;
-    ~Announcement() { withdraw(); }
+    explicit AnnouncingLink(QString folder) : m_folder(std::move(folder)) {}
+    AnnouncingLink(const AnnouncingLink&) = delete;
+    AnnouncingLink& operator=(const AnnouncingLink&) = delete;
+    ~AnnouncingLink() { withdraw(); }
 
     // Announces `device` in place of what was announced before. False when there is no
     // folder, or no link could be made there (with the reason, in Korean, in `error`).
