@@ -55,15 +55,15 @@ std::vector<Unit> parse(const QStringList& script)
         const bool oneByOne = unit.startsWith(QStringLiteral(">1 "));
         const QByteArray bytes = QByteArray::fromHex(unit.mid(oneByOne ? 3 : 1).toLatin1());
         if (unit == u'|')
-            units.push_back({Unit::Batch, {}, 0, ms});
+            units.push_back({Unit::Batch, {}, 0, ms, {}});
         else if (unit.startsWith(u'#'))
             units.push_back({Unit::Told, {}, 0, ms, unit.mid(1)});
         else if (unit.startsWith(u'!'))
-            units.push_back({Unit::Dropped, {}, unit.mid(1).toLongLong(), ms});
+            units.push_back({Unit::Dropped, {}, unit.mid(1).toLongLong(), ms, {}});
         else if (unit.startsWith(u'<'))
-            units.push_back({Unit::Read, bytes, 0, ms});
+            units.push_back({Unit::Read, bytes, 0, ms, {}});
         else
-            units.push_back({oneByOne ? Unit::WriteEach : Unit::Write, bytes, 0, ms});
+            units.push_back({oneByOne ? Unit::WriteEach : Unit::Write, bytes, 0, ms, {}});
     }
     return units;
 }
