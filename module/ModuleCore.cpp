@@ -4,7 +4,6 @@
 #include "base/UiText.h"
 #include "protocol/BaudRates.h"
 
-
 namespace velix::module {
 
 using namespace velix::protocol;
