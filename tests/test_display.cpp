@@ -123,7 +123,7 @@ const WalkRow kWalk[] = {
 // Everything the model keeps that a command may set, as one comparable text.
 QString keptState(const ModuleCore& core)
 {
-    const Display& d = core.display();
+    const velix::module::Display& d = core.display();
     const Pen& pen = d.pen();
     const TextStyle& t = d.textStyle();
     const TextLayer& text = d.textLayer();
