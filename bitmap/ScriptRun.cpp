@@ -74,7 +74,7 @@ void ScriptRun::next()
     emit itemStarted(int(m_next++));
     switch (item.kind) {
     case ScriptItem::Kind::Bytes:
-        if (item.command && item.command->replyBytes > 0)
+        if (item.command && item.command->replyBytes() > 0)
             return runQuery(item);
         if (item.command && item.command->key() == "RS")
             return runRate(item);
@@ -106,7 +106,7 @@ void ScriptRun::runQuery(const ScriptItem& item)
         m_link.clearInput();
     if (!m_link.write(item.bytes))
         return end(End::NoPort, base::ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
-    link::ReplyWait* wait = m_link.waitForReply(query.replyBytes);
+    link::ReplyWait* wait = m_link.waitForReply(query.replyBytes());
     const int line = item.line;
     m_itemConnections << connect(
         wait, &link::ReplyWait::finished, this,

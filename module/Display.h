@@ -2,6 +2,7 @@
 #pragma once
 
 #include "module/Layer.h"
+#include "module/Painter.h"
 #include "module/Pen.h"
 #include "module/RectangleStack.h"
 #include "module/TextLayer.h"
@@ -47,6 +48,7 @@ public:
     LayerMode mode(int number) const { return m_modes[size_t(number - 1)]; }
     bool backlight() const { return m_backlight; }
     int brightness() const { return m_brightness; }
+    int writeMode() const { return m_writeMode; }
     QPoint position() const { return m_position; }
     const Pen& pen() const { return m_pen; }
     const TextStyle& textStyle() const { return m_text; }
@@ -55,14 +57,13 @@ public:
 
 private:
     void command(const protocol::DecodedItem& item, const ImageMemory& images);
-    void setting(std::string_view key, const std::vector<int>& p);
-    void textSetting(std::string_view key, const std::vector<int>& p);
-    void drawing(std::string_view key, const std::vector<int>& p);
-    void imageMemory(std::string_view key, const std::vector<int>& p);
+    void push(const protocol::DecodedItem& item, bool fast);
+    void putBack(const protocol::DecodedItem& item);
     void clearPage(int page);
     // The layer a command names by number, or the graphic layer when it names none.
     Layer& layerOrGraphic(int number);
     Layer& graphic() { return m_layers[size_t(m_graphicLayer - 1)]; }
+    Painter painter() { return Painter(graphic(), m_pen); }
     int levelAt(const Layer& layer, LayerMode mode, int x, int y, bool blinkOn) const;
 
     std::array<Layer, kLayerCount> m_layers;

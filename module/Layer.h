@@ -15,6 +15,12 @@ inline constexpr int kLayerCount = 3;
 // Xor flips; Clear lightens.
 enum class Logic { Or = 0, And = 1, Xor = 2, Clear = 3 };
 
+// The logic a command's byte names; a byte that names none combines by Or.
+inline Logic logicOf(int value)
+{
+    return value >= 0 && value <= 3 ? Logic(value) : Logic::Or;
+}
+
 // One layer of the screen: 320 x 240 dots, each dark or clear. Every access outside the
 // screen is ignored, so no value can make anything write outside the buffer.
 class Layer

@@ -4,28 +4,9 @@
 #include "base/UiText.h"
 #include "protocol/BaudRates.h"
 
-#include <algorithm>
-
 namespace velix::module {
 
 using namespace velix::protocol;
-
-namespace {
-
-// Two bytes, low first.
-QByteArray freeSpaceAnswer(qsizetype bufferedBytes)
-{
-    // A text command may hold a few bytes more than the buffer; the module then reports it
-    // full rather than wrapping round to a huge free space.
-    const auto free = int(std::clamp<qsizetype>(ModuleCore::kReceiveBufferBytes - bufferedBytes, 0,
-                                                ModuleCore::kReceiveBufferBytes));
-    QByteArray bytes(2, '\0');
-    bytes[0] = char(free & 0xFF);
-    bytes[1] = char(free >> 8);
-    return bytes;
-}
-
-} // namespace
 
 Reaction ModuleCore::react(const DecodedItem& item, qsizetype bufferedBytes)
 {
@@ -34,25 +15,6 @@ Reaction ModuleCore::react(const DecodedItem& item, qsizetype bufferedBytes)
     m_display.apply(item, m_images);
     if (item.kind == ItemKind::Command)
         return command(item, bufferedBytes);
-    return {};
-}
-
-Reaction ModuleCore::command(const DecodedItem& item, qsizetype bufferedBytes)
-{
-    const std::string_view key = item.command->key();
-    if (key == "RF")
-        return {freeSpaceAnswer(bufferedBytes), {}};
-    if (key == "ID")
-        return {QByteArray(kIdentification, sizeof kIdentification), {}};
-    if (key == "RS")
-        return setBaudRate(item.params.at(0));
-    if (key == "BP")
-        return showImage(item);
-    if (key == "BD") {
-        m_directLoad =
-            DirectLoad{item.params.at(0), item.params.at(1), item.params.at(2), item.data};
-        return {};
-    }
     return {};
 }
 
@@ -68,7 +30,7 @@ Reaction ModuleCore::setBaudRate(int index)
 // The display draws the picture; the log says which one it was.
 Reaction ModuleCore::showImage(const DecodedItem& item) const
 {
-    const int number = item.params.at(2);
+    const int number = item.param("number");
     const StoredImage* image = m_images.image(number);
     if (!image) {
         return {{},

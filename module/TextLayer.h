@@ -26,6 +26,7 @@ public:
     void setCursorVisible(bool visible) { m_cursorVisible = visible; }
     bool cursorVisible() const { return m_cursorVisible; }
     void setCursorShape(CursorShape shape) { m_shape = shape; }
+    CursorShape cursorShape() const { return m_shape; }
     // Draws the cursor (when shown) on a copy of the layer for display, never into the layer.
     void drawCursor(Layer& shown, const TextStyle& style) const;
 

@@ -261,7 +261,7 @@ void FontPanel::askIdentification()
     if (!m_sender.write(buildPacket(query, {})))
         return;
     link::ReplyWait* wait =
-        serial.waitForReply(query.replyBytes, link::SerialLink::InputDuringWait::Open);
+        serial.waitForReply(query.replyBytes(), link::SerialLink::InputDuringWait::Open);
     m_idWaits.append(wait);
     connect(wait, &link::ReplyWait::finished, this,
             [this, wait](link::ReplyWait::Outcome outcome) { onIdentification(wait, outcome); });

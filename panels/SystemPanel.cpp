@@ -147,7 +147,7 @@ void SystemPanel::readBufferFree()
     serial.clearInput();
     if (!serial.write(buildPacket(query, {})))
         return;
-    link::ReplyWait* wait = serial.waitForReply(query.replyBytes);
+    link::ReplyWait* wait = serial.waitForReply(query.replyBytes());
     connect(wait, &link::ReplyWait::finished, this, [this](link::ReplyWait::Outcome outcome) {
         if (outcome == link::ReplyWait::Outcome::TimedOut) {
             m_sender.say(base::ui("모듈이 답하지 않았습니다 (Read Buffer Free). "

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "protocol/ParamKind.h"
+#include "protocol/CommandSpec.h"
 
 #include <QString>
-#include <array>
+#include <QtGlobal>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
+
+// Adding a command: its id and its row here, its case in module/ModelCommands.cpp, its control
+// in a panel (or scriptOnly), its row in the model's walk in tests/test_display.cpp.
 
 namespace velix::protocol {
 
@@ -62,36 +66,177 @@ enum class CommandId {
 
 constexpr int kCommandCount = int(CommandId::LoadBmp) + 1;
 
-// What follows a command's fixed part on the wire.
-enum class Tail {
-    None,
-    ZeroTerminatedText, // code page 949 text up to and including a 0 byte
-    BmpFile,            // a whole BMP file, as long as its own size field says
-};
-
-struct ParamSpec
+// The rows, one per command in the order of the ids: everything the program knows about a
+// command. Read them through commandTable(), which checks their order once.
+inline std::vector<CommandSpec> tableRows()
 {
-    ParamKind kind;
-    const char* name; // short English name, used in logs and messages
-};
+    using K = ParamKind;
+    using Id = CommandId;
 
-// One command of the module: ESC, two letters, its parameters back to back.
-// The panels build packets from it, the traffic view and the emulator decode with it.
-struct CommandSpec
-{
-    CommandId id;
-    std::array<char, 2> letters;
-    // What the command does, in the panel's words (Korean, UTF-8); also the key of its
-    // translation.
-    const char* title;
-    std::vector<ParamSpec> params;
-    Tail tail = Tail::None;
-    int replyBytes = 0; // bytes the module answers, 0 for none
+    const std::vector<ParamSpec> xy = {{K::Word, "x"}, {K::Word, "y"}};
+    const std::vector<ParamSpec> corners = {
+        {K::Word, "x1"}, {K::Word, "y1"}, {K::Word, "x2"}, {K::Word, "y2"}};
+    const std::vector<ParamSpec> circle = {{K::Word, "x"}, {K::Word, "y"}, {K::Word, "r"}};
+    const std::vector<ParamSpec> ellipse = {
+        {K::Word, "x"}, {K::Word, "y"}, {K::Word, "r1"}, {K::Word, "r2"}};
+    auto with = [](std::vector<ParamSpec> params, std::initializer_list<ParamSpec> more) {
+        params.insert(params.end(), more);
+        return params;
+    };
+    // Log wordings several rows share: a value as it is, a point, two corners, a circle.
+    const char* value = "%1";
+    const char* mode = QT_TRID_NOOP("모드 %1");
+    const char* point = "(%1,%2)";
+    const char* twoCorners = "(%1,%2)-(%3,%4)";
+    const char* round = QT_TRID_NOOP("(%1,%2) 반지름 %3");
+    const char* oval = QT_TRID_NOOP("(%1,%2) 반지름 %3,%4");
+    const char* pushed = QT_TRID_NOOP("(%1,%2)-(%3,%4) 레이어 %5");
+    const char* put = QT_TRID_NOOP("(%1,%2) 페이지 %3, 논리 %4");
+    const char* fastPut = QT_TRID_NOOP("(%1,%2) 페이지 %3");
 
-    std::string_view key() const { return {letters.data(), letters.size()}; }
-    // Length of the fixed part: ESC, the letters and the parameters.
-    int length() const;
-};
+    return {
+        // display system
+        {Id::ClearScreen,
+         {'C', 'L'},
+         QT_TRID_NOOP("화면 지우기"),
+         {{K::Byte, "page"}},
+         QT_TRID_NOOP("페이지 %1")},
+        {Id::Brightness, {'V', 'E'}, QT_TRID_NOOP("화면 밝기"), {{K::Brightness, "level"}}, value},
+        {Id::Backlight, {'B', 'L'}, QT_TRID_NOOP("백라이트"), {{K::Flag, "on"}}, value},
+        {Id::LayersShown,
+         {'P', 'M'},
+         QT_TRID_NOOP("레이어 ON/OFF"),
+         {{K::Byte, "layer1"}, {K::Byte, "layer2"}, {K::Byte, "layer3"}},
+         QT_TRID_NOOP("레이어1 %1, 레이어2 %2, 레이어3 %3")},
+        {Id::GraphicLayer,
+         {'P', 'G'},
+         QT_TRID_NOOP("그래픽 레이어"),
+         {{K::Byte, "layer"}},
+         QT_TRID_NOOP("레이어 %1")},
+        {Id::Overlay, {'O', 'M'}, QT_TRID_NOOP("오버레이"), {{K::Byte, "mode"}}, mode},
+        {Id::WriteMode, {'W', 'M'}, "Write Mode", {{K::Byte, "mode"}}, mode},
+        {Id::FreeSpace,
+         {'R', 'F'},
+         QT_TRID_NOOP("버퍼 여유 묻기"),
+         {},
+         "",
+         Tail::None,
+         {2, AnswerKind::FreeSpace}},
+        {Id::BaudRate,
+         {'R', 'S'},
+         QT_TRID_NOOP("통신 속도"),
+         {{K::Byte, "index"}},
+         QT_TRID_NOOP("번호 %1")},
+        // text and font
+        {Id::Font,
+         {'F', 'O'},
+         QT_TRID_NOOP("글꼴 설정"),
+         {{K::Byte, "font"}, {K::Byte, "latin"}},
+         QT_TRID_NOOP("글꼴 %1, 영문 %2")},
+        {Id::FontStyle,
+         {'F', 'S'},
+         QT_TRID_NOOP("글꼴 속성"),
+         {{K::Byte, "bold"}, {K::Flag, "reverse"}, {K::Flag, "underline"}},
+         QT_TRID_NOOP("굵게 %1, 반전 %2, 밑줄 %3")},
+        {Id::Spacing,
+         {'O', 'F'},
+         QT_TRID_NOOP("글자간격"),
+         {{K::SignedSpacing, "x"}, {K::Word, "y"}},
+         QT_TRID_NOOP("가로 %1, 세로 %2")},
+        {Id::CursorPlace,
+         {'L', 'O'},
+         QT_TRID_NOOP("커서 위치"),
+         {{K::Byte, "x"}, {K::Byte, "y"}},
+         point},
+        {Id::CursorMode, {'C', 'M'}, QT_TRID_NOOP("커서 모드"), {{K::Byte, "mode"}}, mode},
+        {Id::CursorShown, {'C', 'S'}, QT_TRID_NOOP("커서 표시"), {{K::Flag, "on"}}, value},
+        {Id::TextPlace, {'G', 'L'}, QT_TRID_NOOP("위치 지정"), xy, point},
+        {Id::TextOver,
+         {'P', 'R'},
+         QT_TRID_NOOP("텍스트 겹쳐 표시"),
+         {},
+         "",
+         Tail::ZeroTerminatedText},
+        {Id::TextDirect,
+         {'D', 'R'},
+         QT_TRID_NOOP("텍스트 직접 표시"),
+         {},
+         "",
+         Tail::ZeroTerminatedText},
+        {Id::Identify,
+         {'I', 'D'},
+         QT_TRID_NOOP("ID 묻기"),
+         {},
+         "",
+         Tail::None,
+         {3, AnswerKind::Identify}},
+        // drawing
+        {Id::Colour, {'S', 'C'}, QT_TRID_NOOP("칼라"), {{K::Byte, "colour"}}, value},
+        {Id::LineThickness,
+         {'D', 'S'},
+         QT_TRID_NOOP("선두께"),
+         {{K::Byte, "thickness"}, {K::Byte, "form"}},
+         QT_TRID_NOOP("두께 %1, 모양 %2")},
+        {Id::LineStyle,
+         {'L', 'S'},
+         QT_TRID_NOOP("점선"),
+         {{K::Byte, "style"}},
+         QT_TRID_NOOP("모양 %1")},
+        {Id::Point, {'P', 'S'}, QT_TRID_NOOP("점찍기"), xy, point},
+        {Id::Paint, {'P', 'A'}, QT_TRID_NOOP("칠하기"), xy, point},
+        {Id::Line, {'L', 'I'}, QT_TRID_NOOP("선"), corners, twoCorners},
+        {Id::LineTo, {'L', 'T'}, QT_TRID_NOOP("선 잇기"), xy, point},
+        {Id::Circle, {'C', 'I'}, QT_TRID_NOOP("원"), circle, round},
+        {Id::FilledCircle, {'C', 'F'}, QT_TRID_NOOP("채운 원"), circle, round},
+        {Id::Ellipse, {'E', 'L'}, QT_TRID_NOOP("타원"), ellipse, oval},
+        {Id::FilledEllipse, {'E', 'F'}, QT_TRID_NOOP("채운 타원"), ellipse, oval},
+        {Id::Box, {'B', 'X'}, QT_TRID_NOOP("상자"), corners, twoCorners},
+        {Id::FilledBox,
+         {'B', 'F'},
+         QT_TRID_NOOP("채운 상자"),
+         with(corners, {{K::Byte, "logic"}}),
+         QT_TRID_NOOP("(%1,%2)-(%3,%4) 논리 %5")},
+        {Id::Arc,
+         {'A', 'R'},
+         QT_TRID_NOOP("호"),
+         with(circle, {{K::Word, "start"}, {K::Word, "end"}}),
+         QT_TRID_NOOP("(%1,%2) 반지름 %3, 각 %4~%5")},
+        // image memory
+        {Id::LogicalPush, {'P', 'U'}, "LOGICAL PUSH", with(corners, {{K::Byte, "layer"}}), pushed},
+        {Id::LogicalPop,
+         {'P', 'O'},
+         "LOGICAL POP",
+         with(xy, {{K::Byte, "page"}, {K::Byte, "logic"}}),
+         put},
+        {Id::LogicalPaste,
+         {'P', 'P'},
+         "LOGICAL PASTE",
+         with(xy, {{K::Byte, "page"}, {K::Byte, "logic"}}),
+         put},
+        {Id::FastPush,
+         {'H', 'U'},
+         QT_TRID_NOOP("고속 PUSH"),
+         with(corners, {{K::Byte, "layer"}}),
+         pushed},
+        {Id::FastPop, {'H', 'O'}, QT_TRID_NOOP("고속 POP"), with(xy, {{K::Byte, "page"}}), fastPut},
+        {Id::FastPaste,
+         {'H', 'P'},
+         QT_TRID_NOOP("고속 PASTE"),
+         with(xy, {{K::Byte, "page"}}),
+         fastPut},
+        {Id::ShowBmp,
+         {'B', 'P'},
+         QT_TRID_NOOP("BMP 표시"),
+         with(xy, {{K::Byte, "number"}, {K::Byte, "layer"}}),
+         QT_TRID_NOOP("(%1,%2) 번호 %3, 레이어 %4")},
+        {Id::LoadBmp,
+         {'B', 'D'},
+         QT_TRID_NOOP("BMP 직접 로드"),
+         with(xy, {{K::Byte, "layer"}}),
+         QT_TRID_NOOP("(%1,%2) 레이어 %3"),
+         Tail::BmpFile},
+    };
+}
 
 const std::vector<CommandSpec>& commandTable();
 

@@ -60,6 +60,9 @@ struct DecodedItem
     // What the module made of it, when the item alone does not say (which stored image "B"
     // "P" found, how many images a download left); filled in by the host for the log.
     QString note;
+
+    // A command's parameter by the name its row gives it.
+    int param(std::string_view name) const { return params.at(command->paramIndex(name)); }
 };
 
 } // namespace velix::protocol

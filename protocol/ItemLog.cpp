@@ -10,9 +10,6 @@
 #include "protocol/ModuleText.h"
 #include "protocol/ScriptText.h"
 
-#include <QStringList>
-#include <algorithm>
-
 namespace velix::protocol {
 
 namespace {
@@ -35,71 +32,15 @@ QString letters(const protocol::CommandSpec& spec)
     return QString::fromLatin1(spec.letters.data(), 2);
 }
 
-struct ParamFormat
-{
-    const char* commands; // the letters of each command that reads this way, blank between
-    const char* format;   // %1 is the first parameter in the table's order, and so on
-};
-
-// How the commands' parameters read, family by family: a point as (x,y), a value by what it
-// sets. A command missing here still shows every parameter, by its name.
-constexpr ParamFormat kFormats[] = {
-    // settings of one value
-    {"VE BL CS SC", "%1"},
-    {"CL", QT_TRID_NOOP("페이지 %1")},
-    {"PG", QT_TRID_NOOP("레이어 %1")},
-    {"OM WM CM", QT_TRID_NOOP("모드 %1")},
-    {"LS", QT_TRID_NOOP("모양 %1")},
-    {"RS", QT_TRID_NOOP("번호 %1")},
-    {"PM", QT_TRID_NOOP("레이어1 %1, 레이어2 %2, 레이어3 %3")},
-    {"FO", QT_TRID_NOOP("글꼴 %1, 영문 %2")},
-    {"FS", QT_TRID_NOOP("굵게 %1, 반전 %2, 밑줄 %3")},
-    {"OF", QT_TRID_NOOP("가로 %1, 세로 %2")},
-    {"DS", QT_TRID_NOOP("두께 %1, 모양 %2")},
-    // points and figures
-    {"GL LO PS PA LT", "(%1,%2)"},
-    {"LI BX", "(%1,%2)-(%3,%4)"},
-    {"BF", QT_TRID_NOOP("(%1,%2)-(%3,%4) 논리 %5")},
-    {"CI CF", QT_TRID_NOOP("(%1,%2) 반지름 %3")},
-    {"EL EF", QT_TRID_NOOP("(%1,%2) 반지름 %3,%4")},
-    {"AR", QT_TRID_NOOP("(%1,%2) 반지름 %3, 각 %4~%5")},
-    // image memory
-    {"PU HU", QT_TRID_NOOP("(%1,%2)-(%3,%4) 레이어 %5")},
-    {"PO PP", QT_TRID_NOOP("(%1,%2) 페이지 %3, 논리 %4")},
-    {"HO HP", QT_TRID_NOOP("(%1,%2) 페이지 %3")},
-    {"BP", QT_TRID_NOOP("(%1,%2) 번호 %3, 레이어 %4")},
-    {"BD", QT_TRID_NOOP("(%1,%2) 레이어 %3")},
-};
-
-const char* formatOf(std::string_view key)
-{
-    for (const ParamFormat& f : kFormats) {
-        for (std::string_view rest = f.commands; rest.size() >= 2;
-             rest.remove_prefix(std::min<size_t>(3, rest.size()))) {
-            if (rest.substr(0, 2) == key)
-                return f.format;
-        }
-    }
-    return nullptr;
-}
-
+// The parameters in the row's log wording: a value by what it sets, a point as (x,y).
 QString paramText(const CommandSpec& spec, const std::vector<int>& values)
 {
-    QStringList shown;
+    QString text = base::ui(spec.logFormat);
     for (size_t i = 0; i < values.size() && i < spec.params.size(); ++i) {
         const bool flag = spec.params[i].kind == ParamKind::Flag;
-        shown << (flag ? (values[i] ? base::ui("켬") : base::ui("끔"))
-                       : QString::number(values[i]));
+        text = text.arg(flag ? (values[i] ? base::ui("켬") : base::ui("끔"))
+                             : QString::number(values[i]));
     }
-    const char* format = formatOf(spec.key());
-    if (!format) {
-        for (size_t i = 0; i < size_t(shown.size()); ++i)
-            shown[qsizetype(i)].prepend(QString::fromLatin1(spec.params[i].name) + u'=');
-        return shown.join(u' ');
-    }
-    QString text = base::ui(format);
-    for (const QString& value : std::as_const(shown))
-        text = text.arg(value);
     return text;
 }
 

@@ -101,7 +101,7 @@ std::optional<std::vector<int>> readValues(LineReader& reader, const CommandSpec
     for (qsizetype i = 0; i < count; ++i) {
         const ParamSpec& param = spec.params[size_t(i)];
         const std::optional<long long> value = wholeNumber(words[i]);
-        const Range range = rangeOf(param.kind);
+        const Range range = param.range();
         if (!value) {
             *problem = base::ui("%1의 %2: 정수가 아닙니다: %3")
                            .arg(commandName(spec), QLatin1String(param.name), words[i]);
@@ -122,7 +122,7 @@ std::optional<std::vector<int>> readValues(LineReader& reader, const CommandSpec
 // The rate command must name a rate the port can follow, as the panel's rate options do.
 bool rateSelectable(const ScriptItem& item, QString* problem)
 {
-    if (item.command->key() != "RS")
+    if (item.command->id != CommandId::BaudRate)
         return true;
     const std::optional<BaudOption> option = baudOption(item.values.front());
     if (option && option->selectable)
@@ -132,7 +132,8 @@ bool rateSelectable(const ScriptItem& item, QString* problem)
         if (o.selectable)
             choices << QStringLiteral("%1=%2").arg(o.index).arg(o.rate);
     }
-    *problem = base::ui("RS의 index: %1은(는) 고를 수 있는 통신 속도가 아닙니다 (%2)")
+    *problem = base::ui("%1의 %2: %3은(는) 고를 수 있는 통신 속도가 아닙니다 (%4)")
+                   .arg(commandName(*item.command), QLatin1String(item.command->params[0].name))
                    .arg(item.values.front())
                    .arg(choices.join(QStringLiteral(", ")));
     return false;
@@ -142,7 +143,7 @@ bool readCommand(LineReader& reader, const CommandSpec& spec, ScriptItem& item, 
 {
     item.command = &spec;
     if (spec.tail == Tail::BmpFile) {
-        *problem = base::ui("BD는 load 줄로 씁니다: load 파일 X Y 레이어");
+        *problem = base::ui("%1는 load 줄로 씁니다: load 파일 X Y 레이어").arg(commandName(spec));
         return false;
     }
     if (spec.tail == Tail::ZeroTerminatedText) {
@@ -237,7 +238,7 @@ bool readLoad(LineReader& reader, const QString& folder, ScriptItem& item, QStri
     if (!readPath(reader, folder, item, problem))
         return false;
     item.kind = ScriptItem::Kind::Load;
-    const CommandSpec& spec = command("BD");
+    const CommandSpec& spec = command(CommandId::LoadBmp);
     item.command = &spec;
     if (reader.atEnd()) {
         item.values = {kLoadX, kLoadY, kLoadLayer};

@@ -184,8 +184,10 @@ void TestProtocol::tableLengthsAndDecoding()
         QCOMPARE(spec->length(), it.value());
         QCOMPARE(startPacket(*spec).size(), it.value());
     }
-    QCOMPARE(command("RF").replyBytes, 2);
-    QCOMPARE(command("ID").replyBytes, 3);
+    QCOMPARE(command(CommandId::FreeSpace).answer.bytes, 2);
+    QCOMPARE(command(CommandId::FreeSpace).answer.kind, AnswerKind::FreeSpace);
+    QCOMPARE(command(CommandId::Identify).answer.bytes, 3);
+    QCOMPARE(command(CommandId::Identify).answer.kind, AnswerKind::Identify);
     QCOMPARE(command("PR").tail, Tail::ZeroTerminatedText);
     QCOMPARE(command("BD").tail, Tail::BmpFile);
     QVERIFY(!findCommand('Z', 'Z'));

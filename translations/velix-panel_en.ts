@@ -1295,14 +1295,6 @@
         <source></source>
         <translation>%1 %2: %3 must be from %4 to %5</translation>
     </message>
-    <message id="RS의 index: %1은(는) 고를 수 있는 통신 속도가 아닙니다 (%2)">
-        <source></source>
-        <translation>RS index: %1 is not a rate that can be chosen (%2)</translation>
-    </message>
-    <message id="BD는 load 줄로 씁니다: load 파일 X Y 레이어">
-        <source></source>
-        <translation>BD is written as a load line: load FILE X Y LAYER</translation>
-    </message>
     <message id="보낼 글이 비어 있습니다">
         <source></source>
         <translation>the text to send is empty</translation>
@@ -1978,6 +1970,14 @@
     <message id="열 권한이 없습니다. 장치가 root 그룹의 것이라 그룹에 들어서는 열 수 없습니다: 관리자에게 장치의 권한을 청하십시오">
         <source></source>
         <translation>No permission to open it. The device belongs to the group root, so joining a group will not help: ask the administrator for access to the device</translation>
+    </message>
+    <message id="%1의 %2: %3은(는) 고를 수 있는 통신 속도가 아닙니다 (%4)">
+        <source></source>
+        <translation>%1 %2: %3 is not a rate that can be chosen (%4)</translation>
+    </message>
+    <message id="%1는 load 줄로 씁니다: load 파일 X Y 레이어">
+        <source></source>
+        <translation>%1 is written as a load line: load FILE X Y LAYER</translation>
     </message>
 </context>
 </TS>
