@@ -86,7 +86,8 @@ struct CommandSpec
     const char* title;
     std::vector<ParamSpec> params;
     Tail tail = Tail::None;
-    int replyBytes = 0; // bytes the module answers, 0 for none
+    int replyBytes = 0;      // bytes the module answers, 0 for none
+    bool scriptOnly = false; // no control of the panels sends it, only a script
 
     std::string_view key() const { return {letters.data(), letters.size()}; }
     // Length of the fixed part: ESC, the letters and the parameters.
