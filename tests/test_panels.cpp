@@ -364,10 +364,9 @@ void TestPanels::everyCommandHasAControl()
     using velix::protocol::commandTable;
     PanelFixture f;
     f.fake->onWrite = [&f](const QByteArray& bytes) {
-        velix::protocol::Decoder decoder;
-        for (const auto& item : decoder.feed(bytes, 0)) {
-            if (item.kind == velix::protocol::ItemKind::Command && item.command->replyBytes > 0)
-                f.fake->feed(QByteArray(item.command->replyBytes, '\0'));
+        for (const auto id : commandsIn(bytes)) {
+            if (const int answer = velix::protocol::command(id).replyBytes)
+                f.fake->feed(QByteArray(answer, '\0'));
         }
     };
     QTemporaryDir folder; // the picture the direct load sends
