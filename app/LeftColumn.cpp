@@ -41,15 +41,18 @@ void buildLabels(QWidget* window)
 void connectCommands(const LeftColumn& c, panels::PacketSender& sender)
 {
     using protocol::command;
-    panels::sendOnClick(sender, c.command3, "CL", c.text3);
+    using protocol::CommandId;
+    panels::sendOnClick(sender, c.command3, CommandId::ClearScreen, c.text3);
     // The brightness goes out when the mouse lets go, never while the keys move it.
-    QObject::connect(c.slider1, &ReleaseSlider::released, &sender,
-                     [&sender](int position) { sender.send(command("VE"), {position}); });
-    panels::sendOnToggle(sender, c.check1, "BL");
+    QObject::connect(c.slider1, &ReleaseSlider::released, &sender, [&sender](int position) {
+        sender.send(command(CommandId::Brightness), {position});
+    });
+    panels::sendOnToggle(sender, c.check1, CommandId::Backlight);
     panels::setPreview(c.slider1, [slider = c.slider1] {
-        return panels::Preview{protocol::buildPacket(command("VE"), {slider->value()}),
-                               base::ui("%1, 손을 놓을 때의 위치로"),
-                               {}};
+        return panels::Preview{
+            protocol::buildPacket(command(CommandId::Brightness), {slider->value()}),
+            base::ui("%1, 손을 놓을 때의 위치로"),
+            {}};
     });
 }
 

@@ -8,6 +8,7 @@
 #include "bitmap/ScriptFiles.h"
 #include "bitmap/ScriptReader.h"
 #include "link/SerialLink.h"
+#include "panels/NamedParam.h"
 #include "protocol/Script.h"
 
 #include <QDir>
@@ -167,9 +168,13 @@ void ScriptRunner::onItemStarted(int index)
     m_line->setText(lineShown());
     if (item.kind == ScriptItem::Kind::Download)
         emit transferStarting({applogic::BmpTransfer::Kind::Download, item.path});
-    else if (item.kind == ScriptItem::Kind::Load)
-        emit transferStarting({applogic::BmpTransfer::Kind::Load, item.path, item.values[0],
-                               item.values[1], item.values[2]});
+    else if (item.kind == ScriptItem::Kind::Load) {
+        const protocol::CommandSpec& load = *item.command;
+        emit transferStarting({applogic::BmpTransfer::Kind::Load, item.path,
+                               panels::namedParam(load, item.values, "x"),
+                               panels::namedParam(load, item.values, "y"),
+                               panels::namedParam(load, item.values, "layer")});
+    }
 }
 
 void ScriptRunner::onFinished(ScriptRun::End how, const QString& message)

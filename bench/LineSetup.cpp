@@ -18,7 +18,8 @@ bool chooseRate(link::SerialLink& link, qint32 rate)
     bool chosen = false;
     const auto connection = QObject::connect(&link, &link::SerialLink::baudRateChosen,
                                              [&chosen](qint32) { chosen = true; });
-    link.chooseBaudRate(rate, protocol::buildPacket(protocol::command("RS"), {index}));
+    link.chooseBaudRate(
+        rate, protocol::buildPacket(protocol::command(protocol::CommandId::BaudRate), {index}));
     waitUntil([&] { return chosen; }, 5s);
     QObject::disconnect(connection);
     return chosen && link.baudRate() == rate;

@@ -87,7 +87,8 @@ Row replyLatency(int samples)
     qint64 answeredNs = -1;
     QObject::connect(&host, &emulator::PtyHost::answerSent,
                      [&](const QByteArray&) { answeredNs = clock.nsecsElapsed(); });
-    const QByteArray query = protocol::buildPacket(protocol::command("RF"), {});
+    const QByteArray query =
+        protocol::buildPacket(protocol::command(protocol::CommandId::FreeSpace), {});
     QList<double> latencies;
     for (int i = 0; i < samples; ++i) {
         answeredNs = -1;
@@ -109,7 +110,8 @@ Row idleWaitCpu(int runs)
     link::SerialLink link(new link::QtSerialDevice, protocol::kStartBaudRate);
     if (line.path().isEmpty() || !link.open(line.path()))
         return failedRow(measure, kCpuGoal, QStringLiteral("가상 단자를 열 수 없습니다."));
-    const QByteArray query = protocol::buildPacket(protocol::command("RF"), {});
+    const QByteArray query =
+        protocol::buildPacket(protocol::command(protocol::CommandId::FreeSpace), {});
     QList<double> cpuMs;
     for (int run = 1; run <= runs; ++run) {
         QElapsedTimer wall;

@@ -76,7 +76,7 @@ void ScriptRun::next()
     case ScriptItem::Kind::Bytes:
         if (item.command && item.command->replyBytes() > 0)
             return runQuery(item);
-        if (item.command && item.command->key() == "RS")
+        if (item.command && item.command->id == protocol::CommandId::BaudRate)
             return runRate(item);
         return runBytes(item);
     case ScriptItem::Kind::Wait:

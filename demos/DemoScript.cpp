@@ -12,6 +12,7 @@ namespace velix::demos {
 
 using protocol::buildPacket;
 using protocol::command;
+using protocol::CommandId;
 
 namespace {
 
@@ -25,14 +26,14 @@ constexpr int kTextWidth = 280, kTextHeight = 200;
 
 QByteArray clearAllPages()
 {
-    return buildPacket(command("CL"), {0});
+    return buildPacket(command(CommandId::ClearScreen), {0});
 }
 
 // ESC "P" "R", the text and its closing 0, all in one write.
 QByteArray textUnit(const QString& text)
 {
-    return protocol::startPacket(command("PR")) + protocol::encodeForModule(text).bytes +
-           QByteArray(1, '\0');
+    return protocol::startPacket(command(CommandId::TextOver)) +
+           protocol::encodeForModule(text).bytes + QByteArray(1, '\0');
 }
 
 QByteArray figurePacket(Figure figure, RandomSource& random)
@@ -42,13 +43,13 @@ QByteArray figurePacket(Figure figure, RandomSource& random)
     // Each value is drawn in packet order: the braces fix the order of the calls.
     switch (figure) {
     case Figure::Line:
-        return buildPacket(command("LI"), {x(), y(), x(), y()});
+        return buildPacket(command(CommandId::Line), {x(), y(), x(), y()});
     case Figure::Box:
-        return buildPacket(command("BX"), {x(), y(), x(), y()});
+        return buildPacket(command(CommandId::Box), {x(), y(), x(), y()});
     case Figure::Circle:
-        return buildPacket(command("CI"), {x(), y(), drawFigureValue(random, 100)});
+        return buildPacket(command(CommandId::Circle), {x(), y(), drawFigureValue(random, 100)});
     case Figure::Ellipse:
-        return buildPacket(command("EL"),
+        return buildPacket(command(CommandId::Ellipse),
                            {x(), y(), drawFigureValue(random, 120), drawFigureValue(random, 50)});
     }
     return {};
@@ -58,7 +59,7 @@ QByteArray textPosition(RandomSource& random)
 {
     const int x = drawFigureValue(random, kTextWidth);
     const int y = drawFigureValue(random, kTextHeight);
-    return buildPacket(command("GL"), {x, y});
+    return buildPacket(command(CommandId::TextPlace), {x, y});
 }
 
 DemoScript fontCycles(RandomSource& random, const QString& text, bool randomLatin)
@@ -68,7 +69,7 @@ DemoScript fontCycles(RandomSource& random, const QString& text, bool randomLati
     for (int cycle = 0; cycle < kTextCycles; ++cycle) {
         const int font = drawFontValue(random, 9);
         const int latin = randomLatin ? drawFontValue(random, 2) : 0;
-        const QByteArray fontUnit = buildPacket(command("FO"), {font, latin});
+        const QByteArray fontUnit = buildPacket(command(CommandId::Font), {font, latin});
         script.cycles.push_back({fontUnit, textPosition(random), fontUnit, words});
     }
     return script;
@@ -98,13 +99,14 @@ DemoScript textDemo2(RandomSource& random)
 DemoScript textDemo3(RandomSource& random)
 {
     DemoScript script{{clearAllPages()}, {}, kTextPauseInner};
-    const QByteArray font2 = buildPacket(command("FO"), {2, 0});
+    const QByteArray font2 = buildPacket(command(CommandId::Font), {2, 0});
     for (int cycle = 0; cycle < kPositionCycles; ++cycle) {
         const int x = drawFigureValue(random, kTextWidth);
         const int y = drawFigureValue(random, kTextHeight);
         // Each number as its digits after one blank, where a sign would stand.
         const QString text = QStringLiteral(" %1 %2").arg(x).arg(y);
-        script.cycles.push_back({font2, buildPacket(command("GL"), {x, y}), textUnit(text)});
+        script.cycles.push_back(
+            {font2, buildPacket(command(CommandId::TextPlace), {x, y}), textUnit(text)});
     }
     return script;
 }

@@ -11,6 +11,7 @@
 #include "panels/FilePreview.h"
 #include "panels/FolderLists.h"
 #include "panels/HeadedRows.h"
+#include "panels/NamedParam.h"
 #include "panels/PacketSender.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PictureDialog.h"
@@ -129,7 +130,7 @@ void BmpPanel::buildShowImageRow()
                                    {"Text73", "50", QT_TRID_NOOP("BMP 표시 Y")},
                                    {"Text74", "000", QT_TRID_NOOP("BMP 표시 Number")},
                                    {"Text76", "2", QT_TRID_NOOP("BMP 표시 Layer")}});
-    sendOnClick(m_sender, show, "BP", f[0], f[1], f[2], f[3]);
+    sendOnClick(m_sender, show, CommandId::ShowBmp, f[0], f[1], f[2], f[3]);
 }
 
 void BmpPanel::buildDirectLoadRow()
@@ -148,7 +149,7 @@ void BmpPanel::buildDirectLoadRow()
     m_text71 = f[1];
     m_text75 = f[2];
     setPreview(load, [this] {
-        Preview head = previewPacket(command("BD"),
+        Preview head = previewPacket(command(CommandId::LoadBmp),
                                      {fieldRef(m_text70), fieldRef(m_text71), fieldRef(m_text75)});
         head.form = base::ui("%1, 그 뒤 고른 BMP 파일의 내용");
         return head;
@@ -324,8 +325,8 @@ void BmpPanel::directLoad()
         m_directLoadFolder = folder;
         emit directLoadFolderChanged(folder);
     }
-    std::optional<QByteArray> head =
-        m_sender.build(command("BD"), {fieldRef(m_text70), fieldRef(m_text71), fieldRef(m_text75)});
+    std::optional<QByteArray> head = m_sender.build(
+        command(CommandId::LoadBmp), {fieldRef(m_text70), fieldRef(m_text71), fieldRef(m_text75)});
     if (!head)
         return;
     DirectLoadFile file = readDirectLoadFile(path);
@@ -334,8 +335,10 @@ void BmpPanel::directLoad()
         return;
     }
     const qsizetype size = file.bytes.size();
-    const std::vector<int> place = decodeParams(command("BD"), *head);
-    emit directLoadStarting(QFileInfo(path).absoluteFilePath(), place[0], place[1], place[2]);
+    const CommandSpec& load = command(CommandId::LoadBmp);
+    const std::vector<int> place = decodeParams(load, *head);
+    emit directLoadStarting(QFileInfo(path).absoluteFilePath(), namedParam(load, place, "x"),
+                            namedParam(load, place, "y"), namedParam(load, place, "layer"));
     m_directRun = new DirectLoadRun(m_sender.link(), std::move(*head), std::move(file.bytes), this);
     connect(m_directRun, &DirectLoadRun::progress, this, [this](qsizetype sent, qsizetype total) {
         // The bar counts in kibibytes, so a file of any size fits its range.

@@ -72,7 +72,7 @@ void DataPanel::buildLogicalPushRow(int top)
                                    {"Text48", "1", "LOGICAL PUSH Layer"}});
     addHelpBeside(this, "lblLogicalUnitsHelp", base::ui("X좌표는 도트단위로 지정"), col,
                   top + kBelowHeading + kFieldDrop + kHelpDrop);
-    sendOnClick(m_sender, push, "PU", e[0], e[1], e[2], e[3], e[4]);
+    sendOnClick(m_sender, push, CommandId::LogicalPush, e[0], e[1], e[2], e[3], e[4]);
 }
 
 // POP stands above the shared row and PASTE below it: both place the image at the same
@@ -91,8 +91,8 @@ void DataPanel::buildLogicalPopRows(int top)
     addHelpBeside(this, "lblLogicHelp", base::ui("logic --> 0:OR, 1:AND, 2:XOR, 3:지운후 표시"),
                   col, top + kPairFields + kHelpDrop);
     auto* paste = rowButton(this, "Command30", QStringLiteral("LOGICAL PASTE"), top + kPasteBelow);
-    sendOnClick(m_sender, pop, "PO", e[0], e[1], e[2], e[3]);
-    sendOnClick(m_sender, paste, "PP", e[0], e[1], e[2], e[3]);
+    sendOnClick(m_sender, pop, CommandId::LogicalPop, e[0], e[1], e[2], e[3]);
+    sendOnClick(m_sender, paste, CommandId::LogicalPaste, e[0], e[1], e[2], e[3]);
 }
 
 void DataPanel::buildFastPushRow(int top)
@@ -107,7 +107,7 @@ void DataPanel::buildFastPushRow(int top)
                                    {"Text55", "20", QT_TRID_NOOP("고속 PUSH X2")},
                                    {"Text56", "120", QT_TRID_NOOP("고속 PUSH Y2")},
                                    {"Text57", "1", QT_TRID_NOOP("고속 PUSH Layer")}});
-    sendOnClick(m_sender, push, "HU", e[0], e[1], e[2], e[3], e[4]);
+    sendOnClick(m_sender, push, CommandId::FastPush, e[0], e[1], e[2], e[3], e[4]);
 }
 
 // The fast POP and PASTE carry no logic byte, so their shared row is one field shorter.
@@ -122,8 +122,8 @@ void DataPanel::buildFastPopRows(int top)
                                    {"Text59", "120", QT_TRID_NOOP("고속 POP/PASTE Y")},
                                    {"Text60", "1", QT_TRID_NOOP("고속 POP/PASTE page")}});
     auto* paste = rowButton(this, "Command33", base::ui("고속 PASTE"), top + kPasteBelow);
-    sendOnClick(m_sender, pop, "HO", e[0], e[1], e[2]);
-    sendOnClick(m_sender, paste, "HP", e[0], e[1], e[2]);
+    sendOnClick(m_sender, pop, CommandId::FastPop, e[0], e[1], e[2]);
+    sendOnClick(m_sender, paste, CommandId::FastPaste, e[0], e[1], e[2]);
 }
 
 } // namespace velix::panels

@@ -67,7 +67,7 @@ void FontPanel::buildFontRows()
     auto* text1 = headedField(this, "Text1", "4", base::ui("글꼴"), base::ui("글꼴"), 2040, 480);
     auto* text2 =
         headedField(this, "Text2", "1", base::ui("영문글꼴"), base::ui("영문글꼴"), 2760, 480);
-    sendOnClick(m_sender, setFont, "FO", text1, text2);
+    sendOnClick(m_sender, setFont, CommandId::Font, text1, text2);
 
     auto* attributes = addButton(this, "Command4", base::ui("글꼴 속성"),
                                  {kButtonLeft, 1920, kButtonWidth, kButtonHeight});
@@ -77,10 +77,10 @@ void FontPanel::buildFontRows()
     addLabel(this, nullptr, base::ui("굵게 --> 0: OFF, 1:한글만 굵게, 2:영문만 굵게, 3: 둘다 굵게"),
              {4380, 2040, 6200, kLabelHeight});
     connect(attributes, &QPushButton::clicked, this, [this, text10, check3, check4] {
-        m_sender.send(command("FS"), {fieldRef(text10), check3, check4});
+        m_sender.send(command(CommandId::FontStyle), {fieldRef(text10), check3, check4});
     });
     setPreview(attributes, [text10, check3, check4] {
-        return previewPacket(command("FS"), {fieldRef(text10), check3, check4});
+        return previewPacket(command(CommandId::FontStyle), {fieldRef(text10), check3, check4});
     });
     pressOnEnter(text10, attributes);
     fitCaptions({check3, check4}, px(1650), px(2010 + kFieldHeight));
@@ -143,7 +143,7 @@ void FontPanel::buildSpacingRow()
         headedField(this, "Text4", "1", base::ui("X축 간격"), base::ui("X축 간격"), 2040, top);
     auto* text5 =
         headedField(this, "Text5", "4", base::ui("Y축 간격"), base::ui("Y축 간격"), 2880, top);
-    sendOnClick(m_sender, spacing, "OF", text4, text5);
+    sendOnClick(m_sender, spacing, CommandId::Spacing, text4, text5);
 
     auto* position = addButton(this, "Command24", base::ui("그래픽상의 텍스트 위치 지정"),
                                {3720, top, 2760, kButtonHeight});
@@ -152,7 +152,7 @@ void FontPanel::buildSpacingRow()
                             {6600, top + 90, 495, kFieldHeight});
     auto* text34 = addField(this, "Text34", QStringLiteral("50"), base::ui("텍스트 위치 Y"),
                             {7200, top + 90, 495, kFieldHeight});
-    sendOnClick(m_sender, position, "GL", text33, text34);
+    sendOnClick(m_sender, position, CommandId::TextPlace, text33, text34);
 
     auto* getId =
         addButton(this, "Command47", QStringLiteral("GetID"), {8040, top, 1200, kButtonHeight});
@@ -177,21 +177,25 @@ void FontPanel::buildTextRows()
     // Tab leaves the text for the next control, as it never belongs in text for the module.
     m_text6->setTabChangesFocus(true);
     connect(textLayer, &QPushButton::clicked, this, &FontPanel::sendTextLayer);
-    connect(overlaid, &QPushButton::clicked, this, [this] { sendGraphicText(command("PR")); });
-    connect(direct, &QPushButton::clicked, this, [this] { sendGraphicText(command("DR")); });
+    connect(overlaid, &QPushButton::clicked, this,
+            [this] { sendGraphicText(command(CommandId::TextOver)); });
+    connect(direct, &QPushButton::clicked, this,
+            [this] { sendGraphicText(command(CommandId::TextDirect)); });
     const QByteArray end(1, '\0');
     setPreview(textLayer, [this] { return textPreview(m_text6, {}, {}); });
-    setPreview(overlaid,
-               [this, end] { return textPreview(m_text6, startPacket(command("PR")), end); });
-    setPreview(direct,
-               [this, end] { return textPreview(m_text6, startPacket(command("DR")), end); });
+    setPreview(overlaid, [this, end] {
+        return textPreview(m_text6, startPacket(command(CommandId::TextOver)), end);
+    });
+    setPreview(direct, [this, end] {
+        return textPreview(m_text6, startPacket(command(CommandId::TextDirect)), end);
+    });
 }
 
 void FontPanel::buildCursorRows()
 {
     auto* check5 =
         addCheck(this, "Check5", base::ui("커서 표시"), {kButtonLeft, 5400, 1800, kFieldHeight});
-    sendOnToggle(m_sender, check5, "CS");
+    sendOnToggle(m_sender, check5, CommandId::CursorShown);
 
     constexpr int top = 6120;
     auto* position = addButton(this, "Command8", base::ui("커서위치지정"),
@@ -200,14 +204,14 @@ void FontPanel::buildCursorRows()
         headedField(this, "Text7", "5", base::ui("커서 X"), QStringLiteral("X"), 2040, top);
     auto* text8 =
         headedField(this, "Text8", "5", base::ui("커서 Y"), QStringLiteral("Y"), 2640, top);
-    sendOnClick(m_sender, position, "LO", text7, text8);
+    sendOnClick(m_sender, position, CommandId::CursorPlace, text7, text8);
 
     auto* mode =
         addButton(this, "Command9", base::ui("커서 모드"), {3360, top, 1455, kButtonHeight});
     addLabel(this, nullptr, base::ui("0=박스형, 1=밑줄형"), {4920, top - 270, 1800, kLabelHeight});
     auto* text9 = addField(this, "Text9", QStringLiteral("0"), base::ui("커서 모드"),
                            {4920, top + 90, 495, kFieldHeight});
-    sendOnClick(m_sender, mode, "CM", text9);
+    sendOnClick(m_sender, mode, CommandId::CursorMode, text9);
 
     auto* backSpace = addButton(this, "Command12", QStringLiteral("Back Space"),
                                 {6840, top, 1455, kButtonHeight});

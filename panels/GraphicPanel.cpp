@@ -72,14 +72,14 @@ void GraphicPanel::buildLineFrame()
                                    {"Text21", "10", "LINE Y1"},
                                    {"Text22", "300", "LINE X2"},
                                    {"Text23", "200", "LINE Y2"}});
-    sendOnClick(m_sender, line, "LI", e[0], e[1], e[2], e[3]);
+    sendOnClick(m_sender, line, CommandId::Line, e[0], e[1], e[2], e[3]);
 
     // LINE TO draws from the module's own position to a point of its own fields.
     auto* lineTo = frameButton(f, "Command18", "LINE TO", kSecondRow);
     const auto to =
         addFieldsUnder(f, col, kSecondRow + kFieldDrop,
                        {{"Text24", "50", "LINE TO X"}, {"Text25", "40", "LINE TO Y"}}, 2);
-    sendOnClick(m_sender, lineTo, "LT", to[0], to[1]);
+    sendOnClick(m_sender, lineTo, CommandId::LineTo, to[0], to[1]);
 }
 
 void GraphicPanel::buildRoundFrame()
@@ -102,8 +102,8 @@ void GraphicPanel::buildCircleRows(QWidget* f, int top)
                                   {{"Text26", "150", "CIRCLE X"},
                                    {"Text27", "100", "CIRCLE Y"},
                                    {"Text28", "80", "CIRCLE R"}});
-    sendOnClick(m_sender, circle, "CI", e[0], e[1], e[2]);
-    sendOnClick(m_sender, fill, "CF", e[0], e[1], e[2]);
+    sendOnClick(m_sender, circle, CommandId::Circle, e[0], e[1], e[2]);
+    sendOnClick(m_sender, fill, CommandId::FilledCircle, e[0], e[1], e[2]);
 }
 
 void GraphicPanel::buildEllipseRows(QWidget* f, int top)
@@ -118,8 +118,8 @@ void GraphicPanel::buildEllipseRows(QWidget* f, int top)
                                    {"Text30", "80", "ELLIPSE Y"},
                                    {"Text31", "70", "ELLIPSE R1"},
                                    {"Text32", "30", "ELLIPSE R2"}});
-    sendOnClick(m_sender, ellipse, "EL", e[0], e[1], e[2], e[3]);
-    sendOnClick(m_sender, fill, "EF", e[0], e[1], e[2], e[3]);
+    sendOnClick(m_sender, ellipse, CommandId::Ellipse, e[0], e[1], e[2], e[3]);
+    sendOnClick(m_sender, fill, CommandId::FilledEllipse, e[0], e[1], e[2], e[3]);
 }
 
 void GraphicPanel::buildArcRow(QWidget* f, int top)
@@ -134,7 +134,7 @@ void GraphicPanel::buildArcRow(QWidget* f, int top)
                                    {"Text63", "30", "ARC R"},
                                    {"Text64", "10", "ARC Start"},
                                    {"Text65", "200", "ARC End"}});
-    sendOnClick(m_sender, arc, "AR", e[0], e[1], e[2], e[3], e[4]);
+    sendOnClick(m_sender, arc, CommandId::Arc, e[0], e[1], e[2], e[3], e[4]);
 }
 
 void GraphicPanel::buildBoxFrame()
@@ -152,12 +152,12 @@ void GraphicPanel::buildBoxFrame()
                                    {"Text41", "290", "BOX X2"},
                                    {"Text42", "180", "BOX Y2"}});
     // The outline has no LOGIC byte, whatever Text45 holds.
-    sendOnClick(m_sender, box, "BX", e[0], e[1], e[2], e[3]);
+    sendOnClick(m_sender, box, CommandId::Box, e[0], e[1], e[2], e[3]);
 
     auto* fill = frameButton(f, "Command26", "BOX FILL", kSecondRow);
     const auto logic =
         addFieldsUnder(f, col, kSecondRow + kFieldDrop, {{"Text45", "0", "BOX FILL LOGIC"}}, 4);
-    sendOnClick(m_sender, fill, "BF", e[0], e[1], e[2], e[3], logic[0]);
+    sendOnClick(m_sender, fill, CommandId::FilledBox, e[0], e[1], e[2], e[3], logic[0]);
 }
 
 void GraphicPanel::buildAttributeRows()
@@ -171,14 +171,14 @@ void GraphicPanel::buildAttributeRows()
                                   {{"Text19", "0", QT_TRID_NOOP("점선 값")}});
     addFittedLabel(this, "lblLineStyleHelp", base::ui("0=직선,1이상 점선"), helpLeft,
                    styleTop + kFieldDrop + kHelpDrop);
-    sendOnClick(m_sender, style, "LS", s[0]);
+    sendOnClick(m_sender, style, CommandId::LineStyle, s[0]);
 
     auto* colour = columnButton(this, "Command14", QT_TRID_NOOP("칼라 "), colourTop);
     const auto c = addFieldsUnder(this, col, colourTop + kFieldDrop,
                                   {{"Text16", "1", QT_TRID_NOOP("칼라 값")}});
     addFittedLabel(this, "lblColourHelp", base::ui("0또는 1"), helpLeft,
                    colourTop + kFieldDrop + kHelpDrop);
-    sendOnClick(m_sender, colour, "SC", c[0]);
+    sendOnClick(m_sender, colour, CommandId::Colour, c[0]);
 
     buildPenRow(1260);
 }
@@ -193,7 +193,7 @@ void GraphicPanel::buildPenRow(int top)
     const auto e = addFieldsUnder(this, col, top + kBelowHeading + kFieldDrop,
                                   {{"Text17", "1", QT_TRID_NOOP("선두께 두께")},
                                    {"Text18", "0", QT_TRID_NOOP("선두께 형태")}});
-    sendOnClick(m_sender, pen, "DS", e[0], e[1]);
+    sendOnClick(m_sender, pen, CommandId::LineThickness, e[0], e[1]);
 }
 
 // One heading serves the three point commands: set position above it, dot and paint below.
@@ -206,19 +206,19 @@ void GraphicPanel::buildPointRows()
     {
         const char* button;
         const char* caption;
-        const char* key;
+        protocol::CommandId id;
         int top;
         RowField x, y;
     } rows[] = {
-        {"Command23", QT_TRID_NOOP("위치지정"), "GL", 2130, {"Text35", "80", QT_TRID_NOOP("위치지정 X")}, {"Text36", "80", QT_TRID_NOOP("위치지정 Y")}},
-        {"Command27", QT_TRID_NOOP("점찍기"), "PS", 2880, {"Text37", "50", QT_TRID_NOOP("점찍기 X")}, {"Text38", "60", QT_TRID_NOOP("점찍기 Y")}},
-        {"Command35", QT_TRID_NOOP("칠하기"), "PA", 3360, {"Text66", "150", QT_TRID_NOOP("칠하기 X")}, {"Text67", "100", QT_TRID_NOOP("칠하기 Y")}},
+        {"Command23", QT_TRID_NOOP("위치지정"), CommandId::TextPlace, 2130, {"Text35", "80", QT_TRID_NOOP("위치지정 X")}, {"Text36", "80", QT_TRID_NOOP("위치지정 Y")}},
+        {"Command27", QT_TRID_NOOP("점찍기"), CommandId::Point, 2880, {"Text37", "50", QT_TRID_NOOP("점찍기 X")}, {"Text38", "60", QT_TRID_NOOP("점찍기 Y")}},
+        {"Command35", QT_TRID_NOOP("칠하기"), CommandId::Paint, 3360, {"Text66", "150", QT_TRID_NOOP("칠하기 X")}, {"Text67", "100", QT_TRID_NOOP("칠하기 Y")}},
     };
     // clang-format on
     for (const auto& r : rows) {
         auto* button = columnButton(this, r.button, r.caption, r.top);
         const auto e = addFieldsUnder(this, col, r.top + kFieldDrop, {r.x, r.y});
-        sendOnClick(m_sender, button, r.key, e[0], e[1]);
+        sendOnClick(m_sender, button, r.id, e[0], e[1]);
     }
 }
 

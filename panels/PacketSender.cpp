@@ -139,9 +139,9 @@ bool PacketSender::write(const QByteArray& bytes)
     return mayWrite() && m_link.write(bytes);
 }
 
-void sendOnToggle(PacketSender& sender, QAbstractButton* box, const char* key)
+void sendOnToggle(PacketSender& sender, QAbstractButton* box, CommandId id)
 {
-    const CommandSpec& spec = command(key);
+    const CommandSpec& spec = command(id);
     QObject::connect(box, &QAbstractButton::toggled, &sender, [&sender, &spec, box](bool on) {
         if (!sender.mayWrite()) {
             const QSignalBlocker quiet(box);

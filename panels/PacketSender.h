@@ -91,14 +91,15 @@ void markRefused(QLineEdit* edit);
 // mouse, the keyboard or a screen reader's toggle action. A change that may not be sent is
 // undone, so the box never shows a state the module did not get. A press turns the box over,
 // so it previews the other state.
-void sendOnToggle(PacketSender& sender, QAbstractButton* box, const char* key);
+void sendOnToggle(PacketSender& sender, QAbstractButton* box, protocol::CommandId id);
 
 // Sends the command on every click of the button, its parameters read from the fields in
 // packet order. The button previews the packet, and Enter in one of its fields presses it.
 template <typename... Edits>
-void sendOnClick(PacketSender& sender, QPushButton* button, const char* key, Edits*... fields)
+void sendOnClick(PacketSender& sender, QPushButton* button, protocol::CommandId id,
+                 Edits*... fields)
 {
-    const protocol::CommandSpec& spec = protocol::command(key);
+    const protocol::CommandSpec& spec = protocol::command(id);
     QObject::connect(button, &QPushButton::clicked, &sender, [&sender, &spec, fields...] {
         sender.send(spec, {ParamSource{fieldRef(fields)}...});
     });

@@ -33,7 +33,7 @@ Preview baudPreview(const protocol::BaudOption& option, int inForce)
         return Preview::refused(base::ui("이 속도는 고를 수 없습니다."));
     if (option.index == inForce)
         return Preview::refused(base::ui("지금 쓰는 속도입니다. 누르면 아무것도 보내지 않습니다."));
-    return {buildPacket(command("RS"), {option.index}),
+    return {buildPacket(command(CommandId::BaudRate), {option.index}),
             // One sentence for the translator; %1 stays for the bytes, shown later.
             base::ui("%1, 그 뒤 포트를 %2 bps로 바꿉니다")
                 .arg(QStringLiteral("%1"), QString::number(option.rate)),
@@ -90,7 +90,7 @@ void SystemPanel::buildLayerRow()
     }
     addLabel(this, nullptr, base::ui("0: OFF,  1: ON,  2: 흐리게표시, 3: 깜박임"),
              {kFieldLeft + 3 * kFieldStep, kRowTop + 120, 5600, kLabelHeight});
-    sendOnClick(m_sender, button, "PM", fields[0], fields[1], fields[2]);
+    sendOnClick(m_sender, button, CommandId::LayersShown, fields[0], fields[1], fields[2]);
 }
 
 // Graphic layer, overlay and write mode: a button, one field and its help text each.
@@ -104,15 +104,17 @@ void SystemPanel::buildSettingRows()
         const char* text;
         const char* heading;
         const char* help;
-        const char* key;
+        protocol::CommandId id;
     } rows[] = {
         {"Command11", QT_TRID_NOOP("그래픽 레이어"), "Text14", "2", QT_TRID_NOOP("그래픽 레이어"),
-         QT_TRID_NOOP("몇번째 Layer를 그래픽 Layer로 할것인지 결정 (디폴트 2)"), "PG"},
+         QT_TRID_NOOP("몇번째 Layer를 그래픽 Layer로 할것인지 결정 (디폴트 2)"),
+         CommandId::GraphicLayer},
         {"Command13", QT_TRID_NOOP("오버레이"), "Text15", "0", QT_TRID_NOOP("오버레이"),
-         QT_TRID_NOOP("Layer1과 Layer2의 오버레이 논리연산모드 (0:OR, 1:AND, 2:XOR)"), "OM"},
+         QT_TRID_NOOP("Layer1과 Layer2의 오버레이 논리연산모드 (0:OR, 1:AND, 2:XOR)"),
+         CommandId::Overlay},
         {"Command36", "Write Mode", "Text68", "1", "Write Mode",
          QT_TRID_NOOP("0=FAST, 1=안정모드 (안정모드는 화면 표시속도는 느리지만 화면깜박임이 없음)"),
-         "WM"},
+         CommandId::WriteMode},
     };
     int top = kRowTop + kRowStep;
     for (const auto& r : rows) {
@@ -122,7 +124,7 @@ void SystemPanel::buildSettingRows()
                                {kFieldLeft, top + 90, kFieldWidth, kFieldHeight});
         addLabel(this, nullptr, base::ui(r.help),
                  {kFieldLeft + kFieldStep, top + 120, 7800, kLabelHeight});
-        sendOnClick(m_sender, button, r.key, field);
+        sendOnClick(m_sender, button, r.id, field);
         top += kRowStep;
     }
 }
@@ -194,7 +196,8 @@ void SystemPanel::onBaudToggled(int index, bool checked)
         m_optBaud.button(m_baudInForce)->setChecked(true);
         return;
     }
-    m_sender.link().chooseBaudRate(baudOption(index)->rate, buildPacket(command("RS"), {index}));
+    m_sender.link().chooseBaudRate(baudOption(index)->rate,
+                                   buildPacket(command(CommandId::BaudRate), {index}));
 }
 
 void SystemPanel::onBaudChosen(qint32 rate)

@@ -13,6 +13,7 @@
 
 using namespace velix::demos;
 using velix::protocol::command;
+using velix::protocol::CommandId;
 using velix::protocol::decodeParams;
 
 namespace {
@@ -187,17 +188,17 @@ void TestDemos::realSequenceStaysInRange()
     const struct
     {
         Figure figure;
-        const char* key;
+        CommandId id;
         std::vector<int> moduli;
-    } figures[] = {{Figure::Line, "LI", {320, 240, 320, 240}},
-                   {Figure::Box, "BX", {320, 240, 320, 240}},
-                   {Figure::Circle, "CI", {320, 240, 100}},
-                   {Figure::Ellipse, "EL", {320, 240, 120, 50}}};
+    } figures[] = {{Figure::Line, CommandId::Line, {320, 240, 320, 240}},
+                   {Figure::Box, CommandId::Box, {320, 240, 320, 240}},
+                   {Figure::Circle, CommandId::Circle, {320, 240, 100}},
+                   {Figure::Ellipse, CommandId::Ellipse, {320, 240, 120, 50}}};
     for (int run = 0; run < 10; ++run) {
         for (const auto& f : figures) {
             std::vector<int> highest(f.moduli.size(), 0);
             for (const auto& cycle : graphicDemo(f.figure, random).cycles) {
-                const auto values = decodeParams(command(f.key), cycle[0]);
+                const auto values = decodeParams(command(f.id), cycle[0]);
                 for (size_t i = 0; i < values.size(); ++i) {
                     QVERIFY(values[i] >= 0 && values[i] < f.moduli[i]);
                     highest[i] = std::max(highest[i], values[i]);
@@ -208,8 +209,8 @@ void TestDemos::realSequenceStaysInRange()
                 QVERIFY(highest[i] >= f.moduli[i] * 8 / 10);
         }
         for (const auto& cycle : textDemo2(random).cycles) {
-            const auto font = decodeParams(command("FO"), cycle[0]);
-            const auto at = decodeParams(command("GL"), cycle[1]);
+            const auto font = decodeParams(command(CommandId::Font), cycle[0]);
+            const auto at = decodeParams(command(CommandId::TextPlace), cycle[1]);
             QVERIFY(font[0] <= 8 && font[1] <= 1 && at[0] < 280 && at[1] < 200);
         }
     }

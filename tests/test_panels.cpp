@@ -2,14 +2,23 @@
 // Every command button of the panels and of the left column, clicked on the real window:
 // the bytes on the wire from the default fields and from fields that catch real mistakes,
 // and the refusals that write nothing at all.
+#include "BmpFixture.h"
 #include "Hex.h"
 #include "PanelFixture.h"
+#include "app/InputBlocker.h"
+#include "panels/BmpPanel.h"
+#include "panels/FolderLists.h"
+#include "panels/PacketPreview.h"
+#include "protocol/CommandTable.h"
+#include "protocol/Decoder.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QWheelEvent>
+#include <set>
 
 using Edits = QList<QPair<QString, QString>>;
 
@@ -27,6 +36,7 @@ private slots:
     void longGraphicTextIsRefused_data();
     void longGraphicTextIsRefused();
     void emptyText();
+    void everyCommandHasAControl();
 };
 
 void TestPanels::buttons_data()
@@ -327,6 +337,68 @@ void TestPanels::emptyText()
                                        "00"));
     QCOMPARE(f.fake->writes, (QList<QByteArray>{hex("1b4452"), hex("41"), hex("00")}));
     QCOMPARE(f.fake->clearOutputCount, 2);
+}
+
+namespace {
+
+// The commands in bytes a control wrote, as the module reads them.
+std::set<velix::protocol::CommandId> commandsIn(const QByteArray& bytes)
+{
+    std::set<velix::protocol::CommandId> ids;
+    velix::protocol::Decoder decoder;
+    for (const auto& item : decoder.feed(bytes, 0)) {
+        if (item.kind == velix::protocol::ItemKind::Command)
+            ids.insert(item.command->id);
+    }
+    return ids;
+}
+
+} // namespace
+
+// Every control that shows what it sends is pressed once, against a module that answers its
+// queries: each command of the table goes out from some control, unless its row says only a
+// script sends it, and then no control does. The demonstrations draw at random and are left
+// out; every command they use has a control of its own.
+void TestPanels::everyCommandHasAControl()
+{
+    using velix::protocol::commandTable;
+    PanelFixture f;
+    f.fake->onWrite = [&f](const QByteArray& bytes) {
+        for (const auto id : commandsIn(bytes)) {
+            if (const int answer = velix::protocol::command(id).replyBytes)
+                f.fake->feed(QByteArray(answer, '\0'));
+        }
+    };
+    QTemporaryDir folder; // the picture the direct load sends
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("moon.bmp")), bmp(16, 8)));
+    auto* bmpPanel = f.window.bmpPanel();
+    bmpPanel->setFileChooser([&folder] { return folder.filePath(QStringLiteral("moon.bmp")); });
+    QTemporaryDir empty; // no pictures: the download only says so
+    bmpPanel->folderLists().setFolder(empty.path());
+
+    std::set<velix::protocol::CommandId> sent;
+    int pressed = 0;
+    for (QWidget* control : f.window.findChildren<QWidget*>()) {
+        if (!velix::panels::hasPreview(control) || velix::app::InputBlocker::isSendFree(control) ||
+            !control->isEnabled())
+            continue;
+        f.showTabOf(control);
+        f.fake->writes.clear();
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+        QTRY_VERIFY(!f.link.isBusy());
+        ++pressed;
+        sent.merge(commandsIn(f.fake->written()));
+    }
+    QVERIFY(pressed > 40);
+
+    for (const auto& row : commandTable()) {
+        const QByteArray letters(row.letters.data(), 2);
+        if (row.scriptOnly)
+            QVERIFY2(!sent.count(row.id),
+                     letters + " is marked for scripts but a control sends it");
+        else
+            QVERIFY2(sent.count(row.id), letters + " is sent by no control");
+    }
 }
 
 QTEST_MAIN(TestPanels)

@@ -44,7 +44,8 @@ module::Layer shownByModule(const QByteArray& bmpFile)
     module::ModuleCore core;
     protocol::Decoder decoder;
     const QByteArray stream =
-        downloadOf(image) + protocol::buildPacket(protocol::command("BP"), {0, 0, 0, 2});
+        downloadOf(image) +
+        protocol::buildPacket(protocol::command(protocol::CommandId::ShowBmp), {0, 0, 0, 2});
     for (const protocol::DecodedItem& item : decoder.feed(stream, 0))
         core.react(item, decoder.pendingBytes());
     return core.display().layer(2);

@@ -348,7 +348,7 @@ void TestWindow::refusedFieldSendsNothing()
     auto* x = new QLineEdit(QStringLiteral("30"), &form);
     auto* y = new QLineEdit(QStringLiteral("40000"), &form);
     form.show();
-    const auto& line = protocol::command("LT");
+    const auto& line = protocol::command(protocol::CommandId::LineTo);
     QVERIFY(!sender.send(line, {panels::FieldRef{x, "X"}, panels::FieldRef{y, "Y"}}));
     QVERIFY(fake->writes.isEmpty());
     QCOMPARE(message.size(), 1);

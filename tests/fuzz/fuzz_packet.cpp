@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(script.ok() && script.items.size() == 1 && script.items.front().bytes == packet,
           "the printed line does not read back to the packet");
     const auto rate = protocol::baudOption(values.empty() ? -1 : values.front());
-    const bool unselectable = spec.key() == "RS" && !(rate && rate->selectable);
+    const bool unselectable =
+        spec.id == protocol::CommandId::BaudRate && !(rate && rate->selectable);
     check(unselectable == line.startsWith(QLatin1String("hex ")),
           "a packet of the panel printed as raw bytes, or a refused rate as a command");
     return 0;
