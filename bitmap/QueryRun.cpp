@@ -17,7 +17,7 @@ bool clearsInputFirst(CommandId query)
 
 QueryRun::QueryRun(link::SerialLink& link, CommandId query, link::SerialLink::InputDuringWait input,
                    QObject* parent)
-    : QObject(parent), m_link(link), m_query(query), m_input(input), m_answer{.query = query}
+    : QObject(parent), m_link(link), m_query(query), m_input(input), m_answer(query)
 {
 }
 

@@ -8,9 +8,7 @@ namespace velix::protocol {
 std::optional<QueryAnswer> readAnswer(CommandId query, QByteArrayView bytes)
 {
     const int length = command(query).replyBytes;
-    QueryAnswer answer{.query = query,
-                       .bytes =
-                           bytes.first(std::min<qsizetype>(length, bytes.size())).toByteArray()};
+    QueryAnswer answer(query, bytes.first(std::min<qsizetype>(length, bytes.size())).toByteArray());
     const QByteArray& b = answer.bytes;
     if (query == CommandId::FreeSpace) {
         if (b.size() < 2)

@@ -14,6 +14,8 @@ namespace velix::protocol {
 // monitor reads an answer as it arrives, the panels and a script run once it is whole.
 struct QueryAnswer
 {
+    explicit QueryAnswer(CommandId q, QByteArray b = {}) : query(q), bytes(std::move(b)) {}
+
     CommandId query;
     QByteArray bytes;  // the answer's bytes, at most the row's replyBytes
     int freeBytes = 0; // free space: the free bytes of the module's buffer, low byte first
