@@ -6,8 +6,8 @@
 #include "protocol/DownloadWords.h"
 #include "protocol/HexText.h"
 #include "protocol/ItemLog.h"
-#include "protocol/ModuleText.h"
 #include "protocol/Packet.h"
+#include "protocol/QueryAnswer.h"
 
 #include <QDir>
 #include <utility>
@@ -44,6 +44,23 @@ QString answerByte(const QByteArray& bytes)
     return bytes.front() == protocol::kDownloadAccepted
                ? QStringLiteral("K")
                : base::ui("%1 (K 아님)").arg(protocol::hexText(bytes.first(1)));
+}
+
+// A query's answer as the monitor words it: the free space in the panel's words, the
+// identification with the letter the module gave.
+QString queryWords(const protocol::QueryAnswer& answer)
+{
+    if (answer.query == protocol::CommandId::FreeSpace)
+        return base::ui("여유 공간 %1").arg(answer.freeBytes);
+    if (answer.query == protocol::CommandId::Identify)
+        return QStringLiteral("%1 '%2'").arg(
+            QString::fromLatin1(protocol::command(answer.query).letters.data(), 2), answer.name);
+    return answer.line();
+}
+
+QString shortAnswer(qsizetype size)
+{
+    return base::ui("짧은 응답 (%1바이트)").arg(size);
 }
 
 QString droppedMeaning(qsizetype count)
@@ -248,10 +265,10 @@ void TrafficReader::takeItems(std::vector<DecodedItem> items, qint64 ms)
 void TrafficReader::noteQuestion(const DecodedItem& item)
 {
     if (item.kind == ItemKind::Command) {
-        if (item.command->key() == "RF")
-            m_asked = Asked::FreeSpace;
-        else if (item.command->key() == "ID")
-            m_asked = Asked::Id;
+        if (item.command->replyBytes > 0) {
+            m_asked = Asked::Query;
+            m_query = item.command->id;
+        }
         return;
     }
     if (item.kind != ItemKind::Download)
@@ -283,6 +300,11 @@ void TrafficReader::noteQuestion(const DecodedItem& item)
 LineWords TrafficReader::answerMeaning(const QByteArray& bytes)
 {
     const Asked asked = std::exchange(m_asked, Asked::Nothing);
+    if (asked == Asked::Query) {
+        return [answer = protocol::readAnswer(m_query, bytes), size = bytes.size()] {
+            return answer ? queryWords(*answer) : shortAnswer(size);
+        };
+    }
     const QByteArray head = bytes.first(std::min<qsizetype>(2, bytes.size()));
     return [asked, head, size = bytes.size(), next = m_nextBlock, count = m_blockCount] {
         return answerText(asked, head, size, next, count);
@@ -293,14 +315,8 @@ QString TrafficReader::answerText(Asked asked, const QByteArray& head, qsizetype
                                   int nextBlock, int blockCount)
 {
     switch (asked) {
-    case Asked::FreeSpace:
-        if (size < 2)
-            break;
-        return base::ui("여유 공간 %1").arg(quint8(head[0]) | quint8(head[1]) << 8);
-    case Asked::Id:
-        if (size < 2)
-            break;
-        return QStringLiteral("ID '%1'").arg(protocol::decodeFromModule(head.mid(1, 1)));
+    case Asked::Query: // read by answerMeaning
+        break;
     case Asked::DownloadRequest:
         return head.front() == protocol::kDownloadAccepted
                    ? base::ui("다운로드 응답 K: 요청 받아들임")
@@ -315,7 +331,7 @@ QString TrafficReader::answerText(Asked asked, const QByteArray& head, qsizetype
     case Asked::Nothing:
         return base::ui("묻지 않은 응답");
     }
-    return base::ui("짧은 응답 (%1바이트)").arg(size);
+    return shortAnswer(size);
 }
 
 // The head of a direct load has come and its file follows a byte at a time: the head is a

@@ -90,7 +90,7 @@ public:
 
 private:
     // What the module's next answer is an answer to.
-    enum class Asked { Nothing, FreeSpace, Id, DownloadRequest, DownloadBlock, DownloadEnd };
+    enum class Asked { Nothing, Query, DownloadRequest, DownloadBlock, DownloadEnd };
 
     void takeOut(const QByteArray& bytes, qint64 ms);
     void takeItems(std::vector<protocol::DecodedItem> items, qint64 ms);
@@ -122,6 +122,7 @@ private:
     qint64 m_groupMs = 0;
 
     Asked m_asked = Asked::Nothing;
+    protocol::CommandId m_query = protocol::CommandId::FreeSpace; // when a query was asked
     int m_nextBlock = 0;
     int m_blockCount = 0;
 };

@@ -7,10 +7,10 @@
 #include "bitmap/DownloadRun.h"
 #include "bitmap/FolderDownload.h"
 #include "bitmap/ModuleGivesUp.h"
+#include "bitmap/QueryRun.h"
 #include "link/SerialLink.h"
 #include "protocol/BaudRates.h"
 #include "protocol/Packet.h"
-#include "protocol/QueryAnswer.h"
 
 namespace velix::bitmap {
 
@@ -97,32 +97,33 @@ void ScriptRun::runBytes(const ScriptItem& item)
     QTimer::singleShot(0, this, &ScriptRun::next);
 }
 
-// As the panel's buttons ask: the free space after clearing what came before, the
-// identification without clearing.
+// As the panel's buttons ask, but the wait holds the link for the identification too: the
+// run is one exchange.
 void ScriptRun::runQuery(const ScriptItem& item)
 {
-    const protocol::CommandSpec& query = *item.command;
-    if (query.key() == "RF")
-        m_link.clearInput();
-    if (!m_link.write(item.bytes))
-        return end(End::NoPort, base::ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
-    link::ReplyWait* wait = m_link.waitForReply(query.replyBytes());
+    auto* query =
+        new QueryRun(m_link, item.command->id, link::SerialLink::InputDuringWait::Blocked, this);
     const int line = item.line;
     m_itemConnections << connect(
-        wait, &link::ReplyWait::finished, this,
-        [this, &query, line](link::ReplyWait::Outcome outcome) {
-            if (outcome == link::ReplyWait::Outcome::Received) {
-                emit answered(protocol::answerLine(query, m_link.reply()));
+        query, &QueryRun::finished, this, [this, query, line](QueryRun::End how) {
+            switch (how) {
+            case QueryRun::End::Answered:
+                emit answered(query->answer().line());
                 return next();
-            }
-            if (outcome == link::ReplyWait::Outcome::TimedOut)
+            case QueryRun::End::NotSent:
+                return end(End::NoPort, base::ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
+            case QueryRun::End::NoAnswer:
                 return end(End::NoAnswer,
                            base::ui("모듈이 답하지 않았습니다 (%1, %2번째 줄). 연결과 전원, 통신 "
                                     "속도를 확인하십시오.")
-                               .arg(QString::fromLatin1(query.letters.data(), 2))
+                               .arg(QString::fromLatin1(
+                                   protocol::command(query->query()).letters.data(), 2))
                                .arg(line));
-            end(End::PortLost, base::ui("포트가 닫혀 답을 받지 못했습니다."));
+            case QueryRun::End::PortClosed:
+                return end(End::PortLost, base::ui("포트가 닫혀 답을 받지 못했습니다."));
+            }
         });
+    query->start();
 }
 
 void ScriptRun::runRate(const ScriptItem& item)

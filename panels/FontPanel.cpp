@@ -2,6 +2,7 @@
 #include "panels/FontPanel.h"
 
 #include "base/UiText.h"
+#include "bitmap/QueryRun.h"
 #include "link/SerialLink.h"
 #include "panels/PacketSender.h"
 #include "panels/PanelWidgets.h"
@@ -260,31 +261,30 @@ void FontPanel::sendGraphicText(const CommandSpec& spec)
 // window stays open to input while the answer is awaited, so a second click asks again.
 void FontPanel::askIdentification()
 {
-    link::SerialLink& serial = m_sender.link();
-    const CommandSpec& query = command("ID");
-    if (!m_sender.write(buildPacket(query, {})))
+    if (!m_sender.mayWrite())
         return;
-    link::ReplyWait* wait =
-        serial.waitForReply(query.replyBytes(), link::SerialLink::InputDuringWait::Open);
-    m_idWaits.append(wait);
-    connect(wait, &link::ReplyWait::finished, this,
-            [this, wait](link::ReplyWait::Outcome outcome) { onIdentification(wait, outcome); });
+    auto* query = new bitmap::QueryRun(m_sender.link(), CommandId::Identify,
+                                       link::SerialLink::InputDuringWait::Open, this);
+    m_idQueries.append(query);
+    connect(query, &bitmap::QueryRun::finished, this,
+            [this, query](bitmap::QueryRun::End how) { onIdentification(query, how); });
+    query->start();
 }
 
-void FontPanel::onIdentification(link::ReplyWait* wait, link::ReplyWait::Outcome outcome)
+void FontPanel::onIdentification(bitmap::QueryRun* query, bitmap::QueryRun::End how)
 {
-    m_idWaits.removeAll(wait);
-    using Outcome = link::ReplyWait::Outcome;
-    if (outcome == Outcome::Received) {
-        m_idLetter->setText(decodeFromModule(m_sender.link().reply().mid(1, 1)));
+    m_idQueries.removeAll(query);
+    using End = bitmap::QueryRun::End;
+    if (how == End::Answered) {
+        m_idLetter->setText(query->answer().name);
         // The answer is taken; the other requests' waits end quietly.
-        for (const QPointer<link::ReplyWait>& other : std::exchange(m_idWaits, {})) {
+        for (const QPointer<bitmap::QueryRun>& other : std::exchange(m_idQueries, {})) {
             if (other) {
                 other->disconnect(this);
                 other->giveUp();
             }
         }
-    } else if (outcome == Outcome::TimedOut) {
+    } else if (how == End::NoAnswer) {
         m_idLetter->clear();
         m_sender.say(base::ui("모듈의 ID가 오지 않았습니다. 연결과 전원, 통신 속도를 "
                               "확인하십시오."));

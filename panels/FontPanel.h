@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "link/ReplyWait.h"
+#include "bitmap/QueryRun.h"
 
 #include <QFrame>
 #include <QList>
@@ -38,12 +38,12 @@ private:
     void sendTextLayer();
     void sendGraphicText(const protocol::CommandSpec& spec);
     void askIdentification();
-    void onIdentification(link::ReplyWait* wait, link::ReplyWait::Outcome outcome);
+    void onIdentification(bitmap::QueryRun* query, bitmap::QueryRun::End how);
 
     PacketSender& m_sender;
     QPlainTextEdit* m_text6 = nullptr;
     QLabel* m_idLetter = nullptr; // the identification's second byte, the module's letter
-    QList<QPointer<link::ReplyWait>> m_idWaits;
+    QList<QPointer<bitmap::QueryRun>> m_idQueries;
 };
 
 } // namespace velix::panels

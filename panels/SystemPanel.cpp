@@ -2,6 +2,7 @@
 #include "panels/SystemPanel.h"
 
 #include "base/UiText.h"
+#include "bitmap/QueryRun.h"
 #include "link/SerialLink.h"
 #include "panels/PacketSender.h"
 #include "panels/PanelWidgets.h"
@@ -138,30 +139,22 @@ void SystemPanel::buildBufferQuery()
     setPreview(button, [] { return Preview{buildPacket(command("RF"), {}), {}, {}}; });
 }
 
-// Stray bytes are cleared first, so nothing the module said earlier passes for the answer.
 void SystemPanel::readBufferFree()
 {
-    link::SerialLink& serial = m_sender.link();
-    const CommandSpec& query = command("RF");
-    // Checked before the input is cleared: it may hold another exchange's answer.
+    // Checked before the query clears the input: it may hold another exchange's answer.
     if (!m_sender.mayWrite())
         return;
-    serial.clearInput();
-    if (!serial.write(buildPacket(query, {})))
-        return;
-    link::ReplyWait* wait = serial.waitForReply(query.replyBytes());
-    connect(wait, &link::ReplyWait::finished, this, [this](link::ReplyWait::Outcome outcome) {
-        if (outcome == link::ReplyWait::Outcome::TimedOut) {
+    auto* query = new bitmap::QueryRun(m_sender.link(), CommandId::FreeSpace,
+                                       link::SerialLink::InputDuringWait::Blocked, this);
+    connect(query, &bitmap::QueryRun::finished, this, [this, query](bitmap::QueryRun::End how) {
+        if (how == bitmap::QueryRun::End::Answered)
+            m_freeSpace->setText(u' ' + QString::number(query->answer().freeBytes));
+        else if (how == bitmap::QueryRun::End::NoAnswer)
             m_sender.say(base::ui("모듈이 답하지 않았습니다 (Read Buffer Free). "
                                   "연결과 전원, 통신 속도를 확인하십시오."));
-            return;
-        }
-        if (outcome != link::ReplyWait::Outcome::Received)
-            return; // the lost port has been reported already
-        const QByteArray& reply = m_sender.link().reply();
-        const int space = quint8(reply[0]) + 256 * quint8(reply[1]);
-        m_freeSpace->setText(u' ' + QString::number(space));
+        // Nothing sent or the port lost has been reported already.
     });
+    query->start();
 }
 
 void SystemPanel::buildBaudFrame()

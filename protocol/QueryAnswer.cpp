@@ -5,19 +5,39 @@
 
 namespace velix::protocol {
 
-QString answerLine(const CommandSpec& query, QByteArrayView reply)
+std::optional<QueryAnswer> readAnswer(CommandId query, QByteArrayView bytes)
 {
-    const QString letters = QString::fromLatin1(query.letters.data(), 2);
-    if (query.key() == "RF" && reply.size() >= 2)
-        return letters + u' ' + QString::number(quint8(reply[0]) + 256 * quint8(reply[1]));
-    if (query.key() == "ID" && reply.size() >= 3) {
-        const quint8 version = quint8(reply[2]);
-        return QStringLiteral("%1 %2 %3.%4")
-            .arg(letters, decodeFromModule(reply.sliced(1, 1)))
-            .arg(version >> 4, 0, 16)
-            .arg(version & 0x0F, 0, 16);
+    const int length = command(query).replyBytes;
+    QueryAnswer answer(query, bytes.first(std::min<qsizetype>(length, bytes.size())).toByteArray());
+    const QByteArray& b = answer.bytes;
+    if (query == CommandId::FreeSpace) {
+        if (b.size() < 2)
+            return std::nullopt;
+        answer.freeBytes = quint8(b[0]) | quint8(b[1]) << 8;
+    } else if (query == CommandId::Identify) {
+        if (b.size() < 2)
+            return std::nullopt;
+        answer.name = decodeFromModule(b.sliced(1, 1));
+        if (b.size() >= 3)
+            answer.version = quint8(b[2]);
+    } else if (b.isEmpty()) {
+        return std::nullopt;
     }
-    return letters + u' ' + QString::fromLatin1(reply.toByteArray().toHex(' ').toUpper());
+    return answer;
+}
+
+QString QueryAnswer::line() const
+{
+    const CommandSpec& spec = command(query);
+    const QString letters = QString::fromLatin1(spec.letters.data(), 2);
+    if (query == CommandId::FreeSpace)
+        return letters + u' ' + QString::number(freeBytes);
+    if (query == CommandId::Identify && version)
+        return QStringLiteral("%1 %2 %3.%4")
+            .arg(letters, name)
+            .arg(*version >> 4, 0, 16)
+            .arg(*version & 0x0F, 0, 16);
+    return letters + u' ' + QString::fromLatin1(bytes.toHex(' ').toUpper());
 }
 
 } // namespace velix::protocol

@@ -4,6 +4,7 @@
 #include "protocol/FieldReader.h"
 #include "protocol/ModuleText.h"
 #include "protocol/Packet.h"
+#include "protocol/QueryAnswer.h"
 
 #include "Hex.h"
 
@@ -12,6 +13,7 @@
 using namespace velix::protocol;
 
 Q_DECLARE_METATYPE(velix::protocol::ParamKind)
+Q_DECLARE_METATYPE(velix::protocol::CommandId)
 
 class TestProtocol : public QObject
 {
@@ -29,6 +31,8 @@ private slots:
     void unsendableTextIsRefused();
     void commandTextBound_data();
     void commandTextBound();
+    void queryAnswers_data();
+    void queryAnswers();
 };
 
 // Each row: the text of a field, the kind of its parameter, and either the bytes the
@@ -307,6 +311,44 @@ void TestProtocol::commandTextBound()
     const QString reason = command.reason();
     QVERIFY2(reason.contains(QString::number(bytes)) && reason.contains(QStringLiteral("4096")),
              qPrintable(reason));
+}
+
+// Each row: a query, the bytes that came, and the answer's line, or nothing when too few
+// bytes came to say anything. The monitor reads answers as they arrive, so a part of an
+// answer says what it can; bytes beyond the answer are not part of it.
+void TestProtocol::queryAnswers_data()
+{
+    QTest::addColumn<CommandId>("query");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("free space, low byte first") << CommandId::FreeSpace << hex("e803") << "RF 1000";
+    QTest::newRow("free space is unsigned") << CommandId::FreeSpace << hex("ffff") << "RF 65535";
+    QTest::newRow("free space, one byte") << CommandId::FreeSpace << hex("e8") << QString();
+    QTest::newRow("free space, bytes after it")
+        << CommandId::FreeSpace << hex("001041") << "RF 4096";
+    QTest::newRow("identification") << CommandId::Identify << hex("415621") << "ID V 2.1";
+    QTest::newRow("version digits in hex") << CommandId::Identify << hex("4156ab") << "ID V a.b";
+    QTest::newRow("identification without its version")
+        << CommandId::Identify << hex("4142") << "ID 41 42";
+    QTest::newRow("identification, one byte") << CommandId::Identify << hex("41") << QString();
+    QTest::newRow("nothing came") << CommandId::Identify << QByteArray() << QString();
+}
+
+void TestProtocol::queryAnswers()
+{
+    QFETCH(CommandId, query);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, line);
+    const std::optional<QueryAnswer> answer = readAnswer(query, bytes);
+    QCOMPARE(answer.has_value(), !line.isEmpty());
+    if (!answer)
+        return;
+    QCOMPARE(answer->line(), line);
+    QCOMPARE(answer->bytes,
+             bytes.first(std::min<qsizetype>(bytes.size(), command(query).replyBytes)));
+    if (query == CommandId::Identify)
+        QCOMPARE(answer->name, QString::fromLatin1(bytes.sliced(1, 1)));
 }
 
 QTEST_GUILESS_MAIN(TestProtocol)
