@@ -70,8 +70,8 @@ void ScriptRunner::chooseAndRun()
 std::optional<protocol::ScriptError> ScriptRunner::checkFiles(const protocol::Script& script) const
 {
     for (const ScriptItem& item : script.items) {
-        if (const std::optional<QString> problem = bitmap::scriptItemProblem(item))
-            return protocol::ScriptError{item.line, *problem};
+        if (const base::Result<void> checked = bitmap::checkScriptItem(item); !checked)
+            return protocol::ScriptError{item.line, checked.error()};
     }
     return std::nullopt;
 }

@@ -86,8 +86,8 @@ int pictureCommand(const QCommandLineParser& parser, const QStringList& files)
         return 1;
     }
     const QByteArray bmp = preparation.bmp(preparation.fitted(*box), dots);
-    if (const std::optional<QString> problem = bitmap::writePicture(files.at(1), bmp)) {
-        base::printLine(stderr, QStringLiteral("velix: ") + *problem);
+    if (const base::Result<void> written = bitmap::writePicture(files.at(1), bmp); !written) {
+        base::printLine(stderr, QStringLiteral("velix: ") + written.error());
         return 1;
     }
     return 0;

@@ -320,8 +320,8 @@ void PictureDialog::save()
             return;
         }
     }
-    if (const auto error = bitmap::writePicture(path, m_bytes)) {
-        setMessage(*error);
+    if (const base::Result<void> written = bitmap::writePicture(path, m_bytes); !written) {
+        setMessage(written.error());
         return;
     }
     m_txtName->setText(name);
