@@ -30,7 +30,7 @@ SourceText readSource(const ScriptSource& source)
 {
     switch (source.kind) {
     case ScriptSource::Kind::Line:
-        return {{source.text, {}, 0}, QDir::currentPath()};
+        return {source.text, QDir::currentPath()};
     case ScriptSource::Kind::StandardInput:
         return {bitmap::readScriptDescriptor(STDIN_FILENO), QDir::currentPath()};
     case ScriptSource::Kind::File:
@@ -65,9 +65,9 @@ base::Result<CheckedScripts> checkScripts(const std::vector<ScriptSource>& sourc
                                        : QStringLiteral("%1: %2").arg(name, what));
         };
         const SourceText read = readSource(source);
-        if (!read.text.ok())
-            return fail(read.text.line, read.text.problem);
-        protocol::Script script = protocol::parseScript(read.text.text, read.folder);
+        if (!read.text)
+            return fail(read.text.error().line, read.text.error().message);
+        protocol::Script script = protocol::parseScript(*read.text, read.folder);
         if (script.error)
             return fail(source.lineBase + script.error->line - 1, script.error->message);
         for (ScriptItem& item : script.items) {
