@@ -471,11 +471,11 @@ void TestTraffic::saveAll()
              log.line(0).text() + u'\n' + log.line(1).text() + u'\n');
     QVERIFY(log.line(0).text().contains(QStringLiteral("\"잔트릭\"")));
 
-    const velix::base::Result<void> saved =
+    const velix::base::Result<void> refused =
         log.save(dir.filePath(QStringLiteral("no/such/dir.txt")));
-    QVERIFY(!saved);
-    QVERIFY2(saved.error().contains(QStringLiteral("저장하지 못했습니다")),
-             qPrintable(saved.error()));
+    QVERIFY(!refused);
+    QVERIFY2(refused.error().contains(QStringLiteral("저장하지 못했습니다")),
+             qPrintable(refused.error()));
 }
 
 // A 256-byte line is longer than the view shows: the view ends it with "…", save keeps
