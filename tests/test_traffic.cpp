@@ -573,7 +573,7 @@ void TestTraffic::messagesReachTheMonitor()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("traffic.txt"));
-    QVERIFY(!log.save(path));
+    QVERIFY(log.save(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("알림  !  ") + refusal));
