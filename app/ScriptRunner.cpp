@@ -71,8 +71,8 @@ void ScriptRunner::chooseAndRun()
 std::optional<protocol::ScriptError> ScriptRunner::checkFiles(const protocol::Script& script) const
 {
     for (const ScriptItem& item : script.items) {
-        if (const std::optional<QString> problem = bitmap::scriptItemProblem(item))
-            return protocol::ScriptError{item.line, *problem};
+        if (const base::Result<void> checked = bitmap::checkScriptItem(item); !checked)
+            return protocol::ScriptError{item.line, checked.error()};
     }
     return std::nullopt;
 }
@@ -92,13 +92,15 @@ bool ScriptRunner::run(const QString& path)
     m_folder = QFileInfo(path).absolutePath();
     // A pipe would hold the window until something writes to it; a device may never end.
     const bitmap::ScriptText read = bitmap::readScriptFile(path, bitmap::ScriptSource::RegularFile);
-    if (!read.ok()) {
-        m_status.say(read.line > 0 ? QStringLiteral("%1:%2: %3")
-                                         .arg(m_shownPath, QString::number(read.line), read.problem)
-                                   : QStringLiteral("%1: %2").arg(m_shownPath, read.problem));
+    if (!read) {
+        const protocol::ScriptError& problem = read.error();
+        m_status.say(problem.line > 0
+                         ? QStringLiteral("%1:%2: %3")
+                               .arg(m_shownPath, QString::number(problem.line), problem.message)
+                         : QStringLiteral("%1: %2").arg(m_shownPath, problem.message));
         return false;
     }
-    const QString& text = read.text;
+    const QString& text = *read;
     protocol::Script script = protocol::parseScript(text, m_folder);
     if (script.ok())
         script.error = checkFiles(script);

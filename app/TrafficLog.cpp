@@ -127,17 +127,17 @@ void TrafficLog::clear()
     endResetModel();
 }
 
-std::optional<QString> TrafficLog::save(const QString& path) const
+base::Result<void> TrafficLog::save(const QString& path) const
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         for (const applogic::TrafficLine& line : m_lines)
             file.write((line.text() + u'\n').toUtf8());
         if (file.commit())
-            return std::nullopt;
+            return {};
     }
-    return base::ui("통신 기록을 %1에 저장하지 못했습니다: %2")
-        .arg(QDir::toNativeSeparators(path), file.errorString());
+    return base::fail(base::ui("통신 기록을 %1에 저장하지 못했습니다: %2")
+                          .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 int TrafficLog::rowCount(const QModelIndex& parent) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "applogic/TrafficReader.h"
+#include "base/Result.h"
 #include "link/SerialLink.h"
 
 #include <QAbstractListModel>
@@ -61,9 +62,8 @@ public:
     void clear();
 
     const applogic::TrafficLine& line(int row) const { return m_lines[size_t(row)]; }
-    // Writes every line to a UTF-8 text file, whole or not at all; the reason in Korean
-    // when it could not.
-    std::optional<QString> save(const QString& path) const;
+    // Writes every line to a UTF-8 text file, whole or not at all.
+    base::Result<void> save(const QString& path) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -139,8 +139,8 @@ void TrafficMonitor::save()
     if (path.isEmpty())
         return;
     m_log->flush();
-    if (const std::optional<QString> error = m_log->save(path)) {
-        panels::showNotice(this, title(), *error);
+    if (const base::Result<void> saved = m_log->save(path); !saved) {
+        panels::showNotice(this, title(), saved.error());
         return;
     }
     m_note->setText(base::ui("%1줄을 %2에 저장했습니다.")
@@ -171,8 +171,8 @@ void TrafficMonitor::saveScript()
     if (path.isEmpty())
         return;
     const applogic::TrafficScript script = trafficScript(lines, QFileInfo(path).absolutePath());
-    if (const std::optional<QString> error = velix::applogic::saveScript(path, script.text)) {
-        panels::showNotice(this, title(), *error);
+    if (const base::Result<void> saved = velix::applogic::saveScript(path, script.text); !saved) {
+        panels::showNotice(this, title(), saved.error());
         return;
     }
     m_note->setText(base::ui("명령 %1줄을 스크립트 %2에 저장했습니다.")

@@ -78,9 +78,8 @@ void WindowHost::switchLanguage()
     if (!m_window || m_link.isBusy())
         return;
     const WindowState state = captureState(*m_window);
-    QString error;
     const QString code = base::Language::other();
-    if (!base::Language::install(code, &error))
+    if (!base::Language::install(code))
         return;
     m_settings.setLanguage(code);
     std::unique_ptr<MainWindow> next = build({});

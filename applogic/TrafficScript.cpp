@@ -66,16 +66,16 @@ TrafficScript trafficScript(const std::vector<const TrafficLine*>& lines, const 
     return script;
 }
 
-std::optional<QString> saveScript(const QString& path, const QString& text)
+base::Result<void> saveScript(const QString& path, const QString& text)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(text.toUtf8());
         if (file.commit())
-            return std::nullopt;
+            return {};
     }
-    return base::ui("스크립트를 %1에 저장하지 못했습니다: %2")
-        .arg(QDir::toNativeSeparators(path), file.errorString());
+    return base::fail(base::ui("스크립트를 %1에 저장하지 못했습니다: %2")
+                          .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 } // namespace velix::applogic

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "applogic/TrafficReader.h"
+#include "base/Result.h"
 
 #include <QString>
-#include <optional>
 #include <vector>
 
 namespace velix::applogic {
@@ -26,8 +26,7 @@ TrafficScript trafficScript(const std::vector<const TrafficLine*>& lines, const 
 // Pauses up to this long are the time the panel takes between writes, not the user's.
 inline constexpr qint64 kScriptPauseMs = 50;
 
-// Writes the script to `path` in UTF-8, whole or not at all; the reason in Korean when it
-// could not.
-std::optional<QString> saveScript(const QString& path, const QString& text);
+// Writes the script to `path` in UTF-8, whole or not at all.
+base::Result<void> saveScript(const QString& path, const QString& text);
 
 } // namespace velix::applogic

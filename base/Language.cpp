@@ -62,7 +62,7 @@ bool Language::has(const QString& code)
     return code == QLatin1String("ko") || code == QLatin1String("en");
 }
 
-bool Language::install(const QString& code, QString* error)
+Result<void> Language::install(const QString& code)
 {
     Translators& t = translators();
     // Our texts are written in Korean; English needs our catalogue. Qt's own texts are
@@ -71,8 +71,7 @@ bool Language::install(const QString& code, QString* error)
     const bool english = code == QLatin1String("en");
     if (!has(code) ||
         (english && !t.ours.load(QStringLiteral(":/translations/velix-panel_en.qm")))) {
-        *error = ui("지원하지 않는 언어입니다: %1 (ko, en 가운데 하나)").arg(code);
-        return false;
+        return fail(ui("지원하지 않는 언어입니다: %1 (ko, en 가운데 하나)").arg(code));
     }
     QCoreApplication::removeTranslator(&t.ours);
     QCoreApplication::removeTranslator(&t.qt);
@@ -82,7 +81,7 @@ bool Language::install(const QString& code, QString* error)
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&t.qt);
     t.code = code;
-    return true;
+    return {};
 }
 
 QString Language::current()

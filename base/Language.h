@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,9 +25,9 @@ public:
     static bool has(const QString& code);
     // Makes code the language of every text made from now on, Qt's own (buttons of message
     // boxes and file dialogs) included where Qt has a catalogue for it. The application must
-    // exist. False, with the reason in error, for a language the programs do not have; the
-    // language in use then stays.
-    static bool install(const QString& code, QString* error);
+    // exist. Fails, saying why, for a language the programs do not have; the language in use
+    // then stays.
+    static Result<void> install(const QString& code);
     // The language installed last ("ko" before any).
     static QString current();
     // The other language, and its name in that language: what the panel's switch offers.

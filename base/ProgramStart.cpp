@@ -156,9 +156,8 @@ std::optional<int> ProgramStart::finish(QCommandLineParser& parser, bool needsDi
     const QString code = base::Language::namedIn(m_arguments)
                              ? named
                              : base::Language::chosen(m_arguments, remembered);
-    QString error;
-    if (!base::Language::install(code, &error))
-        return refuseOption(m_name, error);
+    if (const base::Result<void> installed = base::Language::install(code); !installed)
+        return refuseOption(m_name, installed.error());
     addOptions(parser);
     if (!parser.parse(m_arguments))
         return refuse(parser);

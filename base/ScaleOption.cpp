@@ -5,13 +5,13 @@
 
 namespace velix::base {
 
-ScaleValue readScale(const QString& text)
+Result<int> readScale(const QString& text)
 {
     bool ok = false;
     const int scale = text.toInt(&ok);
     if (ok && scale >= 1 && scale <= kMaxScale)
-        return {scale, {}};
-    return {0, ui("--scale %1: 1부터 %2까지의 정수여야 합니다").arg(text).arg(kMaxScale)};
+        return scale;
+    return fail(ui("--scale %1: 1부터 %2까지의 정수여야 합니다").arg(text).arg(kMaxScale));
 }
 
 } // namespace velix::base

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
+
 #include <QString>
 
 namespace velix::base {
@@ -9,14 +11,7 @@ namespace velix::base {
 // as N x N pixels, a whole number up to 8 (a window 2,560 pixels wide).
 inline constexpr int kMaxScale = 8;
 
-struct ScaleValue
-{
-    int scale = 0;
-    QString error; // the refusal, worded for "PROGRAM: " before it; empty when right
-
-    bool ok() const { return error.isEmpty(); }
-};
-
-ScaleValue readScale(const QString& text);
+// The scale, or the refusal worded for "PROGRAM: " before it.
+Result<int> readScale(const QString& text);
 
 } // namespace velix::base

@@ -75,9 +75,8 @@ Row replyLatency(int samples)
             .arg(samples);
     module::ModuleCore core;
     emulator::PtyHost host(core);
-    QString error;
-    if (!host.start(&error))
-        return failedRow(measure, kLatencyGoal, error);
+    if (const base::Result<void> started = host.start(); !started)
+        return failedRow(measure, kLatencyGoal, started.error());
     link::SerialLink link(new link::QtSerialDevice, protocol::kStartBaudRate);
     if (!link.open(host.slavePath()))
         return failedRow(measure, kLatencyGoal, QStringLiteral("가상 단자를 열 수 없습니다."));

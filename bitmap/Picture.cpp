@@ -131,12 +131,13 @@ QByteArray paintBmp(const QImage& dots)
     return bytes;
 }
 
-std::optional<QString> writePicture(const QString& path, const QByteArray& bytes)
+base::Result<void> writePicture(const QString& path, const QByteArray& bytes)
 {
     ReplacingFile file(path);
     if (file.open() && file.write(bytes) && file.commit())
-        return std::nullopt;
-    return base::ui("그림을 저장하지 못했습니다: %1").arg(path) + u'\n' + file.errorString();
+        return {};
+    return base::fail(base::ui("그림을 저장하지 못했습니다: %1").arg(path) + u'\n' +
+                      file.errorString());
 }
 
 } // namespace velix::bitmap

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -41,8 +43,7 @@ QImage pictureDots(const QImage& grey, const DotOptions& options);
 // entry 1 white), rows bottom first, each padded to 4 bytes with zero bits.
 QByteArray paintBmp(const QImage& dots);
 
-// Writes bytes to path whole, through a temporary file renamed into place; the reason in the
-// user's words when it could not.
-std::optional<QString> writePicture(const QString& path, const QByteArray& bytes);
+// Writes bytes to path whole, through a temporary file renamed into place.
+base::Result<void> writePicture(const QString& path, const QByteArray& bytes);
 
 } // namespace velix::bitmap

@@ -5,7 +5,7 @@
 
 namespace velix::bitmap {
 
-PictureSource readPictureSource(const QString& path)
+base::Result<PictureSource> readPictureSource(const QString& path)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
@@ -24,13 +24,13 @@ PictureSource readPictureSource(const QString& path)
     read.image = reader.read();
     read.fullSize = shown.isValid() ? shown : read.image.size();
     if (read.image.isNull())
-        read.error = reader.errorString();
+        return base::fail(reader.errorString());
     return read;
 }
 
 QByteArray PicturePreparation::bmp(QSize size, const DotOptions& options)
 {
-    if (!m_source.ok())
+    if (m_source.empty())
         return {};
     if (m_grey.size() != size) {
         m_grey = greyPicture(m_source.image, size);

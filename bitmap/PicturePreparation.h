@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
 #include "bitmap/Picture.h"
 
 #include <QByteArray>
@@ -17,12 +18,12 @@ struct PictureSource
 {
     QImage image;   // as decoded: perhaps smaller than the file's picture
     QSize fullSize; // the file's picture as shown, after a rotation the file asks for
-    QString error;  // Qt's reason when the file could not be read
 
-    bool ok() const { return !image.isNull(); }
+    bool empty() const { return image.isNull(); }
 };
 
-PictureSource readPictureSource(const QString& path);
+// Fails with Qt's reason when the file could not be read.
+base::Result<PictureSource> readPictureSource(const QString& path);
 
 // The one way a source becomes the one-bit BMP that is saved: scaled once to grey at the
 // size, then made into dots as often as the options change without scaling again.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
 #include "protocol/Script.h"
 
 #include <QString>
-#include <optional>
 
 namespace velix::bitmap {
 
@@ -12,6 +12,6 @@ namespace velix::bitmap {
 // byte: a direct load's file that the module cannot take, or a download's folder that is not
 // a folder, would otherwise end the run halfway. A folder's conversion can still fail when its
 // line comes; the run then ends there and says why.
-std::optional<QString> scriptItemProblem(const protocol::ScriptItem& item);
+base::Result<void> checkScriptItem(const protocol::ScriptItem& item);
 
 } // namespace velix::bitmap

@@ -24,7 +24,7 @@ constexpr qint64 kChunk = 64 * 1024;
 
 ScriptText failed(const QString& problem)
 {
-    return {{}, problem, 0};
+    return base::fail(protocol::ScriptError{0, problem});
 }
 
 // The first line whose bytes are not UTF-8. A line break is never part of a longer sequence,
@@ -44,10 +44,11 @@ int firstBadLine(QByteArrayView bytes)
 ScriptText decoded(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
-    ScriptText result{utf8(bytes), {}, 0};
+    QString text = utf8(bytes);
     if (utf8.hasError())
-        return {{}, base::ui("UTF-8 글이 아닙니다"), firstBadLine(bytes)};
-    return result;
+        return base::fail(
+            protocol::ScriptError{firstBadLine(bytes), base::ui("UTF-8 글이 아닙니다")});
+    return text;
 }
 
 } // namespace
@@ -86,7 +87,7 @@ ScriptText readScriptFile(const QString& path, ScriptSource accepts)
                                       : base::ui("열 수 없습니다: %1").arg(qt_error_string(error)));
     }
     struct stat st = {};
-    ScriptText result;
+    ScriptText result = QString();
     if (::fstat(fd, &st) != 0)
         result = failed(base::ui("열 수 없습니다: %1").arg(qt_error_string(errno)));
     else if (S_ISDIR(st.st_mode))

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
+#include "protocol/Script.h"
+
 #include <QString>
 
 namespace velix::bitmap {
@@ -15,14 +18,8 @@ inline constexpr qint64 kMaxScriptBytes = 16 * 1024 * 1024;
 enum class ScriptSource { RegularFile, FileOrPipe };
 
 // A script's text, or why there is none. A problem found on a line (bytes that are not UTF-8)
-// names that line; any other problem is about the file as a whole.
-struct ScriptText
-{
-    QString text;
-    QString problem; // empty when the text was read
-    int line = 0;    // the line the problem is on, counted from 1; 0 for the whole file
-    bool ok() const { return problem.isEmpty(); }
-};
+// names that line, counted from 1; any other problem is about the file as a whole (line 0).
+using ScriptText = base::Result<QString, protocol::ScriptError>;
 
 // Reads the script at path (a symbolic link is followed to what it names): a regular file, or
 // a pipe when `accepts` allows one, of at most kMaxScriptBytes, in UTF-8.

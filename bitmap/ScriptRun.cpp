@@ -173,13 +173,13 @@ void ScriptRun::runDownload(const ScriptItem& item)
 
 void ScriptRun::runLoad(const ScriptItem& item)
 {
-    DirectLoadFile file = readDirectLoadFile(item.path);
-    if (!file.problem.isEmpty())
+    base::Result<QByteArray> file = readDirectLoadFile(item.path);
+    if (!file)
         return end(End::LoadRefused,
-                   QStringLiteral("File Open Error :") + item.path + u'\n' + file.problem);
+                   QStringLiteral("File Open Error :") + item.path + u'\n' + file.error());
     const QByteArray head = protocol::buildPacket(*item.command, item.values);
-    const qsizetype size = file.bytes.size();
-    auto* run = new DirectLoadRun(m_link, head, std::move(file.bytes), this);
+    const qsizetype size = file->size();
+    auto* run = new DirectLoadRun(m_link, head, std::move(file).value(), this);
     m_load = run;
     connect(run, &DirectLoadRun::progress, this, &ScriptRun::loadProgress);
     connect(run, &DirectLoadRun::finished, this, [this, run, size](qsizetype sent) {

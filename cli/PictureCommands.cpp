@@ -79,15 +79,15 @@ int pictureCommand(const QCommandLineParser& parser, const QStringList& files)
         dots.method = bitmap::DotOptions::Method::Dither;
     dots.invert = parser.isSet(QStringLiteral("invert"));
 
-    bitmap::PicturePreparation preparation(bitmap::readPictureSource(files.at(0)));
-    if (!preparation.source().ok()) {
-        base::printLine(
-            stderr, QStringLiteral("velix: %1: %2").arg(files.at(0), preparation.source().error));
+    base::Result<bitmap::PictureSource> source = bitmap::readPictureSource(files.at(0));
+    if (!source) {
+        base::printLine(stderr, QStringLiteral("velix: %1: %2").arg(files.at(0), source.error()));
         return 1;
     }
+    bitmap::PicturePreparation preparation(std::move(source).value());
     const QByteArray bmp = preparation.bmp(preparation.fitted(*box), dots);
-    if (const std::optional<QString> problem = bitmap::writePicture(files.at(1), bmp)) {
-        base::printLine(stderr, QStringLiteral("velix: ") + *problem);
+    if (const base::Result<void> written = bitmap::writePicture(files.at(1), bmp); !written) {
+        base::printLine(stderr, QStringLiteral("velix: ") + written.error());
         return 1;
     }
     return 0;

@@ -10,7 +10,7 @@ namespace velix::cli {
 
 using protocol::ScriptItem;
 
-QString ScriptRender::apply(const ScriptItem& item)
+base::Result<void> ScriptRender::apply(const ScriptItem& item)
 {
     switch (item.kind) {
     case ScriptItem::Kind::Bytes:
@@ -38,13 +38,13 @@ QByteArray ScriptRender::feed(QByteArrayView bytes)
 
 // The download exactly as the port would carry it: the machine's writes in, the model's
 // answers back, until the machine says it has ended.
-QString ScriptRender::download(const QString& folder)
+base::Result<void> ScriptRender::download(const QString& folder)
 {
     // Converted in memory: a render writes nothing but its PNG.
     const bitmap::FolderDownload prepared = bitmap::prepareDownload(
         folder, bitmap::folderEntries(folder), bitmap::ImageFileKept::InMemory);
     if (!prepared.ready())
-        return prepared.problem;
+        return base::fail(prepared.problem);
     bitmap::DownloadMachine machine(prepared.image, prepared.conversion.total);
     bitmap::DownloadStep step = machine.start();
     while (!step.end) {
@@ -57,17 +57,17 @@ QString ScriptRender::download(const QString& folder)
                                 : machine.onAnswer(answer);
     }
     if (step.end && *step.end != bitmap::DownloadEnd::Done)
-        return bitmap::downloadEndText(*step.end);
+        return base::fail(bitmap::downloadEndText(*step.end));
     return {};
 }
 
-QString ScriptRender::load(const ScriptItem& item)
+base::Result<void> ScriptRender::load(const ScriptItem& item)
 {
-    const bitmap::DirectLoadFile file = bitmap::readDirectLoadFile(item.path);
-    if (!file.problem.isEmpty())
-        return QStringLiteral("File Open Error :") + item.path + u'\n' + file.problem;
+    const base::Result<QByteArray> file = bitmap::readDirectLoadFile(item.path);
+    if (!file)
+        return base::fail(QStringLiteral("File Open Error :") + item.path + u'\n' + file.error());
     feed(protocol::buildPacket(*item.command, item.values));
-    feed(file.bytes);
+    feed(*file);
     return {};
 }
 

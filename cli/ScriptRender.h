@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
 #include "module/ModuleCore.h"
 #include "protocol/Decoder.h"
 #include "protocol/Script.h"
@@ -20,8 +21,8 @@ namespace velix::cli {
 class ScriptRender
 {
 public:
-    // Acts on one checked item; empty when done, else why the module would not have it.
-    QString apply(const protocol::ScriptItem& item);
+    // Acts on one checked item; fails with why the module would not have it.
+    base::Result<void> apply(const protocol::ScriptItem& item);
     // The screen as the emulator's snapshot stores it.
     QImage screen() const { return m_core.display().compose(true); }
     const module::ModuleCore& core() const { return m_core; }
@@ -29,8 +30,8 @@ public:
 private:
     // Feeds bytes to the module; returns what it answers to them.
     QByteArray feed(QByteArrayView bytes);
-    QString download(const QString& folder);
-    QString load(const protocol::ScriptItem& item);
+    base::Result<void> download(const QString& folder);
+    base::Result<void> load(const protocol::ScriptItem& item);
 
     protocol::Decoder m_decoder;
     module::ModuleCore m_core;

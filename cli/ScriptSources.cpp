@@ -30,7 +30,7 @@ SourceText readSource(const ScriptSource& source)
 {
     switch (source.kind) {
     case ScriptSource::Kind::Line:
-        return {{source.text, {}, 0}, QDir::currentPath()};
+        return {source.text, QDir::currentPath()};
     case ScriptSource::Kind::StandardInput:
         return {bitmap::readScriptDescriptor(STDIN_FILENO), QDir::currentPath()};
     case ScriptSource::Kind::File:
@@ -55,27 +55,25 @@ QString sourceName(const ScriptSource& source)
     return {};
 }
 
-CheckedScripts checkScripts(const std::vector<ScriptSource>& sources)
+base::Result<CheckedScripts> checkScripts(const std::vector<ScriptSource>& sources)
 {
     CheckedScripts checked;
     for (const ScriptSource& source : sources) {
         const QString name = sourceName(source);
-        const auto fail = [&](int line, const QString& what) {
-            checked = {};
-            checked.error = line > 0 ? QStringLiteral("%1:%2: %3").arg(name).arg(line).arg(what)
-                                     : QStringLiteral("%1: %2").arg(name, what);
-            return checked;
+        const auto fail = [&](int line, const QString& what) -> base::Result<CheckedScripts> {
+            return base::fail(line > 0 ? QStringLiteral("%1:%2: %3").arg(name).arg(line).arg(what)
+                                       : QStringLiteral("%1: %2").arg(name, what));
         };
         const SourceText read = readSource(source);
-        if (!read.text.ok())
-            return fail(read.text.line, read.text.problem);
-        protocol::Script script = protocol::parseScript(read.text.text, read.folder);
+        if (!read.text)
+            return fail(read.text.error().line, read.text.error().message);
+        protocol::Script script = protocol::parseScript(*read.text, read.folder);
         if (script.error)
             return fail(source.lineBase + script.error->line - 1, script.error->message);
         for (ScriptItem& item : script.items) {
             item.line += source.lineBase - 1;
-            if (const std::optional<QString> problem = bitmap::scriptItemProblem(item))
-                return fail(item.line, *problem);
+            if (const base::Result<void> files = bitmap::checkScriptItem(item); !files)
+                return fail(item.line, files.error());
             checked.places.push_back(QStringLiteral("%1:%2").arg(name).arg(item.line));
             checked.items.push_back(std::move(item));
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
 #include "protocol/Script.h"
 
 #include <QString>
@@ -25,19 +26,17 @@ struct ScriptSource
 // command line's -e lines, each counted as a line of its own ("-e:2" is the second -e).
 QString sourceName(const ScriptSource& source);
 
-// Every item of every source, each with the "NAME:LINE" it came from; or the first error
-// as "NAME:LINE: what is wrong", and no items.
+// Every item of every source, each with the "NAME:LINE" it came from.
 struct CheckedScripts
 {
     std::vector<protocol::ScriptItem> items;
     std::vector<QString> places;
-    QString error;
-    bool ok() const { return error.isEmpty(); }
 };
 
 // Reads and checks every source whole before anything is done with any of them: the
 // language of each line, and that each loaded file can be sent and each downloaded folder is
 // a folder, so that a run either starts with all of it right or not at all.
-CheckedScripts checkScripts(const std::vector<ScriptSource>& sources);
+// Fails with the first error as "NAME:LINE: what is wrong".
+base::Result<CheckedScripts> checkScripts(const std::vector<ScriptSource>& sources);
 
 } // namespace velix::cli

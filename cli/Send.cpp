@@ -41,6 +41,13 @@ QString shown(const QString& path)
 
 // The ports to try: the one named, or the panel's order at start (first USB serial adapter,
 // then the platform's first serial port), without a remembered port: velix keeps no settings.
+// The size a dry run tells for a direct load: nothing when the file would be refused.
+qsizetype directLoadSize(const QString& path)
+{
+    const base::Result<QByteArray> file = bitmap::readDirectLoadFile(path);
+    return file ? file->size() : 0;
+}
+
 QStringList candidates(const SendOptions& options)
 {
     link::StartScene scene;
@@ -196,7 +203,7 @@ QStringList dryRunLines(const CheckedScripts& scripts)
             lines << base::ui("%1 뒤에 BMP 파일 %2 (%3 바이트)")
                          .arg(hex(protocol::buildPacket(*item.command, item.values)),
                               shown(item.path))
-                         .arg(bitmap::readDirectLoadFile(item.path).bytes.size());
+                         .arg(directLoadSize(item.path));
             break;
         }
     }

@@ -150,17 +150,17 @@ int send(const QCommandLineParser& parser, std::vector<velix::cli::ScriptSource>
                           .arg(parser.value(QStringLiteral("baud")), moduleRates()));
     if (sources.empty())
         sources.push_back({velix::cli::ScriptSource::Kind::StandardInput, QStringLiteral("-"), 1});
-    const velix::cli::CheckedScripts scripts = velix::cli::checkScripts(sources);
-    if (!scripts.ok()) {
-        base::printLine(stderr, scripts.error);
+    const base::Result<velix::cli::CheckedScripts> scripts = velix::cli::checkScripts(sources);
+    if (!scripts) {
+        base::printLine(stderr, scripts.error());
         return 2;
     }
     if (parser.isSet(QStringLiteral("dry-run"))) {
-        for (const QString& line : velix::cli::dryRunLines(scripts))
+        for (const QString& line : velix::cli::dryRunLines(*scripts))
             base::printLine(stdout, line);
         return 0;
     }
-    return velix::cli::sendItems(scripts, {parser.value(QStringLiteral("port")), *rate});
+    return velix::cli::sendItems(*scripts, {parser.value(QStringLiteral("port")), *rate});
 }
 
 // The PNG's default name: the first script's, with .png for its suffix.
@@ -174,44 +174,43 @@ QString defaultOutput(const velix::cli::ScriptSource& first)
 
 // Written as velix picture writes its BMP: whole, through a temporary file renamed onto the
 // name (a link there is replaced, never followed). "-" is standard output, where a failed
-// write (a full disk, a closed pipe) is told too. Empty when written, else why not.
-QString savePng(const QImage& image, const QString& output)
+// write (a full disk, a closed pipe) is told too.
+base::Result<void> savePng(const QImage& image, const QString& output)
 {
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return base::ui("화면을 PNG로 만들지 못했습니다.");
+        return base::fail(base::ui("화면을 PNG로 만들지 못했습니다."));
     if (output != QLatin1String("-"))
-        return velix::bitmap::writePicture(output, png).value_or(QString());
+        return velix::bitmap::writePicture(output, png);
     QFile out;
     if (out.open(stdout, QIODevice::WriteOnly) && out.write(png) == png.size() && out.flush())
         return {};
-    return QStringLiteral("-: ") + out.errorString();
+    return base::fail(QStringLiteral("-: ") + out.errorString());
 }
 
 int render(const QCommandLineParser& parser, const std::vector<velix::cli::ScriptSource>& sources)
 {
-    const velix::base::ScaleValue scaleValue =
+    const velix::base::Result<int> scaleValue =
         velix::base::readScale(parser.value(QStringLiteral("scale")));
-    if (!scaleValue.ok())
-        return refuse(scaleValue.error);
-    const int scale = scaleValue.scale;
+    if (!scaleValue)
+        return refuse(scaleValue.error());
+    const int scale = scaleValue.value();
     if (sources.empty())
         return refuse(base::ui("그릴 스크립트 파일을 적으십시오"));
     const QString output = parser.isSet(QStringLiteral("o")) ? parser.value(QStringLiteral("o"))
                                                              : defaultOutput(sources.front());
     if (output.isEmpty())
         return refuse(base::ui("표준 입력의 스크립트는 -o 로 PNG 파일을 정해야 합니다"));
-    const velix::cli::CheckedScripts scripts = velix::cli::checkScripts(sources);
-    if (!scripts.ok()) {
-        base::printLine(stderr, scripts.error);
+    const base::Result<velix::cli::CheckedScripts> scripts = velix::cli::checkScripts(sources);
+    if (!scripts) {
+        base::printLine(stderr, scripts.error());
         return 2;
     }
     velix::cli::ScriptRender model;
-    for (size_t i = 0; i < scripts.items.size(); ++i) {
-        const QString problem = model.apply(scripts.items[i]);
-        if (!problem.isEmpty()) {
-            base::printLine(stderr, scripts.places[i] + QStringLiteral(": ") + problem);
+    for (size_t i = 0; i < scripts->items.size(); ++i) {
+        if (const base::Result<void> applied = model.apply(scripts->items[i]); !applied) {
+            base::printLine(stderr, scripts->places[i] + QStringLiteral(": ") + applied.error());
             return 1;
         }
     }
@@ -219,8 +218,8 @@ int render(const QCommandLineParser& parser, const std::vector<velix::cli::Scrip
     if (scale > 1)
         screen =
             screen.scaled(screen.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (const QString problem = savePng(screen, output); !problem.isEmpty()) {
-        base::printLine(stderr, QStringLiteral("velix: ") + problem);
+    if (const base::Result<void> saved = savePng(screen, output); !saved) {
+        base::printLine(stderr, QStringLiteral("velix: ") + saved.error());
         return 1;
     }
     return 0;

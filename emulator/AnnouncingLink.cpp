@@ -22,11 +22,11 @@ constexpr int kMostAnnouncements = 1000;
 
 // symlink() makes the name or fails with EEXIST in one step, so two emulators starting
 // together never take the same number.
-bool AnnouncingLink::announce(const QString& device, QString* error)
+base::Result<void> AnnouncingLink::announce(const QString& device)
 {
     withdraw();
     if (m_folder.isEmpty())
-        return false;
+        return {};
     const QByteArray target = QFile::encodeName(device);
     for (int number = 1; number <= kMostAnnouncements; ++number) {
         const QString path =
@@ -34,16 +34,14 @@ bool AnnouncingLink::announce(const QString& device, QString* error)
         if (::symlink(target.constData(), QFile::encodeName(path).constData()) == 0) {
             m_path = path;
             m_device = device;
-            return true;
+            return {};
         }
         if (errno != EEXIST) {
-            *error =
-                systemError(base::ui("%1 에 알림 링크를 만들 수 없습니다").arg(m_folder), errno);
-            return false;
+            return base::fail(
+                systemError(base::ui("%1 에 알림 링크를 만들 수 없습니다").arg(m_folder), errno));
         }
     }
-    *error = base::ui("%1 에 알림 링크의 빈 번호가 없습니다.").arg(m_folder);
-    return false;
+    return base::fail(base::ui("%1 에 알림 링크의 빈 번호가 없습니다.").arg(m_folder));
 }
 
 void AnnouncingLink::withdraw()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
+
 #include <QString>
 
 #include <utility>
@@ -17,9 +19,9 @@ public:
     AnnouncingLink& operator=(const AnnouncingLink&) = delete;
     ~AnnouncingLink() { withdraw(); }
 
-    // Announces `device` in place of what was announced before. False when there is no
-    // folder, or no link could be made there (with the reason, in Korean, in `error`).
-    bool announce(const QString& device, QString* error);
+    // Announces `device` in place of what was announced before. Without a folder nothing is
+    // announced and nothing is wrong; fails, saying why, when no link could be made there.
+    base::Result<void> announce(const QString& device);
     // Removes the link, if it is still ours.
     void withdraw();
     QString path() const { return m_path; }

@@ -54,17 +54,18 @@ QList<QCommandLineOption> FaultOptions::options() const
     return {m_delay, m_silentAfter, m_wrongAnswer, m_corrupt, m_hangUp};
 }
 
-std::optional<FaultPlan> FaultOptions::read(const QCommandLineParser& parser, QString* error) const
+base::Result<FaultPlan> FaultOptions::read(const QCommandLineParser& parser) const
 {
     constexpr int kMaxCount = 1'000'000'000;
     FaultPlan plan;
+    QString error;
     const auto count = [&](const QCommandLineOption& option, int min, int max, const QString& range,
                            auto assign) {
         if (!parser.isSet(option))
             return true;
         const std::optional<int> value = wholeNumber(parser.value(option), min, max);
         if (!value)
-            *error = badValue(option, range);
+            error = badValue(option, range);
         else
             assign(*value);
         return bool(value);
@@ -77,13 +78,12 @@ std::optional<FaultPlan> FaultOptions::read(const QCommandLineParser& parser, QS
                [&](int v) { plan.wrongAnswer = v; }) ||
         !count(m_hangUp, 1, 65535, QStringLiteral("1~65535"),
                [&](int v) { plan.hangUpAtBlock = v; }))
-        return std::nullopt;
+        return base::fail(error);
     if (parser.isSet(m_corrupt)) {
         bool ok = false;
         const double fraction = parser.value(m_corrupt).trimmed().toDouble(&ok);
         if (!ok || !(fraction >= 0 && fraction <= 1)) {
-            *error = badValue(m_corrupt, base::ui("0에서 1 사이의 수"));
-            return std::nullopt;
+            return base::fail(badValue(m_corrupt, base::ui("0에서 1 사이의 수")));
         }
         plan.corruptFraction = fraction;
     }

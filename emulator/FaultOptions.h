@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
 #include "emulator/FaultInjector.h"
 
 #include <QCommandLineOption>
@@ -19,9 +20,9 @@ public:
     FaultOptions();
 
     QList<QCommandLineOption> options() const;
-    // The plan the parsed options ask for; nothing, with the reason in error (Korean), when
-    // a value is not a number in its range.
-    std::optional<FaultPlan> read(const QCommandLineParser& parser, QString* error) const;
+    // The plan the parsed options ask for; fails, saying why, when a value is not a number in
+    // its range.
+    base::Result<FaultPlan> read(const QCommandLineParser& parser) const;
 
 private:
     QCommandLineOption m_delay;

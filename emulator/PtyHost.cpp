@@ -88,17 +88,15 @@ PtyHost::~PtyHost()
     removeLink();
 }
 
-bool PtyHost::start(QString* error)
+base::Result<void> PtyHost::start()
 {
     if (isRunning()) {
-        *error = base::ui("가상 단자가 이미 열려 있습니다: %1").arg(m_slavePath);
-        return false;
+        return base::fail(base::ui("가상 단자가 이미 열려 있습니다: %1").arg(m_slavePath));
     }
     int master = -1;
     int slave = -1;
     if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
-        *error = systemError(base::ui("가상 단자를 열 수 없습니다"), errno);
-        return false;
+        return base::fail(systemError(base::ui("가상 단자를 열 수 없습니다"), errno));
     }
     m_master = master;
     m_slave = slave;
@@ -108,16 +106,15 @@ bool PtyHost::start(QString* error)
     if (failure == 0 && !configure(m_master, m_slave))
         failure = errno;
     if (failure != 0) {
-        *error = systemError(base::ui("가상 단자를 설정할 수 없습니다"), failure);
         closeFd(m_master);
         closeFd(m_slave);
-        return false;
+        return base::fail(systemError(base::ui("가상 단자를 설정할 수 없습니다"), failure));
     }
     m_slavePath = QFile::decodeName(name);
     m_readNotifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_readNotifier, &QSocketNotifier::activated, this, &PtyHost::readMaster);
     m_answers.attach(m_master);
-    return true;
+    return {};
 }
 
 void PtyHost::stop()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
 #include "emulator/AnswerLine.h"
 #include "emulator/FaultInjector.h"
 #include "emulator/LinePacer.h"
@@ -43,15 +44,14 @@ public:
     explicit PtyHost(module::ModuleCore& core, QObject* parent = nullptr);
     ~PtyHost() override;
 
-    // Opens a new pseudo-terminal in raw mode. On failure says why in error (Korean) and
-    // holds nothing open.
-    bool start(QString* error);
+    // Opens a new pseudo-terminal in raw mode. On failure says why and holds nothing open.
+    base::Result<void> start();
     bool isRunning() const { return m_master >= 0; }
     // The device the panel opens, e.g. /dev/pts/3; empty before start().
     QString slavePath() const { return m_slavePath; }
     // Makes linkPath a symbolic link to slavePath(), replacing an older symbolic link there
     // but never any other kind of file. The destructor removes it again.
-    bool makeLink(const QString& linkPath, QString* error);
+    base::Result<void> makeLink(const QString& linkPath);
     // Closes both ends: for the panel this is the cable pulled out. A command or download
     // under way is given up and reported, and the link (if any) is removed.
     void stop();

@@ -76,43 +76,38 @@ QString notALinkError(const QString& linkPath)
 // The new link is made under a name of its own and exchanged with whatever is at the path in
 // one step, so what comes out is exactly what is then looked at: a file moved there after the
 // first look is put back, never deleted.
-bool PtyHost::makeLink(const QString& linkPath, QString* error)
+base::Result<void> PtyHost::makeLink(const QString& linkPath)
 {
     if (!isRunning()) {
-        *error = base::ui("가상 단자가 열려 있지 않아 링크를 만들 수 없습니다.");
-        return false;
+        return base::fail(base::ui("가상 단자가 열려 있지 않아 링크를 만들 수 없습니다."));
     }
     const QByteArray link = QFile::encodeName(linkPath);
     struct stat status = {};
     if (::lstat(link.constData(), &status) == 0 && !S_ISLNK(status.st_mode)) {
-        *error = notALinkError(linkPath);
-        return false;
+        return base::fail(notALinkError(linkPath));
     }
     const QByteArray fresh = freshLink(link, QFile::encodeName(m_slavePath));
     if (fresh.isEmpty()) {
-        *error = systemError(base::ui("%1 링크를 만들 수 없습니다").arg(linkPath), errno);
-        return false;
+        return base::fail(systemError(base::ui("%1 링크를 만들 수 없습니다").arg(linkPath), errno));
     }
     if (exchange(fresh, link)) {
         // `fresh` now names what was at the path: an older link goes, anything else goes back.
         if (!isSymbolicLink(fresh)) {
             if (exchange(fresh, link) && isSymbolicLink(fresh))
                 ::unlink(fresh.constData());
-            *error = notALinkError(linkPath);
-            return false;
+            return base::fail(notALinkError(linkPath));
         }
         ::unlink(fresh.constData());
     } else if (errno != ENOENT || !moveToFree(fresh, link)) {
         // ENOENT: nothing was there to exchange with; the link goes in while the path is free.
         const int cause = errno;
         ::unlink(fresh.constData());
-        *error = systemError(base::ui("%1 링크를 만들 수 없습니다").arg(linkPath), cause);
-        return false;
+        return base::fail(systemError(base::ui("%1 링크를 만들 수 없습니다").arg(linkPath), cause));
     }
     if (linkPath != m_linkPath)
         removeLink();
     m_linkPath = linkPath;
-    return true;
+    return {};
 }
 
 void PtyHost::removeLink()

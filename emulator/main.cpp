@@ -113,19 +113,18 @@ void addOptions(QCommandLineParser& parser)
 std::optional<Options> readOptions(const QCommandLineParser& parser)
 {
     const QString program = QStringLiteral("velix-emulator");
-    QString error;
-    const std::optional<velix::emulator::FaultPlan> faults =
-        velix::emulator::FaultOptions().read(parser, &error);
+    const velix::base::Result<velix::emulator::FaultPlan> faults =
+        velix::emulator::FaultOptions().read(parser);
     if (!faults) {
-        velix::base::refuseOption(program, error);
+        velix::base::refuseOption(program, faults.error());
         return std::nullopt;
     }
-    const velix::base::ScaleValue scale =
+    const velix::base::Result<int> scale =
         parser.isSet(QStringLiteral("scale"))
             ? velix::base::readScale(parser.value(QStringLiteral("scale")))
-            : velix::base::ScaleValue{};
-    if (!scale.ok()) {
-        velix::base::refuseOption(program, scale.error);
+            : velix::base::Result<int>(0);
+    if (!scale) {
+        velix::base::refuseOption(program, scale.error());
         return std::nullopt;
     }
     // A width in pixels that some screen could hold.
@@ -150,19 +149,26 @@ std::optional<Options> readOptions(const QCommandLineParser& parser)
                    isSet("log"),
                    !isSet("no-pacing"),
                    value("snapshot"),
-                   double(scale.scale),
+                   double(scale.value()),
                    isSet("invert-images"),
                    beside,
                    *faults};
+}
+
+// A new pseudo-terminal, and the link to it when one is asked for.
+base::Result<void> startHost(velix::emulator::PtyHost& host, const QString& linkPath)
+{
+    if (base::Result<void> started = host.start(); !started || linkPath.isEmpty())
+        return started;
+    return host.makeLink(linkPath);
 }
 
 // A runtime folder where no link can be made costs the panel's list this emulator, nothing
 // more: it is said, and the emulator runs on.
 void announce(velix::emulator::AnnouncingLink& announcement, const QString& device)
 {
-    QString error;
-    if (!announcement.announce(device, &error) && !error.isEmpty())
-        base::printLine(stderr, error);
+    if (const base::Result<void> announced = announcement.announce(device); !announced)
+        base::printLine(stderr, announced.error());
 }
 
 // After hanging up on purpose the module is plugged in again a second later, on a new
@@ -172,9 +178,8 @@ void plugInAgain(velix::emulator::PtyHost& host, const QString& linkPath,
                  const std::unique_ptr<EmulatorWindow>& window)
 {
     QTimer::singleShot(1000, &host, [&host, linkPath, &announcement, &window] {
-        QString error;
-        if (!host.start(&error) || (!linkPath.isEmpty() && !host.makeLink(linkPath, &error))) {
-            base::printLine(stderr, error);
+        if (const base::Result<void> started = startHost(host, linkPath); !started) {
+            base::printLine(stderr, started.error());
             return;
         }
         announce(announcement, host.slavePath());
@@ -248,10 +253,8 @@ int main(int argc, char* argv[])
         announcement.withdraw();
         plugInAgain(host, options.linkPath, announcement, window);
     });
-    QString error;
-    if (!host.start(&error) ||
-        (!options.linkPath.isEmpty() && !host.makeLink(options.linkPath, &error))) {
-        base::printLine(stderr, error);
+    if (const base::Result<void> started = startHost(host, options.linkPath); !started) {
+        base::printLine(stderr, started.error());
         return 1;
     }
     announce(announcement, host.slavePath());

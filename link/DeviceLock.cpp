@@ -46,7 +46,7 @@ PortError::Kind kindOf(int error)
 
 } // namespace
 
-bool DeviceLock::take(const QString& name, PortError* error)
+base::Result<void, PortError> DeviceLock::take(const QString& name)
 {
     release();
     // Not blocking: a serial device may otherwise wait for its carrier before it opens.
@@ -54,14 +54,12 @@ bool DeviceLock::take(const QString& name, PortError* error)
     // flock locks the device's inode, which every name of it leads to.
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         m_fd = fd;
-        return true;
+        return {};
     }
     const int cause = errno;
     if (fd >= 0)
         ::close(fd);
-    if (error)
-        *error = {kindOf(cause), qt_error_string(cause)};
-    return false;
+    return base::fail(PortError{kindOf(cause), qt_error_string(cause)});
 }
 
 void DeviceLock::release()
@@ -74,9 +72,9 @@ void DeviceLock::release()
 #else
 
 // Elsewhere a port opens for one program only.
-bool DeviceLock::take(const QString&, PortError*)
+base::Result<void, PortError> DeviceLock::take(const QString&)
 {
-    return true;
+    return {};
 }
 
 void DeviceLock::release() {}

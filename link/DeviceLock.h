@@ -21,9 +21,8 @@ public:
     DeviceLock& operator=(const DeviceLock&) = delete;
     ~DeviceLock() { release(); }
 
-    // False, with the reason in `error`, when the device cannot be opened or another
-    // program holds it.
-    bool take(const QString& name, PortError* error);
+    // Fails, saying why, when the device cannot be opened or another program holds it.
+    base::Result<void, PortError> take(const QString& name);
     void release();
 
 private:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -30,10 +32,11 @@ public:
     using QObject::QObject;
 
     // Opens with 8 data bits, no parity, 1 stop bit, no flow control.
-    virtual bool open(const QString& name, qint32 baudRate, PortError* error) = 0;
+    virtual base::Result<void, PortError> open(const QString& name, qint32 baudRate) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
-    virtual bool setBaudRate(qint32 baudRate, QString* reason) = 0;
+    // Fails with the system's reason.
+    virtual base::Result<void> setBaudRate(qint32 baudRate) = 0;
     // Queues all bytes in one call; returns false when the device refuses them.
     virtual bool write(const QByteArray& bytes) = 0;
     virtual qint64 bytesAvailable() const = 0;

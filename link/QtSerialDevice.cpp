@@ -17,11 +17,11 @@ QtSerialDevice::QtSerialDevice(QObject* parent) : PortDevice(parent)
     connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialDevice::onError);
 }
 
-bool QtSerialDevice::open(const QString& name, qint32 baudRate, PortError* error)
+base::Result<void, PortError> QtSerialDevice::open(const QString& name, qint32 baudRate)
 {
     close();
-    if (!m_lock.take(name, error))
-        return false;
+    if (base::Result<void, PortError> locked = m_lock.take(name); !locked)
+        return locked;
     m_port.setPortName(name);
     m_port.setBaudRate(baudRate);
     m_port.setDataBits(QSerialPort::Data8);
@@ -31,25 +31,24 @@ bool QtSerialDevice::open(const QString& name, qint32 baudRate, PortError* error
     if (m_port.open(QIODevice::ReadWrite)) {
         m_port.clearError();
         requestLowLatency(int(m_port.handle()));
-        return true;
+        return {};
     }
-    if (error) {
-        switch (m_port.error()) {
-        case QSerialPort::DeviceNotFoundError:
-            error->kind = PortError::Kind::NotFound;
-            break;
-        case QSerialPort::PermissionError:
-            error->kind = PortError::Kind::InUse;
-            break;
-        default:
-            error->kind = PortError::Kind::Other;
-            break;
-        }
-        error->detail = m_port.errorString();
+    PortError error;
+    switch (m_port.error()) {
+    case QSerialPort::DeviceNotFoundError:
+        error.kind = PortError::Kind::NotFound;
+        break;
+    case QSerialPort::PermissionError:
+        error.kind = PortError::Kind::InUse;
+        break;
+    default:
+        error.kind = PortError::Kind::Other;
+        break;
     }
+    error.detail = m_port.errorString();
     m_port.clearError();
     m_lock.release();
-    return false;
+    return base::fail(error);
 }
 
 void QtSerialDevice::drain()
@@ -87,15 +86,14 @@ bool QtSerialDevice::isOpen() const
     return m_port.isOpen();
 }
 
-bool QtSerialDevice::setBaudRate(qint32 baudRate, QString* reason)
+base::Result<void> QtSerialDevice::setBaudRate(qint32 baudRate)
 {
     // Changes the rate of the open port in place; the port is not closed.
     if (m_port.setBaudRate(baudRate))
-        return true;
-    if (reason)
-        *reason = m_port.errorString();
+        return {};
+    const QString reason = m_port.errorString();
     m_port.clearError();
-    return false;
+    return base::fail(reason);
 }
 
 bool QtSerialDevice::write(const QByteArray& bytes)

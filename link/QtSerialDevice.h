@@ -17,10 +17,10 @@ class QtSerialDevice final : public PortDevice
 public:
     explicit QtSerialDevice(QObject* parent = nullptr);
 
-    bool open(const QString& name, qint32 baudRate, PortError* error) override;
+    base::Result<void, PortError> open(const QString& name, qint32 baudRate) override;
     void close() override;
     bool isOpen() const override;
-    bool setBaudRate(qint32 baudRate, QString* reason) override;
+    base::Result<void> setBaudRate(qint32 baudRate) override;
     bool write(const QByteArray& bytes) override;
     qint64 bytesAvailable() const override;
     QByteArray readAll() override;

@@ -29,11 +29,10 @@ SerialLink::~SerialLink()
 
 bool SerialLink::open(const QString& name)
 {
-    PortError error;
     m_portName = name;
     m_unread.clear();
-    if (!m_device->open(name, m_baudRate, &error)) {
-        emit openFailed(name, error);
+    if (const base::Result<void, PortError> opened = m_device->open(name, m_baudRate); !opened) {
+        emit openFailed(name, opened.error());
         emit stateChanged();
         return false;
     }
@@ -210,11 +209,12 @@ void SerialLink::chooseBaudRate(qint32 rate, const QByteArray& announce)
 
 void SerialLink::applyBaudRate(qint32 rate)
 {
-    QString reason;
     // With no port open the rate is kept for the next open.
-    if (m_device->isOpen() && !m_device->setBaudRate(rate, &reason)) {
-        emit baudRateRefused(rate, reason);
-        return;
+    if (m_device->isOpen()) {
+        if (const base::Result<void> set = m_device->setBaudRate(rate); !set) {
+            emit baudRateRefused(rate, set.error());
+            return;
+        }
     }
     m_baudRate = rate;
     emit baudRateChosen(rate);

@@ -329,17 +329,18 @@ void BmpPanel::directLoad()
         command(CommandId::LoadBmp), {fieldRef(m_text70), fieldRef(m_text71), fieldRef(m_text75)});
     if (!head)
         return;
-    DirectLoadFile file = readDirectLoadFile(path);
-    if (!file.problem.isEmpty()) {
-        notice(kTitle, QStringLiteral("File Open Error :") + shown + u'\n' + file.problem);
+    base::Result<QByteArray> file = readDirectLoadFile(path);
+    if (!file) {
+        notice(kTitle, QStringLiteral("File Open Error :") + shown + u'\n' + file.error());
         return;
     }
-    const qsizetype size = file.bytes.size();
+    const qsizetype size = file->size();
     const CommandSpec& load = command(CommandId::LoadBmp);
     const std::vector<int> place = decodeParams(load, *head);
     emit directLoadStarting(QFileInfo(path).absoluteFilePath(), namedParam(load, place, "x"),
                             namedParam(load, place, "y"), namedParam(load, place, "layer"));
-    m_directRun = new DirectLoadRun(m_sender.link(), std::move(*head), std::move(file.bytes), this);
+    m_directRun =
+        new DirectLoadRun(m_sender.link(), std::move(*head), std::move(file).value(), this);
     connect(m_directRun, &DirectLoadRun::progress, this, [this](qsizetype sent, qsizetype total) {
         // The bar counts in kibibytes, so a file of any size fits its range.
         m_gagStatus->setMaximum(int(std::max<qsizetype>(1, total / 1024)));

@@ -60,7 +60,7 @@ PacketSender::PacketSender(link::SerialLink& link, QObject* parent) : QObject(pa
 namespace {
 
 // A parameter's value, or the sentence about the field that cannot give it.
-std::variant<int, QString> readSource(const ParamSource& source, ParamKind kind)
+base::Result<int> readSource(const ParamSource& source, ParamKind kind)
 {
     if (const auto* field = std::get_if<FieldRef>(&source)) {
         // A screen reader reads the field's heading and, as its description, what it holds;
@@ -70,7 +70,7 @@ std::variant<int, QString> readSource(const ParamSource& source, ParamKind kind)
         const FieldValue v = readField(field->edit->text(), kind);
         if (v.ok())
             return v.value;
-        return fieldProblemMessage(field->heading, kind, *v.problem);
+        return base::fail(fieldProblemMessage(field->heading, kind, *v.problem));
     }
     if (const auto* box = std::get_if<const QAbstractButton*>(&source))
         return (*box)->isChecked() ? 1 : 0;
@@ -79,27 +79,28 @@ std::variant<int, QString> readSource(const ParamSource& source, ParamKind kind)
 
 } // namespace
 
-PacketReading readPacket(const CommandSpec& spec, std::initializer_list<ParamSource> sources)
+base::Result<QByteArray, RefusedField> readPacket(const CommandSpec& spec,
+                                                  std::initializer_list<ParamSource> sources)
 {
     Q_ASSERT(sources.size() == spec.params.size());
     std::vector<int> values;
     values.reserve(sources.size());
     size_t i = 0;
     for (const ParamSource& source : sources) {
-        const auto v = readSource(source, spec.params[i++].kind);
-        if (const auto* problem = std::get_if<QString>(&v))
-            return {std::nullopt, std::get<FieldRef>(source).edit, *problem};
-        values.push_back(std::get<int>(v));
+        const base::Result<int> v = readSource(source, spec.params[i++].kind);
+        if (!v)
+            return base::fail(RefusedField{std::get<FieldRef>(source).edit, v.error()});
+        values.push_back(*v);
     }
-    return {buildPacket(spec, values), nullptr, {}};
+    return buildPacket(spec, values);
 }
 
 Preview previewPacket(const CommandSpec& spec, std::initializer_list<ParamSource> sources)
 {
-    const PacketReading reading = readPacket(spec, sources);
-    if (!reading.packet)
-        return Preview::refused(reading.problem);
-    return {*reading.packet, {}, {}};
+    const base::Result<QByteArray, RefusedField> reading = readPacket(spec, sources);
+    if (!reading)
+        return Preview::refused(reading.error().problem);
+    return {*reading, {}, {}};
 }
 
 void PacketSender::refuse(const QString& problem)
@@ -110,12 +111,13 @@ void PacketSender::refuse(const QString& problem)
 std::optional<QByteArray> PacketSender::build(const CommandSpec& spec,
                                               std::initializer_list<ParamSource> sources)
 {
-    PacketReading reading = readPacket(spec, sources);
-    if (!reading.packet) {
-        markRefused(reading.refused);
-        refuse(reading.problem);
+    base::Result<QByteArray, RefusedField> reading = readPacket(spec, sources);
+    if (!reading) {
+        markRefused(reading.error().field);
+        refuse(reading.error().problem);
+        return std::nullopt;
     }
-    return reading.packet;
+    return std::move(reading).value();
 }
 
 bool PacketSender::send(const CommandSpec& spec, std::initializer_list<ParamSource> sources)

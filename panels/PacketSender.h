@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
 #include "panels/FieldEnter.h"
 #include "panels/PacketPreview.h"
 #include "protocol/CommandTable.h"
@@ -34,17 +35,16 @@ FieldRef fieldRef(QLineEdit* edit);
 // Where one parameter's value comes from: a field, a check box, or a number in hand.
 using ParamSource = std::variant<FieldRef, const QAbstractButton*, int>;
 
-// A packet read from its sources as they are now, or the first field that cannot be read and
-// the status-bar sentence about it. Reading marks nothing and says nothing.
-struct PacketReading
+// The first field that cannot be read, and the status-bar sentence about it.
+struct RefusedField
 {
-    std::optional<QByteArray> packet;
-    QLineEdit* refused = nullptr;
+    QLineEdit* field = nullptr;
     QString problem;
 };
 
-PacketReading readPacket(const protocol::CommandSpec& spec,
-                         std::initializer_list<ParamSource> sources);
+// A packet read from its sources as they are now. Reading marks nothing and says nothing.
+base::Result<QByteArray, RefusedField> readPacket(const protocol::CommandSpec& spec,
+                                                  std::initializer_list<ParamSource> sources);
 
 // What a button would send from these sources now, for its preview.
 Preview previewPacket(const protocol::CommandSpec& spec,

@@ -222,14 +222,14 @@ bool PictureDialog::setSource(const QString& path)
         setMessage(base::ui("그림 파일이 아닙니다: %1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    bitmap::PictureSource source = bitmap::readPictureSource(path);
-    if (!source.ok()) {
+    base::Result<bitmap::PictureSource> source = bitmap::readPictureSource(path);
+    if (!source) {
         setMessage(base::ui("그림을 읽을 수 없습니다: %1").arg(QDir::toNativeSeparators(path)) +
-                   u'\n' + source.error);
+                   u'\n' + source.error());
         return false;
     }
     // Scaled from the previous source, even when the size stays: a new preparation.
-    m_preparation = bitmap::PicturePreparation(std::move(source));
+    m_preparation = bitmap::PicturePreparation(std::move(source).value());
     m_bytes.clear();
     const QImage& image = m_preparation.source().image;
     const QSize full = m_preparation.source().fullSize;
@@ -280,7 +280,7 @@ void PictureDialog::setPictureSize(QSize size)
 // The same preparation as velix picture's: scaled again only when the size changed.
 void PictureDialog::remakeDots()
 {
-    if (!m_preparation.source().ok())
+    if (m_preparation.source().empty())
         return;
     bitmap::DotOptions options;
     options.method = m_optDither->isChecked() ? bitmap::DotOptions::Method::Dither
@@ -320,8 +320,8 @@ void PictureDialog::save()
             return;
         }
     }
-    if (const auto error = bitmap::writePicture(path, m_bytes)) {
-        setMessage(*error);
+    if (const base::Result<void> written = bitmap::writePicture(path, m_bytes); !written) {
+        setMessage(written.error());
         return;
     }
     m_txtName->setText(name);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "protocol/Script.h"
 
+#include "base/Result.h"
 #include "base/UiText.h"
 #include "protocol/BaudRates.h"
 #include "protocol/ModuleText.h"
@@ -36,16 +37,14 @@ public:
             ++m_at;
         return m_line.mid(start, m_at - start).toString();
     }
-    std::optional<QString> quotedText(QString* problem)
+    base::Result<QString> quotedText()
     {
         skipBlanks();
-        const QuotedText text = readQuoted(m_line, m_at);
-        if (!text.problem.isEmpty()) {
-            *problem = text.problem;
-            return std::nullopt;
-        }
-        m_at = text.end;
-        return text.text;
+        const base::Result<QuotedText> text = readQuoted(m_line, m_at);
+        if (!text)
+            return base::fail(text.error());
+        m_at = text->end;
+        return text->text;
     }
     QString rest() const { return m_line.mid(m_at).trimmed().toString(); }
 
@@ -75,44 +74,40 @@ QString commandName(const CommandSpec& spec)
 }
 
 // Everything a line may still hold after its item: blanks and a comment.
-bool endsHere(LineReader& reader, QString* problem)
+base::Result<void> endsHere(LineReader& reader)
 {
     if (reader.atEnd())
-        return true;
-    *problem = base::ui("줄 끝에 알 수 없는 내용이 있습니다: %1").arg(reader.rest());
-    return false;
+        return {};
+    return base::fail(base::ui("줄 끝에 알 수 없는 내용이 있습니다: %1").arg(reader.rest()));
 }
 
 // The values of a command's parameters, each a whole number in its kind's range.
-std::optional<std::vector<int>> readValues(LineReader& reader, const CommandSpec& spec,
-                                           qsizetype count, QString* problem)
+base::Result<std::vector<int>> readValues(LineReader& reader, const CommandSpec& spec,
+                                          qsizetype count)
 {
     std::vector<int> values;
     QStringList words;
     while (!reader.atEnd())
         words << reader.word();
     if (words.size() != count) {
-        *problem = base::ui("%1에는 값이 %2개 있어야 합니다 (%3개 있음)")
-                       .arg(commandName(spec))
-                       .arg(count)
-                       .arg(words.size());
-        return std::nullopt;
+        return base::fail(base::ui("%1에는 값이 %2개 있어야 합니다 (%3개 있음)")
+                              .arg(commandName(spec))
+                              .arg(count)
+                              .arg(words.size()));
     }
     for (qsizetype i = 0; i < count; ++i) {
         const ParamSpec& param = spec.params[size_t(i)];
         const std::optional<long long> value = wholeNumber(words[i]);
         const Range range = param.range();
         if (!value) {
-            *problem = base::ui("%1의 %2: 정수가 아닙니다: %3")
-                           .arg(commandName(spec), QLatin1String(param.name), words[i]);
-            return std::nullopt;
+            return base::fail(base::ui("%1의 %2: 정수가 아닙니다: %3")
+                                  .arg(commandName(spec), QLatin1String(param.name), words[i]));
         }
         if (*value < range.lo || *value > range.hi) {
-            *problem = base::ui("%1의 %2: %3은(는) %4부터 %5까지여야 합니다")
-                           .arg(commandName(spec), QLatin1String(param.name), words[i])
-                           .arg(range.lo)
-                           .arg(range.hi);
-            return std::nullopt;
+            return base::fail(base::ui("%1의 %2: %3은(는) %4부터 %5까지여야 합니다")
+                                  .arg(commandName(spec), QLatin1String(param.name), words[i])
+                                  .arg(range.lo)
+                                  .arg(range.hi));
         }
         values.push_back(int(*value));
     }
@@ -120,172 +115,169 @@ std::optional<std::vector<int>> readValues(LineReader& reader, const CommandSpec
 }
 
 // The rate command must name a rate the port can follow, as the panel's rate options do.
-bool rateSelectable(const ScriptItem& item, QString* problem)
+base::Result<void> rateSelectable(const ScriptItem& item)
 {
     if (item.command->id != CommandId::BaudRate)
-        return true;
+        return {};
     const std::optional<BaudOption> option = baudOption(item.values.front());
     if (option && option->selectable)
-        return true;
+        return {};
     QStringList choices;
     for (const BaudOption& o : kBaudOptions) {
         if (o.selectable)
             choices << QStringLiteral("%1=%2").arg(o.index).arg(o.rate);
     }
-    *problem = base::ui("%1의 %2: %3은(는) 고를 수 있는 통신 속도가 아닙니다 (%4)")
-                   .arg(commandName(*item.command), QLatin1String(item.command->params[0].name))
-                   .arg(item.values.front())
-                   .arg(choices.join(QStringLiteral(", ")));
-    return false;
+    return base::fail(
+        base::ui("%1의 %2: %3은(는) 고를 수 있는 통신 속도가 아닙니다 (%4)")
+            .arg(commandName(*item.command), QLatin1String(item.command->params[0].name))
+            .arg(item.values.front())
+            .arg(choices.join(QStringLiteral(", "))));
 }
 
-bool readCommand(LineReader& reader, const CommandSpec& spec, ScriptItem& item, QString* problem)
+base::Result<void> readCommand(LineReader& reader, const CommandSpec& spec, ScriptItem& item)
 {
     item.command = &spec;
     if (spec.tail == Tail::BmpFile) {
-        *problem = base::ui("%1는 load 줄로 씁니다: load 파일 X Y 레이어").arg(commandName(spec));
-        return false;
+        return base::fail(
+            base::ui("%1는 load 줄로 씁니다: load 파일 X Y 레이어").arg(commandName(spec)));
     }
     if (spec.tail == Tail::ZeroTerminatedText) {
-        const std::optional<QString> text = reader.quotedText(problem);
+        const base::Result<QString> text = reader.quotedText();
         if (!text)
-            return false;
+            return base::fail(text.error());
         const ModuleText encoded = encodeCommandText(*text);
         if (!encoded.ok()) {
-            *problem = encoded.reason();
-            return false;
+            return base::fail(encoded.reason());
         }
         item.bytes = startPacket(spec) + encoded.bytes + QByteArray(1, '\0');
-        return endsHere(reader, problem);
+        return endsHere(reader);
     }
-    const auto values = readValues(reader, spec, qsizetype(spec.params.size()), problem);
+    const base::Result<std::vector<int>> values =
+        readValues(reader, spec, qsizetype(spec.params.size()));
     if (!values)
-        return false;
+        return base::fail(values.error());
     item.values = *values;
     item.bytes = buildPacket(spec, item.values);
-    return rateSelectable(item, problem);
+    return rateSelectable(item);
 }
 
-bool readText(LineReader& reader, ScriptItem& item, QString* problem)
+base::Result<void> readText(LineReader& reader, ScriptItem& item)
 {
-    const std::optional<QString> text = reader.quotedText(problem);
+    const base::Result<QString> text = reader.quotedText();
     if (!text)
-        return false;
+        return base::fail(text.error());
     const ModuleText encoded = encodeForModule(*text);
     if (!encoded.ok()) {
-        *problem = encoded.reason();
-        return false;
+        return base::fail(encoded.reason());
     }
     if (encoded.bytes.isEmpty()) {
-        *problem = base::ui("보낼 글이 비어 있습니다");
-        return false;
+        return base::fail(base::ui("보낼 글이 비어 있습니다"));
     }
     item.bytes = encoded.bytes;
-    return endsHere(reader, problem);
+    return endsHere(reader);
 }
 
-bool readHex(LineReader& reader, ScriptItem& item, QString* problem)
+base::Result<void> readHex(LineReader& reader, ScriptItem& item)
 {
     static const QRegularExpression pair(QStringLiteral("^[0-9A-Fa-f]{2}$"));
     while (!reader.atEnd()) {
         const QString word = reader.word();
         if (!pair.match(word).hasMatch()) {
-            *problem = base::ui("hex 뒤에는 두 자리 16진수의 바이트만 옵니다: %1").arg(word);
-            return false;
+            return base::fail(
+                base::ui("hex 뒤에는 두 자리 16진수의 바이트만 옵니다: %1").arg(word));
         }
         item.bytes += char(word.toInt(nullptr, 16));
     }
     if (item.bytes.isEmpty()) {
-        *problem = base::ui("hex 뒤에 보낼 바이트가 없습니다");
-        return false;
+        return base::fail(base::ui("hex 뒤에 보낼 바이트가 없습니다"));
     }
-    return true;
+    return {};
 }
 
-bool readWait(LineReader& reader, ScriptItem& item, QString* problem)
+base::Result<void> readWait(LineReader& reader, ScriptItem& item)
 {
     const QString word = reader.word();
     const std::optional<long long> ms = wholeNumber(word);
     if (!ms || *ms < 0 || *ms > kMaxScriptWaitMs) {
-        *problem = base::ui("wait 뒤에는 0부터 %1까지의 밀리초가 옵니다").arg(kMaxScriptWaitMs);
-        return false;
+        return base::fail(
+            base::ui("wait 뒤에는 0부터 %1까지의 밀리초가 옵니다").arg(kMaxScriptWaitMs));
     }
     item.kind = ScriptItem::Kind::Wait;
     item.waitMs = int(*ms);
-    return endsHere(reader, problem);
+    return endsHere(reader);
 }
 
-bool readPath(LineReader& reader, const QString& folder, ScriptItem& item, QString* problem)
+base::Result<void> readPath(LineReader& reader, const QString& folder, ScriptItem& item)
 {
-    const std::optional<QString> path = reader.quotedText(problem);
+    const base::Result<QString> path = reader.quotedText();
     if (!path)
-        return false;
+        return base::fail(path.error());
     if (path->isEmpty()) {
-        *problem = base::ui("경로가 비어 있습니다");
-        return false;
+        return base::fail(base::ui("경로가 비어 있습니다"));
     }
     // The system ends a path at its first NUL: "ok.bmp\x00.txt" would open ok.bmp.
     if (path->contains(QChar(u'\0'))) {
-        *problem = base::ui("경로에 NUL 문자가 있습니다");
-        return false;
+        return base::fail(base::ui("경로에 NUL 문자가 있습니다"));
     }
     item.path = QDir::cleanPath(QDir(folder).absoluteFilePath(*path));
-    return true;
+    return {};
 }
 
-bool readLoad(LineReader& reader, const QString& folder, ScriptItem& item, QString* problem)
+base::Result<void> readLoad(LineReader& reader, const QString& folder, ScriptItem& item)
 {
-    if (!readPath(reader, folder, item, problem))
-        return false;
+    if (base::Result<void> path = readPath(reader, folder, item); !path)
+        return path;
     item.kind = ScriptItem::Kind::Load;
     const CommandSpec& spec = command(CommandId::LoadBmp);
     item.command = &spec;
     if (reader.atEnd()) {
         item.values = {kLoadX, kLoadY, kLoadLayer};
-        return true;
+        return {};
     }
-    const auto values = readValues(reader, spec, qsizetype(spec.params.size()), problem);
+    const base::Result<std::vector<int>> values =
+        readValues(reader, spec, qsizetype(spec.params.size()));
     if (!values)
-        return false;
+        return base::fail(values.error());
     item.values = *values;
-    return true;
+    return {};
 }
 
-// The item of one line, or nothing for a blank or comment line; false with the problem.
-bool readLine(QStringView line, const QString& folder, std::optional<ScriptItem>& item,
-              QString* problem)
+// The item of one line, or nothing for a blank or comment line.
+base::Result<void> readLine(QStringView line, const QString& folder,
+                            std::optional<ScriptItem>& item)
 {
     LineReader reader(line);
     if (reader.atEnd())
-        return true;
+        return {};
     item.emplace();
     const QString word = reader.word();
     const QString keyword = word.toLower();
     if (keyword == QLatin1String("text"))
-        return readText(reader, *item, problem);
+        return readText(reader, *item);
     if (keyword == QLatin1String("backspace")) {
         item->bytes = QByteArray(1, kBackSpace);
-        return endsHere(reader, problem);
+        return endsHere(reader);
     }
     if (keyword == QLatin1String("hex"))
-        return readHex(reader, *item, problem);
+        return readHex(reader, *item);
     if (keyword == QLatin1String("wait"))
-        return readWait(reader, *item, problem);
+        return readWait(reader, *item);
     if (keyword == QLatin1String("download")) {
         item->kind = ScriptItem::Kind::Download;
-        return readPath(reader, folder, *item, problem) && endsHere(reader, problem);
+        if (base::Result<void> path = readPath(reader, folder, *item); !path)
+            return path;
+        return endsHere(reader);
     }
     if (keyword == QLatin1String("load"))
-        return readLoad(reader, folder, *item, problem);
+        return readLoad(reader, folder, *item);
     const QString letters = word.toUpper();
     const CommandSpec* spec =
         letters.size() == 2 ? findCommand(letters[0].toLatin1(), letters[1].toLatin1()) : nullptr;
     if (!spec) {
-        *problem = word.isEmpty() ? base::ui("줄이 명령으로 시작해야 합니다")
-                                  : base::ui("알 수 없는 명령입니다: %1").arg(word);
-        return false;
+        return base::fail(word.isEmpty() ? base::ui("줄이 명령으로 시작해야 합니다")
+                                         : base::ui("알 수 없는 명령입니다: %1").arg(word));
     }
-    return readCommand(reader, *spec, *item, problem);
+    return readCommand(reader, *spec, *item);
 }
 
 // The line if it writes exactly these bytes, else nothing.
@@ -338,10 +330,9 @@ Script parseScript(QStringView text, const QString& folder)
         if (line.endsWith(u'\r'))
             line.chop(1);
         std::optional<ScriptItem> item;
-        QString problem;
-        if (!readLine(line, folder, item, &problem)) {
+        if (const base::Result<void> read = readLine(line, folder, item); !read) {
             script.items.clear();
-            script.error = ScriptError{number, problem};
+            script.error = ScriptError{number, read.error()};
             return script;
         }
         if (item) {

@@ -57,13 +57,11 @@ bool isControl(QChar c)
 
 } // namespace
 
-QuotedText readQuoted(QStringView line, qsizetype from)
+base::Result<QuotedText> readQuoted(QStringView line, qsizetype from)
 {
     QuotedText result;
-    if (from >= line.size() || line[from] != u'"') {
-        result.problem = base::ui("따옴표로 묶은 글이 있어야 합니다");
-        return result;
-    }
+    if (from >= line.size() || line[from] != u'"')
+        return base::fail(base::ui("따옴표로 묶은 글이 있어야 합니다"));
     for (qsizetype i = from + 1; i < line.size(); ++i) {
         const QChar c = line[i];
         if (c == u'"') {
@@ -75,16 +73,13 @@ QuotedText readQuoted(QStringView line, qsizetype from)
             continue;
         }
         const auto escaped = escape(line, i + 1);
-        if (!escaped) {
-            result.problem = base::ui("알 수 없는 이스케이프입니다: %1")
-                                 .arg(line.mid(i, std::min<qsizetype>(4, line.size() - i)));
-            return result;
-        }
+        if (!escaped)
+            return base::fail(base::ui("알 수 없는 이스케이프입니다: %1")
+                                  .arg(line.mid(i, std::min<qsizetype>(4, line.size() - i))));
         result.text += escaped->first;
         i += escaped->second;
     }
-    result.problem = base::ui("닫는 따옴표가 없습니다");
-    return result;
+    return base::fail(base::ui("닫는 따옴표가 없습니다"));
 }
 
 QString quoted(QStringView text)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
+
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -8,17 +10,16 @@
 namespace velix::protocol {
 
 // A quoted text of a script line, as read from its opening quote: the text it stands for
-// and where the line goes on after the closing quote, or why it is not a text.
+// and where the line goes on after the closing quote.
 struct QuotedText
 {
     QString text;
     qsizetype end = 0; // index just past the closing quote
-    QString problem;   // empty when the text was read
 };
 
-// Reads the quoted text that starts at `from` (a double quote) in line. The escapes are \",
-// \\, \r, \n, \t and \xHH, the character with that code.
-QuotedText readQuoted(QStringView line, qsizetype from);
+// Reads the quoted text that starts at `from` (a double quote) in line, or says why it is not
+// a text. The escapes are \", \\, \r, \n, \t and \xHH, the character with that code.
+base::Result<QuotedText> readQuoted(QStringView line, qsizetype from);
 
 // Text in quotes, written so that readQuoted gives it back: quote and backslash escaped, the
 // line breaks and tabs as \r \n \t, other control characters as \xhh, everything else as is.

@@ -8,6 +8,7 @@
 #include "PanelFixture.h"
 #include "PtyPair.h"
 #include "PtyWindow.h"
+#include "WhyNot.h"
 #include "emulator/PtyHost.h"
 #include "module/Layer.h"
 #include "module/ModuleCore.h"
@@ -189,8 +190,8 @@ void TestBmpPanel::downloadsIntoEmulator()
     QFETCH(int, blocks);
     velix::module::ModuleCore core;
     velix::emulator::PtyHost host(core);
-    QString error;
-    QVERIFY2(host.start(&error), qPrintable(error));
+    const velix::base::Result<void> started = host.start();
+    QVERIFY2(started, qPrintable(whyNot(started)));
     QTemporaryDir folder;
     for (qsizetype i = 0; i < pictures.size(); ++i)
         QVERIFY(writeFile(folder.filePath(QStringLiteral("p%1.bmp").arg(i)), pictures[i]));
@@ -641,8 +642,8 @@ void TestBmpPanel::cancelAtBlockAgainstEmulator()
 {
     velix::module::ModuleCore core;
     velix::emulator::PtyHost host(core);
-    QString error;
-    QVERIFY2(host.start(&error), qPrintable(error));
+    const velix::base::Result<void> started = host.start();
+    QVERIFY2(started, qPrintable(whyNot(started)));
     QTemporaryDir folder;
     QVERIFY(writeFile(folder.filePath(QStringLiteral("big.bmp")), bmp(320, 240)));
     PtyWindow w(host.slavePath());

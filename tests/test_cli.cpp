@@ -39,11 +39,7 @@ struct Module
             &host, &PtyHost::itemDecoded, &host,
             [this](const velix::protocol::DecodedItem& item) { received += item.raw; });
     }
-    bool start()
-    {
-        QString error;
-        return host.start(&error);
-    }
+    bool start() { return host.start().ok(); }
 };
 
 // A script folder: the scripts and pictures a test names, written in a temporary folder.

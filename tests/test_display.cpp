@@ -4,6 +4,7 @@
 #include "BmpFixture.h"
 #include "Hex.h"
 #include "PtyWindow.h"
+#include "WhyNot.h"
 #include "emulator/PtyHost.h"
 #include "module/FontCell.h"
 #include "module/ModuleCore.h"
@@ -305,8 +306,8 @@ void TestDisplay::panelButtonsOnTheEmulator()
     ModuleCore core;
     PtyHost host(core);
     host.setPacing(false);
-    QString error;
-    QVERIFY2(host.start(&error), qPrintable(error));
+    const velix::base::Result<void> started = host.start();
+    QVERIFY2(started, qPrintable(whyNot(started)));
     PtyWindow w(host.slavePath());
     for (const char* button : {"Command17", "Command26", "Command19"})
         w.click(button, 2);

@@ -29,6 +29,7 @@
 
 #include "BmpFixture.h"
 #include "ItemSummary.h"
+#include "WhyNot.h"
 
 using velix::emulator::PtyHost;
 using velix::module::DownloadState;
@@ -142,9 +143,14 @@ struct Module
 {
     ModuleCore core;
     PtyHost host{core};
-    QString error;
+    QString error; // what the last failed step said
 
-    bool start() { return host.start(&error); }
+    bool done(const velix::base::Result<void>& step)
+    {
+        error = whyNot(step);
+        return step.ok();
+    }
+    bool start() { return done(host.start()); }
 };
 
 } // namespace
@@ -241,11 +247,11 @@ void TestEmulatorPty::makeLinkReplacesOnlySymbolicLinks()
 
     {
         Module module;
-        QVERIFY(!module.host.makeLink(link, &module.error)); // nothing to link to yet
+        QVERIFY(!module.done(module.host.makeLink(link))); // nothing to link to yet
         QVERIFY2(module.start(), qPrintable(module.error));
-        QVERIFY(!module.host.makeLink(regular, &module.error));
+        QVERIFY(!module.done(module.host.makeLink(regular)));
         QVERIFY(module.error.contains(regular));
-        QVERIFY2(module.host.makeLink(link, &module.error), qPrintable(module.error));
+        QVERIFY2(module.done(module.host.makeLink(link)), qPrintable(module.error));
         QCOMPARE(QFileInfo(link).symLinkTarget(), module.host.slavePath());
 
         Port port;
@@ -267,7 +273,7 @@ void TestEmulatorPty::makeLinkKeepsAFileMovedInAfterTheLook()
     Module module;
     QVERIFY2(module.start(), qPrintable(module.error));
     moveAfterLook = {QFile::encodeName(link), QFile::encodeName(folder.kept)};
-    const bool made = module.host.makeLink(link, &module.error);
+    const bool made = module.done(module.host.makeLink(link));
     QVERIFY(moveAfterLook.path.isEmpty()); // the file did move in
     QVERIFY(!made);
     QVERIFY2(module.error.contains(QStringLiteral("심볼릭 링크가 아닌")), qPrintable(module.error));

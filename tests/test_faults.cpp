@@ -6,6 +6,7 @@
 #include "CpuTime.h"
 #include "DownloadNotices.h"
 #include "PtyWindow.h"
+#include "WhyNot.h"
 #include "emulator/PtyHost.h"
 #include "module/ModuleCore.h"
 #include "panels/BmpPanel.h"
@@ -78,8 +79,8 @@ struct FaultyModule
     {
         host.setPacing(pacing);
         host.setFaults(plan);
-        QString error;
-        QVERIFY2(host.start(&error), qPrintable(error));
+        const velix::base::Result<void> started = host.start();
+        QVERIFY2(started, qPrintable(whyNot(started)));
         sinceLastItem.start();
         QObject::connect(&host, &PtyHost::itemDecoded, &host, [this] { sinceLastItem.restart(); });
     }
@@ -211,8 +212,8 @@ void TestFaults::pulledCableMidDownload()
     FaultyModule module(plan([](FaultPlan& p) { p.hangUpAtBlock = 3; }), true);
     QTemporaryDir linkFolder;
     const QString linkPath = linkFolder.filePath(QStringLiteral("velix"));
-    QString error;
-    QVERIFY2(module.host.makeLink(linkPath, &error), qPrintable(error));
+    const velix::base::Result<void> linked = module.host.makeLink(linkPath);
+    QVERIFY2(linked, qPrintable(whyNot(linked)));
     QElapsedTimer sinceHangUp;
     QObject::connect(&module.host, &PtyHost::hungUp, &module.host, [&] { sinceHangUp.start(); });
 
@@ -236,8 +237,10 @@ void TestFaults::pulledCableMidDownload()
     QCOMPARE(lost.count(), 1);
     QVERIFY2(openFailed.count() <= 3, qPrintable(QString::number(openFailed.count())));
 
-    QVERIFY2(module.host.start(&error) && module.host.makeLink(linkPath, &error),
-             qPrintable(error));
+    const velix::base::Result<void> started = module.host.start();
+    QVERIFY2(started, qPrintable(whyNot(started)));
+    const velix::base::Result<void> relinked = module.host.makeLink(linkPath);
+    QVERIFY2(relinked, qPrintable(whyNot(relinked)));
     QTRY_VERIFY_WITH_TIMEOUT(b.w.link.isOpen(), 5000);
     b.w.click("Command48", kSystemTab);
     QTRY_COMPARE(b.w.label("Label56"), QStringLiteral(" 4096"));

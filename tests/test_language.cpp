@@ -112,17 +112,17 @@ void TestLanguage::languageFromArguments()
 
 void TestLanguage::onlyKoreanAndEnglish()
 {
-    QString error;
-    QVERIFY(Language::install(QStringLiteral("ko"), &error));
-    QVERIFY(!Language::install(QStringLiteral("fr"), &error));
-    QCOMPARE(error, QStringLiteral("지원하지 않는 언어입니다: fr (ko, en 가운데 하나)"));
+    QVERIFY(Language::install(QStringLiteral("ko")));
+    const velix::base::Result<void> french = Language::install(QStringLiteral("fr"));
+    QVERIFY(!french);
+    QCOMPARE(french.error(), QStringLiteral("지원하지 않는 언어입니다: fr (ko, en 가운데 하나)"));
 }
 
 void TestLanguage::englishSendsTheSameBytes()
 {
     const QMap<QString, QByteArray> korean = bytesOfEveryButton();
-    QString error;
-    QVERIFY2(Language::install(QStringLiteral("en"), &error), qPrintable(error));
+    const velix::base::Result<void> installed = Language::install(QStringLiteral("en"));
+    QVERIFY2(installed, qPrintable(installed.ok() ? QString() : installed.error()));
     const QMap<QString, QByteArray> english = bytesOfEveryButton();
     QCOMPARE(english, korean);
     QStringList silent;

@@ -133,13 +133,12 @@ void TestLanguageSwitch::switchKeepsWhatTheUserMade()
 
 void TestLanguageSwitch::qtSpeaksKoreanInKorean()
 {
-    QString error;
-    QVERIFY(Language::install(QStringLiteral("ko"), &error));
+    QVERIFY(Language::install(QStringLiteral("ko")));
     const QString yes = QCoreApplication::translate("QPlatformTheme", "&Yes");
     QVERIFY2(yes != QStringLiteral("&Yes"), "Qt's Korean catalogue is not installed");
-    QVERIFY(Language::install(QStringLiteral("en"), &error));
+    QVERIFY(Language::install(QStringLiteral("en")));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
-    QVERIFY(Language::install(QStringLiteral("ko"), &error));
+    QVERIFY(Language::install(QStringLiteral("ko")));
 }
 
 QTEST_MAIN(TestLanguageSwitch)

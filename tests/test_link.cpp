@@ -3,6 +3,7 @@
 // a recording fake port and over real pseudo-terminals.
 #include "FakePortDevice.h"
 #include "PtyPair.h"
+#include "WhyNot.h"
 #include "emulator/PtyHost.h"
 #include "link/PortCandidates.h"
 #include "link/QtSerialDevice.h"
@@ -49,7 +50,12 @@ struct EmulatorLink
     SerialLink link{new QtSerialDevice, kStartBaudRate};
     QString error;
 
-    bool start() { return host.start(&error) && link.open(host.slavePath()); }
+    bool start()
+    {
+        const velix::base::Result<void> started = host.start();
+        error = whyNot(started);
+        return started && link.open(host.slavePath());
+    }
 };
 
 Outcome waitOutcome(ReplyWait* wait, int limitMs = 5000)

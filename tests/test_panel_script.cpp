@@ -120,9 +120,8 @@ struct OnEmulator
 
     bool start()
     {
-        QString error;
-        if (!host.start(&error)) {
-            qWarning("%s", qPrintable(error));
+        if (const velix::base::Result<void> started = host.start(); !started) {
+            qWarning("%s", qPrintable(started.error()));
             return false;
         }
         w = std::make_unique<PtyWindow>(host.slavePath());

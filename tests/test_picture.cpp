@@ -189,7 +189,7 @@ void TestPicture::writtenPictureConverts()
     const QImage dots = pictureDots(greyPicture(source, source.size()), DotOptions{});
     const QByteArray file = paintBmp(dots);
     QTemporaryDir folder;
-    QVERIFY(!writePicture(folder.filePath(QStringLiteral("logo.bmp")), file));
+    QVERIFY(writePicture(folder.filePath(QStringLiteral("logo.bmp")), file));
     const Conversion conversion = convertFolder(folder.path(), {QStringLiteral("logo.bmp")});
     QVERIFY(conversion.ok);
     QCOMPARE(conversion.status, QStringLiteral("logo.bmp Add..\r\nTotal Size : 408h"));

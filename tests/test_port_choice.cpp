@@ -117,9 +117,8 @@ void TestPortChoice::announcementsTakeFreeNumbers()
     PtyPair a, b;
     auto first = std::make_unique<AnnouncingLink>(folder.path());
     AnnouncingLink second(folder.path());
-    QString error;
-    QVERIFY(first->announce(a.slavePath(), &error));
-    QVERIFY(second.announce(b.slavePath(), &error));
+    QVERIFY(first->announce(a.slavePath()));
+    QVERIFY(second.announce(b.slavePath()));
     QCOMPARE(first->path(), folder.filePath(QStringLiteral("velix-emulator-2")));
     QCOMPARE(second.path(), folder.filePath(QStringLiteral("velix-emulator-3")));
     QCOMPARE(devices(runningEmulators(folder.path())), (QStringList{a.slavePath(), b.slavePath()}));
@@ -127,15 +126,14 @@ void TestPortChoice::announcementsTakeFreeNumbers()
     first.reset();
     QCOMPARE(devices(runningEmulators(folder.path())), QStringList{b.slavePath()});
     // Announcing again (a new terminal after a hang-up) replaces the old link.
-    QVERIFY(second.announce(a.slavePath(), &error));
+    QVERIFY(second.announce(a.slavePath()));
     QCOMPARE(second.path(), folder.filePath(QStringLiteral("velix-emulator-2")));
     QCOMPARE(devices(runningEmulators(folder.path())), QStringList{a.slavePath()});
 
     // No runtime folder: nothing announced, nothing to complain about, nothing listed.
     AnnouncingLink nowhere{QString()};
-    error.clear();
-    QVERIFY(!nowhere.announce(a.slavePath(), &error));
-    QVERIFY(error.isEmpty());
+    QVERIFY(nowhere.announce(a.slavePath()));
+    QVERIFY(nowhere.path().isEmpty());
     QVERIFY(runningEmulators(QString()).isEmpty());
 }
 
@@ -165,8 +163,7 @@ void TestPortChoice::menuListsVirtualModules()
     Bar b;
     PtyPair pty;
     AnnouncingLink announcement(b.runtime.path());
-    QString error;
-    QVERIFY(announcement.announce(pty.slavePath(), &error));
+    QVERIFY(announcement.announce(pty.slavePath()));
     QSignalSpy chosen(&b.bar, &velix::app::StatusBar::portChosen);
     QMenu& menu = b.menu();
     QAction* entry =

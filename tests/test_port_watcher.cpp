@@ -21,11 +21,7 @@ struct Emulator
     module::ModuleCore core;
     emulator::PtyHost host{core};
 
-    bool start(const QString& linkPath)
-    {
-        QString error;
-        return host.start(&error) && host.makeLink(linkPath, &error);
-    }
+    bool start(const QString& linkPath) { return host.start() && host.makeLink(linkPath); }
 };
 
 // A link on an emulator behind a fixed link path, and the emulator then gone.

@@ -4,6 +4,7 @@
 #include "Hex.h"
 #include "PtyPair.h"
 #include "PtyWindow.h"
+#include "WhyNot.h"
 #include "emulator/PtyHost.h"
 #include "module/ModuleCore.h"
 
@@ -31,8 +32,8 @@ void TestQueries::emulatorAnswersBothQueries()
 {
     velix::module::ModuleCore core;
     velix::emulator::PtyHost host(core);
-    QString error;
-    QVERIFY2(host.start(&error), qPrintable(error));
+    const velix::base::Result<void> started = host.start();
+    QVERIFY2(started, qPrintable(whyNot(started)));
     Window w(host.slavePath());
     w.click("Command48", kSystemTab);
     QTRY_COMPARE(w.label("Label56"), QStringLiteral(" 4096"));

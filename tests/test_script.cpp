@@ -234,7 +234,7 @@ void TestScript::shownNames()
     QFETCH(QString, shown);
     QCOMPARE(shownName(name), shown);
     if (shown != name)
-        QCOMPARE(readQuoted(shown, 0).text, name);
+        QCOMPARE(readQuoted(shown, 0)->text, name);
 }
 
 QTEST_APPLESS_MAIN(TestScript)

@@ -141,9 +141,9 @@ void TestScriptReader::reads()
         ::close(pipeEnds[0]);
         writer.join();
     }
-    QTEST(read.problem, "problem");
-    QTEST(read.line, "line");
-    QTEST(read.text, "text");
+    QTEST(read ? QString() : read.error().message, "problem");
+    QTEST(read ? 0 : read.error().line, "line");
+    QTEST(read ? *read : QString(), "text");
 }
 
 QTEST_GUILESS_MAIN(TestScriptReader)

@@ -14,6 +14,7 @@
 #include "BmpFixture.h"
 #include "FakePortDevice.h"
 #include "Hex.h"
+#include "WhyNot.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -198,8 +199,8 @@ void TestScriptRun::downloadAgainRightAfterStop()
 {
     velix::module::ModuleCore core;
     velix::emulator::PtyHost host(core);
-    QString error;
-    QVERIFY2(host.start(&error), qPrintable(error));
+    const velix::base::Result<void> started = host.start();
+    QVERIFY2(started, qPrintable(whyNot(started)));
     SerialLink link(new velix::link::QtSerialDevice, velix::protocol::kStartBaudRate);
     QVERIFY(link.open(host.slavePath()));
     const Pictures pictures(320, 240); // 38 blocks, 0.136 s each at 19200 baud

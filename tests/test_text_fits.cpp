@@ -126,8 +126,7 @@ void TestTextFits::everyTextFits_data()
 void TestTextFits::everyTextFits()
 {
     QFETCH(QString, language);
-    QString error;
-    QVERIFY(Language::install(language, &error));
+    QVERIFY(Language::install(language));
     PanelFixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     // The BMP tab's longest facts: a chosen picture that the module would show wrongly.

@@ -87,18 +87,17 @@ void TestTraffic::linesFollowTheLanguage()
         log.recordTransferAt(transfer, 9000);
         log.flush();
     };
-    QString error;
-    QVERIFY(Language::install(QStringLiteral("ko"), &error));
+    QVERIFY(Language::install(QStringLiteral("ko")));
     TrafficLog recorded;
     record(recorded);
     const QStringList korean = bodies(recorded);
 
-    QVERIFY(Language::install(QStringLiteral("en"), &error));
+    QVERIFY(Language::install(QStringLiteral("en")));
     TrafficLog english;
     record(english);
     const QStringList shown = bodies(recorded);
     const QStringList expected = bodies(english);
-    QVERIFY(Language::install(QStringLiteral("ko"), &error));
+    QVERIFY(Language::install(QStringLiteral("ko")));
     QCOMPARE(shown, expected);
     QVERIFY(shown.last().contains(QStringLiteral("direct load")));
     QVERIFY(shown.first() != korean.first());
@@ -222,17 +221,19 @@ void TestTraffic::saveAll()
     play(log, {">1b5052", ">c0dcc6aeb8af", ">00", "<e803"});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("traffic.txt"));
-    const std::optional<QString> saved = log.save(path);
-    QVERIFY2(!saved, qPrintable(saved.value_or(QString())));
+    const velix::base::Result<void> saved = log.save(path);
+    QVERIFY2(saved, qPrintable(saved ? QString() : saved.error()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()),
              log.line(0).text() + u'\n' + log.line(1).text() + u'\n');
     QVERIFY(log.line(0).text().contains(QStringLiteral("\"잔트릭\"")));
 
-    const std::optional<QString> error = log.save(dir.filePath(QStringLiteral("no/such/dir.txt")));
-    QVERIFY(error);
-    QVERIFY2(error->contains(QStringLiteral("저장하지 못했습니다")), qPrintable(*error));
+    const velix::base::Result<void> refused =
+        log.save(dir.filePath(QStringLiteral("no/such/dir.txt")));
+    QVERIFY(!refused);
+    QVERIFY2(refused.error().contains(QStringLiteral("저장하지 못했습니다")),
+             qPrintable(refused.error()));
 }
 
 // A 256-byte line is longer than the view shows: the view ends it with "…", save keeps
@@ -330,7 +331,7 @@ void TestTraffic::messagesReachTheMonitor()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("traffic.txt"));
-    QVERIFY(!log.save(path));
+    QVERIFY(log.save(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("알림  !  ") + refusal));

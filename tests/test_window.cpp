@@ -79,8 +79,7 @@ struct Fixture
 // Makes `language` the window's language from now on.
 bool speak(const QString& language)
 {
-    QString error;
-    return base::Language::install(language, &error);
+    return base::Language::install(language).ok();
 }
 
 // A panel's place in twips, from its place in pixels.

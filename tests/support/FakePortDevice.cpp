@@ -3,29 +3,25 @@
 
 #include <QTimer>
 
-bool FakePortDevice::open(const QString& name, qint32 rate, velix::link::PortError* error)
+velix::base::Result<void, velix::link::PortError> FakePortDevice::open(const QString& name,
+                                                                       qint32 rate)
 {
-    if (missingPorts.contains(name)) {
-        if (error)
-            *error = {velix::link::PortError::Kind::NotFound, QStringLiteral("No such file")};
-        return false;
-    }
+    if (missingPorts.contains(name))
+        return velix::base::fail(velix::link::PortError{velix::link::PortError::Kind::NotFound,
+                                                        QStringLiteral("No such file")});
     ++openCount;
     baudRate = rate;
     m_open = true;
-    return true;
+    return {};
 }
 
-bool FakePortDevice::setBaudRate(qint32 rate, QString* reason)
+velix::base::Result<void> FakePortDevice::setBaudRate(qint32 rate)
 {
-    if (refusedRates.contains(rate)) {
-        if (reason)
-            *reason = QStringLiteral("Invalid argument");
-        return false;
-    }
+    if (refusedRates.contains(rate))
+        return velix::base::fail(QStringLiteral("Invalid argument"));
     baudRate = rate;
     rateChanges << rate;
-    return true;
+    return {};
 }
 
 bool FakePortDevice::write(const QByteArray& bytes)

@@ -16,10 +16,11 @@ class FakePortDevice : public velix::link::PortDevice
 public:
     using PortDevice::PortDevice;
 
-    bool open(const QString& name, qint32 baudRate, velix::link::PortError* error) override;
+    velix::base::Result<void, velix::link::PortError> open(const QString& name,
+                                                           qint32 baudRate) override;
     void close() override { m_open = false; }
     bool isOpen() const override { return m_open; }
-    bool setBaudRate(qint32 baudRate, QString* reason) override;
+    velix::base::Result<void> setBaudRate(qint32 baudRate) override;
     bool write(const QByteArray& bytes) override;
     qint64 bytesAvailable() const override { return m_input.size(); }
     QByteArray readAll() override;
