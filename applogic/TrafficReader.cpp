@@ -72,7 +72,7 @@ QString droppedMeaning(qsizetype count)
 
 const protocol::CommandSpec& directLoad()
 {
-    static const protocol::CommandSpec& spec = protocol::command("BD");
+    static const protocol::CommandSpec& spec = protocol::command(protocol::CommandId::LoadBmp);
     return spec;
 }
 
@@ -265,7 +265,7 @@ void TrafficReader::takeItems(std::vector<DecodedItem> items, qint64 ms)
 void TrafficReader::noteQuestion(const DecodedItem& item)
 {
     if (item.kind == ItemKind::Command) {
-        if (item.command->replyBytes > 0) {
+        if (item.command->replyBytes() > 0) {
             m_asked = Asked::Query;
             m_query = item.command->id;
         }

@@ -28,7 +28,7 @@ void QueryRun::start()
         m_link.clearInput();
     if (!m_link.write(protocol::buildPacket(spec, {})))
         return end(End::NotSent);
-    m_wait = m_link.waitForReply(spec.replyBytes, m_input);
+    m_wait = m_link.waitForReply(spec.replyBytes(), m_input);
     connect(m_wait, &link::ReplyWait::finished, this, [this](link::ReplyWait::Outcome outcome) {
         switch (outcome) {
         case link::ReplyWait::Outcome::Received:

@@ -159,7 +159,9 @@ void FontPanel::buildSpacingRow()
         addButton(this, "Command47", QStringLiteral("GetID"), {8040, top, 1200, kButtonHeight});
     m_idLetter = addLabel(this, "Label55", QString(), {9360, top + 120, 900, kLabelHeight});
     connect(getId, &QPushButton::clicked, this, &FontPanel::askIdentification);
-    setPreview(getId, [] { return Preview{buildPacket(command("ID"), {}), {}, {}}; });
+    setPreview(getId, [] {
+        return Preview{buildPacket(command(CommandId::Identify), {}), {}, {}};
+    });
 }
 
 void FontPanel::buildTextRows()

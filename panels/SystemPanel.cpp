@@ -136,7 +136,9 @@ void SystemPanel::buildBufferQuery()
                              {4080, 4440, 1935, kButtonHeight});
     m_freeSpace = addLabel(this, "Label56", QStringLiteral("0"), {6120, 4530, 1500, kLabelHeight});
     connect(button, &QPushButton::clicked, this, &SystemPanel::readBufferFree);
-    setPreview(button, [] { return Preview{buildPacket(command("RF"), {}), {}, {}}; });
+    setPreview(button, [] {
+        return Preview{buildPacket(command(CommandId::FreeSpace), {}), {}, {}};
+    });
 }
 
 void SystemPanel::readBufferFree()

@@ -2,6 +2,7 @@
 // Every row of the command table holds each fact the rest of the program reads from it: the
 // packet, the model, the monitor line, the script language and the panels all take a command's
 // facts from its row alone.
+#include "WhyNot.h"
 #include "base/Language.h"
 #include "base/UiText.h"
 #include "protocol/CommandTable.h"
@@ -170,8 +171,8 @@ void TestCommandTable::missingFactCaught()
 // module's own names such as "LOGICAL PUSH", or "(%1,%2)") stays as it is.
 void TestCommandTable::titlesAndWordingsTranslated()
 {
-    QString error;
-    QVERIFY2(Language::install(QStringLiteral("en"), &error), qPrintable(error));
+    const auto english = Language::install(QStringLiteral("en"));
+    QVERIFY2(english, qPrintable(whyNot(english)));
     QStringList untranslated;
     for (const CommandSpec& row : commandTable()) {
         for (const char* text : {row.title, row.logFormat}) {
@@ -180,7 +181,7 @@ void TestCommandTable::titlesAndWordingsTranslated()
         }
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u", ")));
-    QVERIFY(Language::install(QStringLiteral("ko"), &error));
+    QVERIFY(Language::install(QStringLiteral("ko")));
 }
 
 QTEST_GUILESS_MAIN(TestCommandTable)

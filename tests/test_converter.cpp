@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The converter on BMP fixtures that the tests write: exact image file bytes, the status text,
 // and failures that must leave the previous image file as it was.
+#include "WhyNot.h"
 #include "base/Language.h"
 #include "bitmap/Converter.h"
 #include "bitmap/ImageFile.h"
@@ -427,10 +428,10 @@ void TestConverter::sizeMessageNamesTheLimit()
     QVERIFY(QFile::resize(path, 200000));
 
     using velix::base::Language;
-    QString error;
-    QVERIFY2(Language::install(language, &error), qPrintable(error));
+    const auto installed = Language::install(language);
+    QVERIFY2(installed, qPrintable(whyNot(installed)));
     const Conversion c = convertFolder(dir.path(), {QStringLiteral("big.bmp")}, limit);
-    Language::install(QStringLiteral("ko"), &error);
+    QVERIFY(Language::install(QStringLiteral("ko")));
 
     QVERIFY(!c.ok);
     QCOMPARE(c.errorText, message);

@@ -365,7 +365,7 @@ void TestPanels::everyCommandHasAControl()
     PanelFixture f;
     f.fake->onWrite = [&f](const QByteArray& bytes) {
         for (const auto id : commandsIn(bytes)) {
-            if (const int answer = velix::protocol::command(id).replyBytes)
+            if (const int answer = velix::protocol::command(id).replyBytes())
                 f.fake->feed(QByteArray(answer, '\0'));
         }
     };

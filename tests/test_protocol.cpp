@@ -192,8 +192,8 @@ void TestProtocol::tableLengthsAndDecoding()
     QCOMPARE(command(CommandId::FreeSpace).answer.kind, AnswerKind::FreeSpace);
     QCOMPARE(command(CommandId::Identify).answer.bytes, 3);
     QCOMPARE(command(CommandId::Identify).answer.kind, AnswerKind::Identify);
-    QCOMPARE(command("PR").tail, Tail::ZeroTerminatedText);
-    QCOMPARE(command("BD").tail, Tail::BmpFile);
+    QCOMPARE(command(CommandId::TextOver).tail, Tail::ZeroTerminatedText);
+    QCOMPARE(command(CommandId::LoadBmp).tail, Tail::BmpFile);
     QVERIFY(!findCommand('Z', 'Z'));
     QVERIFY(!startsCommand('Z'));
 }
@@ -346,7 +346,7 @@ void TestProtocol::queryAnswers()
         return;
     QCOMPARE(answer->line(), line);
     QCOMPARE(answer->bytes,
-             bytes.first(std::min<qsizetype>(bytes.size(), command(query).replyBytes)));
+             bytes.first(std::min<qsizetype>(bytes.size(), command(query).replyBytes())));
     if (query == CommandId::Identify)
         QCOMPARE(answer->name, QString::fromLatin1(bytes.sliced(1, 1)));
 }

@@ -114,8 +114,9 @@ private:
 
 Desktop* desktop = nullptr;
 
-// Waits until the window manager has framed the window, it shows, and Qt knows where.
-bool settled(const QWidget* window)
+// Waits until the window manager has framed the window, it shows, and Qt knows where. The
+// wait ends as soon as it has; the limit only says when to give up.
+bool settled(const QWidget* window, int limitMs = 10000)
 {
     return QTest::qWaitFor(
         [window] {
@@ -123,7 +124,7 @@ bool settled(const QWidget* window)
             return window->isVisible() && native && native->isExposed() &&
                    !native->frameMargins().isNull() && native->geometry().size() == window->size();
         },
-        10000);
+        limitMs);
 }
 
 // Where the window's client area stands on the screen, as the window manager has it.
@@ -168,11 +169,12 @@ void TestWindowPlace::initTestCase()
 {
     if (!desktop->missing().isEmpty())
         QSKIP(qPrintable(desktop->missing()));
-    // The window manager is up once it frames a window; the first run of it takes a while.
+    // The window manager is up once it frames a window; its first start takes a while, longer
+    // on a machine busy with the other tests.
     QWidget probe;
     probe.resize(200, 100);
     probe.show();
-    QVERIFY(settled(&probe));
+    QVERIFY(settled(&probe, 60000));
 }
 
 void TestWindowPlace::switchesKeepThePlace()
