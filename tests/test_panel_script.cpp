@@ -7,6 +7,7 @@
 #include "Hex.h"
 #include "PanelFixture.h"
 #include "PtyWindow.h"
+#include "TrafficUnits.h"
 #include "app/ScriptRunner.h"
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
@@ -46,12 +47,7 @@ std::vector<TrafficLine> linesOf(const QStringList& units)
     TrafficReader reader;
     qint64 ms = 0;
     for (QString unit : units) {
-        ++ms;
-        if (unit.startsWith(u'@')) {
-            const qsizetype blank = unit.indexOf(u' ');
-            ms = unit.mid(1, blank - 1).toLongLong();
-            unit = unit.mid(blank + 1);
-        }
+        ms = traffic::timeOf(unit, ms);
         const QStringList words = unit.split(u' ');
         if (unit.startsWith(QStringLiteral(">1 "))) {
             for (char c : QByteArray::fromHex(unit.mid(3).toLatin1()))

@@ -26,6 +26,17 @@ struct Unit
     QString told;
 };
 
+// The time of a unit: the "@ms " it starts with, taken off it, or 1 ms after `previous`.
+inline qint64 timeOf(QString& unit, qint64 previous)
+{
+    if (!unit.startsWith(u'@'))
+        return previous + 1;
+    const qsizetype blank = unit.indexOf(u' ');
+    const qint64 ms = unit.mid(1, blank - 1).toLongLong();
+    unit = unit.mid(blank + 1);
+    return ms;
+}
+
 // A script of units: ">hex" is one write, ">1 hex" a write per byte, "<hex" an answer, "!n"
 // n bytes the link dropped unasked, "#text" a message the status bar told, "|" a batch taken. A
 // leading "@ms" sets the time; otherwise each unit comes 1 ms after the one before.
@@ -34,12 +45,7 @@ inline std::vector<Unit> parse(const QStringList& script)
     std::vector<Unit> units;
     qint64 ms = 0;
     for (QString unit : script) {
-        ++ms;
-        if (unit.startsWith(u'@')) {
-            const qsizetype blank = unit.indexOf(u' ');
-            ms = unit.mid(1, blank - 1).toLongLong();
-            unit = unit.mid(blank + 1);
-        }
+        ms = timeOf(unit, ms);
         const bool oneByOne = unit.startsWith(QStringLiteral(">1 "));
         const QByteArray bytes = QByteArray::fromHex(unit.mid(oneByOne ? 3 : 1).toLatin1());
         if (unit == u'|')
