@@ -60,17 +60,17 @@ PacketSender::PacketSender(link::SerialLink& link, QObject* parent) : QObject(pa
 namespace {
 
 // A parameter's value, or the sentence about the field that cannot give it.
-base::Result<int> readSource(const ParamSource& source, ParamKind kind)
+base::Result<int> readSource(const ParamSource& source, Range range)
 {
     if (const auto* field = std::get_if<FieldRef>(&source)) {
         // A screen reader reads the field's heading and, as its description, what it holds;
-        // the kind is known only here, where a field meets its parameter.
+        // the range is known only here, where a field meets its parameter.
         if (field->edit->accessibleDescription().isEmpty())
-            field->edit->setAccessibleDescription(fieldRangeText(kind));
-        const FieldValue v = readField(field->edit->text(), kind);
+            field->edit->setAccessibleDescription(fieldRangeText(range));
+        const FieldValue v = readField(field->edit->text(), range);
         if (v.ok())
             return v.value;
-        return base::fail(fieldProblemMessage(field->heading, kind, *v.problem));
+        return base::fail(fieldProblemMessage(field->heading, range, *v.problem));
     }
     if (const auto* box = std::get_if<const QAbstractButton*>(&source))
         return (*box)->isChecked() ? 1 : 0;
@@ -87,7 +87,7 @@ base::Result<QByteArray, RefusedField> readPacket(const CommandSpec& spec,
     values.reserve(sources.size());
     size_t i = 0;
     for (const ParamSource& source : sources) {
-        const base::Result<int> v = readSource(source, spec.params[i++].kind);
+        const base::Result<int> v = readSource(source, spec.params[i++].range());
         if (!v)
             return base::fail(RefusedField{std::get<FieldRef>(source).edit, v.error()});
         values.push_back(*v);

@@ -31,7 +31,7 @@ std::optional<long long> roundMagnitude(QStringView whole, QStringView fraction)
 
 } // namespace
 
-FieldValue readField(QStringView text, ParamKind kind)
+FieldValue readField(QStringView text, Range range)
 {
     static const QRegularExpression number(QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?$"));
     const QStringView trimmed = text.trimmed();
@@ -41,7 +41,6 @@ FieldValue readField(QStringView text, ParamKind kind)
     if (!m.hasMatch() || (m.capturedLength(2) == 0 && m.capturedLength(3) == 0))
         return {0, FieldProblem::NotNumber};
     const std::optional<long long> magnitude = roundMagnitude(m.capturedView(2), m.capturedView(3));
-    const Range range = rangeOf(kind);
     if (!magnitude)
         return {0, FieldProblem::OutOfRange};
     const long long value = m.capturedView(1) == u"-" ? -*magnitude : *magnitude;
@@ -50,15 +49,13 @@ FieldValue readField(QStringView text, ParamKind kind)
     return {int(value), std::nullopt};
 }
 
-QString fieldRangeText(ParamKind kind)
+QString fieldRangeText(Range range)
 {
-    const Range range = rangeOf(kind);
     return base::ui("%1부터 %2까지의 수").arg(range.lo).arg(range.hi);
 }
 
-QString fieldProblemMessage(const QString& heading, ParamKind kind, FieldProblem problem)
+QString fieldProblemMessage(const QString& heading, Range range, FieldProblem problem)
 {
-    const Range range = rangeOf(kind);
     QString what;
     switch (problem) {
     case FieldProblem::Empty:

@@ -21,14 +21,15 @@ struct FieldValue
 
 // Reads a field's decimal text for a parameter of this kind: blanks around it, an optional
 // sign and an optional fraction are allowed; the number is rounded to the nearest whole
-// number, halves to even, and must then lie in the kind's range.
-FieldValue readField(QStringView text, ParamKind kind);
+// number, halves to even, and must then lie in range (the parameter's, which a command's row
+// may narrow from its kind's).
+FieldValue readField(QStringView text, Range range);
 
-// What a field of this kind holds, e.g. "0부터 255까지의 수": its description for screen
+// What a field with this range holds, e.g. "0부터 255까지의 수": its description for screen
 // readers.
-QString fieldRangeText(ParamKind kind);
+QString fieldRangeText(Range range);
 
 // The sentence about a refused field, naming its heading and range.
-QString fieldProblemMessage(const QString& heading, ParamKind kind, FieldProblem problem);
+QString fieldProblemMessage(const QString& heading, Range range, FieldProblem problem);
 
 } // namespace velix::protocol

@@ -51,7 +51,7 @@ QByteArray buildPacket(const CommandSpec& spec, std::span<const int> values)
     int offset = 3;
     for (size_t i = 0; i < spec.params.size(); ++i) {
         const ParamKind kind = spec.params[i].kind;
-        Q_ASSERT(values[i] >= rangeOf(kind).lo && values[i] <= rangeOf(kind).hi);
+        Q_ASSERT(values[i] >= spec.params[i].range().lo && values[i] <= spec.params[i].range().hi);
         switch (kind) {
         case ParamKind::Byte:
             put8(packet, offset, values[i]);

@@ -23,7 +23,7 @@ void putBrightness(QByteArray& packet, int offset, int level);
 void putSignedSpacing(QByteArray& packet, int offset, int value);
 
 // The whole packet from one value per parameter, in the table's order.
-// The values must already lie in their kinds' ranges (see readField).
+// The values must already lie in their parameters' ranges (see readField).
 QByteArray buildPacket(const CommandSpec& spec, std::span<const int> values);
 QByteArray buildPacket(const CommandSpec& spec, std::initializer_list<int> values);
 

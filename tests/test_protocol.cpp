@@ -113,7 +113,7 @@ void TestProtocol::fieldToBytes()
     QFETCH(QByteArray, bytes);
     QFETCH(int, problem);
 
-    const FieldValue v = readField(text, kind);
+    const FieldValue v = readField(text, rangeOf(kind));
     if (problem >= 0) {
         QVERIFY(!v.ok());
         QCOMPARE(int(*v.problem), problem);
@@ -200,13 +200,19 @@ void TestProtocol::tableLengthsAndDecoding()
 
 void TestProtocol::refusalNamesHeadingAndRange()
 {
-    const QString m =
-        fieldProblemMessage(QStringLiteral("페이지"), ParamKind::Byte, FieldProblem::OutOfRange);
+    const QString m = fieldProblemMessage(QStringLiteral("페이지"), rangeOf(ParamKind::Byte),
+                                          FieldProblem::OutOfRange);
     QVERIFY2(m.contains(QStringLiteral("페이지")) && m.contains(QStringLiteral("0부터 255까지")),
              qPrintable(m));
-    const QString s = fieldProblemMessage(QStringLiteral("X축 간격"), ParamKind::SignedSpacing,
-                                          FieldProblem::Empty);
+    const QString s = fieldProblemMessage(QStringLiteral("X축 간격"),
+                                          rangeOf(ParamKind::SignedSpacing), FieldProblem::Empty);
     QVERIFY2(s.contains(QStringLiteral("-128부터 127까지")), qPrintable(s));
+
+    // A row may narrow its parameter below the kind's range: the field keeps to the row's.
+    const Range narrowed{1, 8};
+    QCOMPARE(readField(u"9", narrowed).problem, std::optional(FieldProblem::OutOfRange));
+    QCOMPARE(readField(u"8", narrowed).value, 8);
+    QVERIFY(fieldRangeText(narrowed).contains(QStringLiteral("1부터 8까지")));
 }
 
 void TestProtocol::moduleText_data()

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = textOf(data, size);
     for (const ParamKind kind : {ParamKind::Byte, ParamKind::Word, ParamKind::Flag,
                                  ParamKind::Brightness, ParamKind::SignedSpacing}) {
-        const FieldValue got = velix::protocol::readField(text, kind);
+        const FieldValue got = velix::protocol::readField(text, velix::protocol::rangeOf(kind));
         const FieldValue want = oracle(text, kind);
         if (got.problem != want.problem || got.value != want.value) {
             std::fprintf(stderr, "text \"%s\" kind %d: read %d/%d, expected %d/%d\n",
