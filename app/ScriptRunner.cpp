@@ -8,7 +8,6 @@
 #include "bitmap/ScriptFiles.h"
 #include "bitmap/ScriptReader.h"
 #include "link/SerialLink.h"
-#include "panels/NamedParam.h"
 #include "protocol/Script.h"
 
 #include <QDir>
@@ -173,9 +172,8 @@ void ScriptRunner::onItemStarted(int index)
     else if (item.kind == ScriptItem::Kind::Load) {
         const protocol::CommandSpec& load = *item.command;
         emit transferStarting({applogic::BmpTransfer::Kind::Load, item.path,
-                               panels::namedParam(load, item.values, "x"),
-                               panels::namedParam(load, item.values, "y"),
-                               panels::namedParam(load, item.values, "layer")});
+                               load.param(item.values, "x"), load.param(item.values, "y"),
+                               load.param(item.values, "layer")});
     }
 }
 

@@ -11,7 +11,6 @@
 #include "panels/FilePreview.h"
 #include "panels/FolderLists.h"
 #include "panels/HeadedRows.h"
-#include "panels/NamedParam.h"
 #include "panels/PacketSender.h"
 #include "panels/PanelWidgets.h"
 #include "panels/PictureDialog.h"
@@ -337,8 +336,8 @@ void BmpPanel::directLoad()
     const qsizetype size = file->size();
     const CommandSpec& load = command(CommandId::LoadBmp);
     const std::vector<int> place = decodeParams(load, *head);
-    emit directLoadStarting(QFileInfo(path).absoluteFilePath(), namedParam(load, place, "x"),
-                            namedParam(load, place, "y"), namedParam(load, place, "layer"));
+    emit directLoadStarting(QFileInfo(path).absoluteFilePath(), load.param(place, "x"),
+                            load.param(place, "y"), load.param(place, "layer"));
     m_directRun =
         new DirectLoadRun(m_sender.link(), std::move(*head), std::move(file).value(), this);
     connect(m_directRun, &DirectLoadRun::progress, this, [this](qsizetype sent, qsizetype total) {

@@ -69,6 +69,12 @@ struct CommandSpec
     int replyBytes() const { return answer.bytes; }
     // The place of the parameter with this name in params; the name must be the row's.
     size_t paramIndex(std::string_view name) const;
+    // The value of the parameter with this name, from values in the row's order, so a reader
+    // does not depend on where the row puts it.
+    int param(const std::vector<int>& values, std::string_view name) const
+    {
+        return values.at(paramIndex(name));
+    }
 };
 
 } // namespace velix::protocol

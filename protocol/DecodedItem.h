@@ -62,7 +62,7 @@ struct DecodedItem
     QString note;
 
     // A command's parameter by the name its row gives it.
-    int param(std::string_view name) const { return params.at(command->paramIndex(name)); }
+    int param(std::string_view name) const { return command->param(params, name); }
 };
 
 } // namespace velix::protocol
