@@ -4,6 +4,7 @@
 // options the programs themselves print, so an option added to a program without a word in
 // its manual fails here.
 #include "HelpOptions.h"
+#include "base/Result.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,13 +46,12 @@ Run run(const QString& program, const QStringList& arguments,
 }
 
 // The keys of a desktop entry's [Desktop Entry] group, which must be the file's first group.
-QMap<QString, QString> desktopEntry(const QString& path, QString* error)
+velix::base::Result<QMap<QString, QString>> desktopEntry(const QString& path)
 {
+    using velix::base::fail;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *error = file.errorString();
-        return {};
-    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail(file.errorString());
     QMap<QString, QString> keys;
     bool inEntry = false;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
@@ -59,17 +59,15 @@ QMap<QString, QString> desktopEntry(const QString& path, QString* error)
             continue;
         if (line.startsWith(u'[')) {
             if (!inEntry && line != QLatin1String("[Desktop Entry]"))
-                *error = QStringLiteral("the first group is %1").arg(line);
+                return fail(QStringLiteral("the first group is %1").arg(line));
             if (inEntry)
                 break;
             inEntry = true;
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        if (!inEntry || equals < 1) {
-            *error = QStringLiteral("a line outside a key: %1").arg(line);
-            return {};
-        }
+        if (!inEntry || equals < 1)
+            return fail(QStringLiteral("a line outside a key: %1").arg(line));
         keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
     }
     return keys;
@@ -200,9 +198,9 @@ void TestInstall::desktopEntry()
     QFETCH(QString, name);
     QFETCH(QString, englishName);
     const QString path = installed(QStringLiteral("share/applications/%1.desktop").arg(program));
-    QString error;
-    const QMap<QString, QString> keys = ::desktopEntry(path, &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const velix::base::Result<QMap<QString, QString>> entry = ::desktopEntry(path);
+    QVERIFY2(entry.ok(), qPrintable(entry.ok() ? QString() : entry.error()));
+    const QMap<QString, QString>& keys = *entry;
 
     QCOMPARE(keys.value(QStringLiteral("Type")), QStringLiteral("Application"));
     // The untranslated keys are what every desktop without a translation shows (a French
