@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // velix: the command-line companion of the panel. send runs command scripts on a port,
 // render draws them with the module model into a PNG, picture makes a one-bit BMP of any
-// image, convert writes a folder's image file.
+// image, convert writes a folder's image file, commands lists the module's commands.
 
 #include "base/ProgramStart.h"
 #include "base/QtMessages.h"
@@ -9,6 +9,7 @@
 #include "base/UiText.h"
 #include "bitmap/Picture.h"
 #include "cli/Arguments.h"
+#include "cli/CommandsCommand.h"
 #include "cli/PictureCommands.h"
 #include "cli/ScriptRender.h"
 #include "cli/ScriptSources.h"
@@ -37,6 +38,7 @@ const QString kSend = QStringLiteral("send");
 const QString kRender = QStringLiteral("render");
 const QString kPicture = QStringLiteral("picture");
 const QString kConvert = QStringLiteral("convert");
+const QString kReference = QStringLiteral("commands");
 
 void addSendOptions(QCommandLineParser& parser)
 {
@@ -88,6 +90,10 @@ const Command kCommands[] = {
      velix::cli::addPictureOptions},
     {kConvert, QT_TRID_NOOP("폴더의 BMP 파일로 이미지 파일 BmpImage.Rom을 씁니다."),
      velix::cli::addConvertOptions},
+    {kReference,
+     QT_TRID_NOOP("모듈의 명령을 보입니다: 두 글자, 하는 일, 매개변수와 그 범위, 스크립트의 "
+                  "예 한 줄."),
+     velix::cli::addCommandsOptions},
 };
 
 // The overview that velix --help gives: each command in a line.
@@ -116,7 +122,7 @@ void addOptions(QCommandLineParser& parser, const QString& name)
     }
     parser.setApplicationDescription(overview());
     parser.addPositionalArgument(QStringLiteral("COMMAND"),
-                                 QStringLiteral("send | render | picture | convert"));
+                                 QStringLiteral("send | render | picture | convert | commands"));
 }
 
 // A wrong value is a wrong option: said in the form of the system's tools, exit status 2.
@@ -255,13 +261,15 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = start.finish(parser, false, ""))
         return *status;
     if (command.isEmpty())
-        return refuse(base::ui("명령이 없습니다: send, render, picture 또는 convert"));
+        return refuse(base::ui("명령이 없습니다: send, render, picture, convert 또는 commands"));
     // The positional arguments after the command's name.
     const QStringList files = parser.positionalArguments().mid(1);
     if (command == kPicture)
         return velix::cli::pictureCommand(parser, files);
     if (command == kConvert)
         return velix::cli::convertCommand(files);
+    if (command == kReference)
+        return velix::cli::commandsCommand(parser, files);
     if (command != kSend && command != kRender)
         return refuse(QStringLiteral("unknown command '%1'").arg(command));
     auto sources = velix::cli::sourcesOf(raw, parser);

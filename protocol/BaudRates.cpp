@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "protocol/BaudRates.h"
 
+#include <QStringList>
+
 namespace velix::protocol {
 
 std::optional<BaudOption> baudOption(int index)
@@ -22,6 +24,16 @@ int baudIndexOf(qint32 rate)
 QString lineSettings(qint32 rate)
 {
     return QStringLiteral("%1,N,8,1").arg(rate);
+}
+
+QString selectableRates()
+{
+    QStringList choices;
+    for (const BaudOption& o : kBaudOptions) {
+        if (o.selectable)
+            choices << QStringLiteral("%1=%2").arg(o.index).arg(o.rate);
+    }
+    return choices.join(QStringLiteral(", "));
 }
 
 } // namespace velix::protocol

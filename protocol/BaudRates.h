@@ -38,5 +38,7 @@ std::optional<BaudOption> baudOption(int index);
 int baudIndexOf(qint32 rate);
 // The line settings in the module's manual's words, such as "19200,N,8,1".
 QString lineSettings(qint32 rate);
+// The rates the port can follow, as index=rate: "0=2400, 1=4800, …, 8=115200".
+QString selectableRates();
 
 } // namespace velix::protocol

@@ -53,6 +53,9 @@ struct CommandSpec
     // What the command does, in the panel's words (Korean, UTF-8); also the key of its
     // translation.
     const char* title;
+    // One line of the script language that sends the command, shown in the command reference
+    // (velix commands, the manual page, the documentation); not translated, as scripts are not.
+    const char* example;
     std::vector<ParamSpec> params;
     // How the parameters read in the monitor and the --log line, after the letters and the
     // title: %1 is the first parameter in the row's order, and so on; a Flag reads as on / off.

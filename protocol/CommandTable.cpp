@@ -62,6 +62,14 @@ const CommandSpec* findCommand(char first, char second)
     return it == table.end() ? nullptr : &*it;
 }
 
+const CommandSpec* commandNamed(QStringView letters)
+{
+    if (letters.size() != 2)
+        return nullptr;
+    const QString upper = letters.toString().toUpper();
+    return upper.size() == 2 ? findCommand(upper[0].toLatin1(), upper[1].toLatin1()) : nullptr;
+}
+
 bool startsCommand(char first)
 {
     const auto& table = commandTable();

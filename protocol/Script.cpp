@@ -122,16 +122,11 @@ base::Result<void> rateSelectable(const ScriptItem& item)
     const std::optional<BaudOption> option = baudOption(item.values.front());
     if (option && option->selectable)
         return {};
-    QStringList choices;
-    for (const BaudOption& o : kBaudOptions) {
-        if (o.selectable)
-            choices << QStringLiteral("%1=%2").arg(o.index).arg(o.rate);
-    }
     return base::fail(
         base::ui("%1의 %2: %3은(는) 고를 수 있는 통신 속도가 아닙니다 (%4)")
             .arg(commandName(*item.command), QLatin1String(item.command->params[0].name))
             .arg(item.values.front())
-            .arg(choices.join(QStringLiteral(", "))));
+            .arg(selectableRates()));
 }
 
 base::Result<void> readCommand(LineReader& reader, const CommandSpec& spec, ScriptItem& item)
@@ -270,9 +265,7 @@ base::Result<void> readLine(QStringView line, const QString& folder,
     }
     if (keyword == QLatin1String("load"))
         return readLoad(reader, folder, *item);
-    const QString letters = word.toUpper();
-    const CommandSpec* spec =
-        letters.size() == 2 ? findCommand(letters[0].toLatin1(), letters[1].toLatin1()) : nullptr;
+    const CommandSpec* spec = commandNamed(word);
     if (!spec) {
         return base::fail(word.isEmpty() ? base::ui("줄이 명령으로 시작해야 합니다")
                                          : base::ui("알 수 없는 명령입니다: %1").arg(word));

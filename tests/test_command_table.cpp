@@ -32,6 +32,9 @@ QStringList rowProblems(const CommandSpec& row)
     }
     if (!row.title || !*row.title)
         problems << QStringLiteral("no title");
+    // What the example says is checked against the script reader in test_command_reference.
+    if (!row.example || !*row.example)
+        problems << QStringLiteral("no example");
     QSet<QString> names;
     static const QRegularExpression nameForm(QStringLiteral("^[a-z][a-z0-9]*$"));
     for (const ParamSpec& param : row.params) {
@@ -72,6 +75,7 @@ CommandSpec goodRow()
     return {CommandId::Line,
             {'L', 'I'},
             "선",
+            "LI 1 2",
             {{ParamKind::Word, "x1"}, {ParamKind::Word, "y1"}},
             "(%1,%2)"};
 }
@@ -124,6 +128,7 @@ void TestCommandTable::missingFactCaught_data()
     QTest::newRow("answer without length") << 7 << "an answer without its length or kind";
     QTest::newRow("range outside kind") << 8 << "y1's range is not inside its kind's";
     QTest::newRow("not letters") << 9 << "letters are not two capitals";
+    QTest::newRow("no example") << 10 << "no example";
 }
 
 void TestCommandTable::missingFactCaught()
@@ -158,6 +163,9 @@ void TestCommandTable::missingFactCaught()
         break;
     case 9:
         row.letters = {'l', 'i'};
+        break;
+    case 10:
+        row.example = "";
         break;
     }
     const QStringList problems = rowProblems(row);

@@ -267,24 +267,29 @@ void TestInstall::manPage_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QList<QStringList>>("helps");
+    QTest::addColumn<QStringList>("section"); // what the program prints that the page holds
     // --help-all adds Qt's window options, which the page lists too.
     const QList<QStringList> help{{QStringLiteral("--help")}, {QStringLiteral("--help-all")}};
-    QTest::newRow("panel") << QStringLiteral("velix-panel") << help;
-    QTest::newRow("emulator") << QStringLiteral("velix-emulator") << help;
-    // Each command of velix has options of its own.
-    QTest::newRow("velix") << QStringLiteral("velix")
-                           << QList<QStringList>{
-                                  {QStringLiteral("--help")},
-                                  {QStringLiteral("send"), QStringLiteral("--help")},
-                                  {QStringLiteral("render"), QStringLiteral("--help")},
-                                  {QStringLiteral("picture"), QStringLiteral("--help")},
-                                  {QStringLiteral("convert"), QStringLiteral("--help")}};
+    QTest::newRow("panel") << QStringLiteral("velix-panel") << help << QStringList();
+    QTest::newRow("emulator") << QStringLiteral("velix-emulator") << help << QStringList();
+    // Each command of velix has options of its own; the page lists the module's commands as
+    // velix writes them from the table.
+    QTest::newRow("velix")
+        << QStringLiteral("velix")
+        << QList<QStringList>{{QStringLiteral("--help")},
+                              {QStringLiteral("send"), QStringLiteral("--help")},
+                              {QStringLiteral("render"), QStringLiteral("--help")},
+                              {QStringLiteral("picture"), QStringLiteral("--help")},
+                              {QStringLiteral("convert"), QStringLiteral("--help")},
+                              {QStringLiteral("commands"), QStringLiteral("--help")}}
+        << QStringList{"commands", "--lang", "en", "--format", "man"};
 }
 
 void TestInstall::manPage()
 {
     QFETCH(QString, program);
     QFETCH(QList<QStringList>, helps);
+    QFETCH(QStringList, section);
     const QString path = installed(QStringLiteral("share/man/man1/%1.1").arg(program));
     const QString troff = readText(path);
     QVERIFY(!troff.isEmpty());
@@ -310,6 +315,14 @@ void TestInstall::manPage()
         for (const QString& option : options)
             QVERIFY2(namesOption(text, option),
                      qPrintable(option + QStringLiteral(" is not in ") + path));
+    }
+
+    if (!section.isEmpty()) {
+        const Run printed = runInstalled(program, section);
+        QVERIFY2(printed.exitCode == 0 && !printed.out.isEmpty(), qPrintable(printed.err));
+        QVERIFY2(troff.contains(QStringLiteral(".SH MODULE COMMANDS\n")) &&
+                     troff.contains(printed.out),
+                 qPrintable(section.join(u' ') + QStringLiteral(" is not in ") + path));
     }
 
     const QString groff = QStandardPaths::findExecutable(QStringLiteral("groff"));

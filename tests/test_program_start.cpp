@@ -243,6 +243,7 @@ void TestProgramStart::eachCommandItsOwnHelp_data()
                                                  "  render ",
                                                  "  picture ",
                                                  "  convert ",
+                                                 "  commands ",
                                                  "velix COMMAND --help"}
                                   << QStringList{"--port", "--scale", "OUT.bmp"};
     QTest::newRow("send") << QStringList{"send", "--help"}
@@ -261,6 +262,10 @@ void TestProgramStart::eachCommandItsOwnHelp_data()
     QTest::newRow("convert") << QStringList{"convert", "--help"} << common
                              << QStringList{"velix [options] convert FOLDER"}
                              << QStringList{"send", "render", "picture", "--port"};
+    QTest::newRow("commands") << QStringList{"commands", "--help"}
+                              << common + QStringList{"--format"}
+                              << QStringList{"velix [options] commands [LETTERS...]"}
+                              << QStringList{"send", "render", "picture", "convert", "--port"};
 }
 
 // velix --help gives the overview of the commands; each command's --help its own usage and

@@ -1547,10 +1547,6 @@
         <source></source>
         <translation>Stopping once the item under way is out.</translation>
     </message>
-    <message id="명령이 없습니다: send, render, picture 또는 convert">
-        <source></source>
-        <translation>no command: send, render, picture or convert</translation>
-    </message>
     <message id="그림이 들어갈 상자 (점, 320x240까지). 모양을 지키며 맞춥니다. 기본 320x240.">
         <source></source>
         <translation>The box the picture fits into, in dots (up to 320x240), its shape kept. Default 320x240.</translation>
@@ -1978,6 +1974,82 @@
     <message id="%1는 load 줄로 씁니다: load 파일 X Y 레이어">
         <source></source>
         <translation>%1 is written as a load line: load FILE X Y LAYER</translation>
+    </message>
+    <message id="%1부터 %2까지">
+        <source></source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message id="따옴표로 싼 텍스트 하나, 코드 페이지 949로 보내고 0 바이트로 닫습니다">
+        <source></source>
+        <translation>one quoted text, sent in code page 949 and closed by a 0 byte</translation>
+    </message>
+    <message id="BMP 파일 하나; 스크립트는 load 줄로 보냅니다 (X Y 레이어가 없으면 %1 %2 %3)">
+        <source></source>
+        <translation>one BMP file; a script sends it with a load line (X Y LAYER are %1 %2 %3 when left out)</translation>
+    </message>
+    <message id="%1바이트: 모듈 수신 버퍼의 빈 바이트 수, 낮은 바이트 먼저">
+        <source></source>
+        <translation>%1 bytes: the free bytes of the module&apos;s receive buffer, low byte first</translation>
+    </message>
+    <message id="%1바이트: 모듈의 식별 (이름 글자와 버전)">
+        <source></source>
+        <translation>%1 bytes: the module&apos;s identification (its letter and its version)</translation>
+    </message>
+    <message id="이어서: %1">
+        <source></source>
+        <translation>Then: %1</translation>
+    </message>
+    <message id="답: %1">
+        <source></source>
+        <translation>Answer: %1</translation>
+    </message>
+    <message id="예: %1">
+        <source></source>
+        <translation>Example: %1</translation>
+    </message>
+    <message id="출력 형식: text (기본), markdown 또는 man (문서와 설명서 페이지를 만드는 빌드가 씁니다).">
+        <source></source>
+        <translation>Output form: text (the default), markdown or man (which the build uses to write the documentation and the manual page).</translation>
+    </message>
+    <message id="명령의 두 글자 (LI, 소문자도 됩니다). 없으면 모든 명령입니다.">
+        <source></source>
+        <translation>A command&apos;s two letters (LI, or in lower case). Without them, every command.</translation>
+    </message>
+    <message id="명령">
+        <source></source>
+        <translation>Command</translation>
+    </message>
+    <message id="하는 일">
+        <source></source>
+        <translation>What it does</translation>
+    </message>
+    <message id="매개변수">
+        <source></source>
+        <translation>Parameters</translation>
+    </message>
+    <message id="예">
+        <source></source>
+        <translation>Example</translation>
+    </message>
+    <message id="--format %1 은(는) 모든 명령을 씁니다: 명령의 글자를 빼십시오">
+        <source></source>
+        <translation>--format %1 writes every command: leave out the letters</translation>
+    </message>
+    <message id="--format %1: text, markdown 또는 man 이어야 합니다">
+        <source></source>
+        <translation>--format %1: must be text, markdown or man</translation>
+    </message>
+    <message id="%1: 모듈에 그런 명령이 없습니다 (velix commands 가 모두 보입니다)">
+        <source></source>
+        <translation>%1: the module has no such command (velix commands lists them all)</translation>
+    </message>
+    <message id="모듈의 명령을 보입니다: 두 글자, 하는 일, 매개변수와 그 범위, 스크립트의 예 한 줄.">
+        <source></source>
+        <translation>Lists the module&apos;s commands: the two letters, what each does, its parameters with their ranges, and one example line of a script.</translation>
+    </message>
+    <message id="명령이 없습니다: send, render, picture, convert 또는 commands">
+        <source></source>
+        <translation>no command: send, render, picture, convert or commands</translation>
     </message>
 </context>
 </TS>
