@@ -126,9 +126,10 @@ QString ExpectedScreen::doubtText() const
         why << base::ui("보내던 바이트의 일부가 다 쓰이지 않았거나 버려졌습니다.");
     if (has(Doubt::RatesDiffer))
         why << base::ui("모듈이 듣는 것과 다른 속도로 보낸 바이트가 있습니다.");
-    return base::ui("모듈의 화면과 다를 수 있습니다: %1 모듈을 다시 켰다면 \"다시 시작\"을 "
+    // The reset button's own caption, so the two never drift apart.
+    return base::ui("모듈의 화면과 다를 수 있습니다: %1 모듈을 다시 켰다면 '%2'을(를) "
                     "누르십시오.")
-        .arg(why.join(u' '));
+        .arg(why.join(u' '), base::ui("다시 시작"));
 }
 
 } // namespace velix::applogic
