@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace velix::applogic {
 
@@ -36,6 +37,9 @@ ExpectedScreen::ExpectedScreen(QObject* parent)
     : QObject(parent), m_core(std::make_unique<module::ModuleCore>())
 {
     m_clock.start();
+    m_batch.setSingleShot(true);
+    m_batch.setInterval(kBatchMs);
+    connect(&m_batch, &QTimer::timeout, this, &ExpectedScreen::takeWritten);
 }
 
 ExpectedScreen::~ExpectedScreen() = default;
@@ -66,14 +70,33 @@ void ExpectedScreen::follow(link::SerialLink& link)
 
 void ExpectedScreen::onWrite(link::SerialLink& link, const QByteArray& bytes)
 {
-    // The model follows the module's own rate command; bytes sent at another rate reach a
-    // real module garbled.
-    if (m_core->baudRate() != link.baudRate())
-        addDoubt(Doubt::RatesDiffer);
     // The link has counted these bytes into its line time already: the last reaches the
     // module when the line falls free, the first a line time of them earlier.
     const qint64 lastMs = m_clock.elapsed() + link.lineTimeLeft().count();
-    take(bytes, lastMs - lineMs(bytes.size(), link.baudRate()), lastMs);
+    m_written.push_back(
+        {bytes, lastMs - lineMs(bytes.size(), link.baudRate()), lastMs, link.baudRate()});
+    if (!m_batch.isActive())
+        m_batch.start();
+}
+
+void ExpectedScreen::takeWritten()
+{
+    m_batch.stop();
+    // Taken out first: a receiver of changed() may ask for the core, which takes in again.
+    const std::vector<Written> written = std::exchange(m_written, {});
+    for (const Written& w : written) {
+        // The model follows the module's own rate command; bytes sent at another rate reach
+        // a real module garbled.
+        if (w.rate != m_core->baudRate())
+            addDoubt(Doubt::RatesDiffer);
+        take(w.bytes, w.firstMs, w.lastMs);
+    }
+}
+
+const module::ModuleCore& ExpectedScreen::core()
+{
+    takeWritten();
+    return *m_core;
 }
 
 void ExpectedScreen::take(QByteArrayView bytes, qint64 firstMs, qint64 lastMs)
@@ -99,6 +122,8 @@ void ExpectedScreen::take(QByteArrayView bytes, qint64 firstMs, qint64 lastMs)
 
 void ExpectedScreen::reset()
 {
+    m_batch.stop();
+    m_written.clear();
     m_core = std::make_unique<module::ModuleCore>();
     m_decoder = protocol::Decoder();
     m_doubts = 0;
@@ -107,13 +132,25 @@ void ExpectedScreen::reset()
 
 void ExpectedScreen::addDoubt(Doubt why)
 {
-    if (has(why))
+    if ((m_doubts & unsigned(why)) != 0)
         return;
     m_doubts |= unsigned(why);
     emit changed();
 }
 
-QString ExpectedScreen::doubtText() const
+bool ExpectedScreen::mayBeWrong()
+{
+    takeWritten();
+    return m_doubts != 0;
+}
+
+bool ExpectedScreen::has(Doubt why)
+{
+    takeWritten();
+    return (m_doubts & unsigned(why)) != 0;
+}
+
+QString ExpectedScreen::doubtText()
 {
     if (!mayBeWrong())
         return {};

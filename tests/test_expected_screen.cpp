@@ -48,7 +48,7 @@ QImage blank()
     return moduleScreen({});
 }
 
-QImage screenOf(const ExpectedScreen& model)
+QImage screenOf(ExpectedScreen& model)
 {
     return model.core().display().compose(true);
 }
