@@ -64,9 +64,13 @@ ExpectedScreenWindow::ExpectedScreenWindow(applogic::ExpectedScreen& model, QWid
     m_view = new ScreenView(m_shown, this);
 
     auto* layout = new QVBoxLayout(this);
+    // The screen has one size, so the window fits it, growing and shrinking with the note
+    // (a wrapped label tells its height only for a width it is given).
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_view, 0, Qt::AlignCenter);
     m_doubt->setObjectName(QStringLiteral("lblExpectedDoubt"));
     m_doubt->setWordWrap(true);
+    m_doubt->setFixedWidth(m_view->width());
     layout->addWidget(m_doubt);
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
