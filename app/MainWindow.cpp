@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutBox.h"
+#include "app/ExpectedScreenWindow.h"
 #include "app/InputBlocker.h"
 #include "app/Keyboard.h"
 #include "app/PreviewTips.h"
@@ -10,6 +11,7 @@
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
 #include "app/WindowOnScreen.h"
+#include "applogic/ExpectedScreen.h"
 #include "base/UiText.h"
 #include "link/PortWatcher.h"
 #include "link/SerialLink.h"
@@ -43,7 +45,8 @@ template <typename Panel> Panel* sized(Panel* panel, QSize size)
 } // namespace
 
 MainWindow::MainWindow(link::SerialLink& link, demos::RandomSource& random,
-                       const QStringList& startPorts, TrafficLog* log, QWidget* parent)
+                       const QStringList& startPorts, TrafficLog* log,
+                       applogic::ExpectedScreen* expected, QWidget* parent)
     : QMainWindow(parent), m_link(link), m_sender(std::make_unique<panels::PacketSender>(link)),
       m_demos{link, random, m_pauseCount, {}, {}}
 {
@@ -60,6 +63,14 @@ MainWindow::MainWindow(link::SerialLink& link, demos::RandomSource& random,
     m_monitor = new TrafficMonitor(m_link, log, this);
     connect(m_status, &StatusBar::told, &m_monitor->log(), &TrafficLog::recordTold);
     connect(m_status->monitorButton(), &QPushButton::clicked, m_monitor, &TrafficMonitor::toggle);
+    // So does the expected screen: it must have seen every byte since the port opened.
+    if (!expected) {
+        expected = new applogic::ExpectedScreen(this);
+        expected->follow(m_link);
+    }
+    m_expected = new ExpectedScreenWindow(*expected, this);
+    connect(m_status->expectedScreenButton(), &QPushButton::clicked, m_expected,
+            &ExpectedScreenWindow::toggle);
     // Scripts run from the status bar rather than from the monitor: a run is the main
     // window's exchange like a download, so its progress and its stop belong where the user
     // works, with the monitor open or not, and the window's input holding covers the button.
@@ -143,6 +154,11 @@ void MainWindow::addKeys()
     // Application-wide, so the same keys close the monitor from its own window.
     monitorKey->setContext(Qt::ApplicationShortcut);
     connect(monitorKey, &QShortcut::activated, m_monitor, &TrafficMonitor::toggle);
+    QShortcut* expectedKey =
+        addKey(this, QKeySequence(Qt::CTRL | Qt::Key_D), m_status->expectedScreenButton(),
+               base::ui("예상 화면을 열고 닫습니다"));
+    expectedKey->setContext(Qt::ApplicationShortcut);
+    connect(expectedKey, &QShortcut::activated, m_expected, &ExpectedScreenWindow::toggle);
     QShortcut* quitKey = addKey(this, QKeySequence(Qt::CTRL | Qt::Key_Q), m_left.command2,
                                 base::ui("프로그램을 끝냅니다"));
     connect(quitKey, &QShortcut::activated, this, &QWidget::close);

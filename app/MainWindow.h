@@ -19,6 +19,9 @@ namespace velix::link {
 class PortWatcher;
 class SerialLink;
 } // namespace velix::link
+namespace velix::applogic {
+class ExpectedScreen;
+}
 namespace velix::panels {
 class BmpPanel;
 class PacketSender;
@@ -26,6 +29,7 @@ class PacketSender;
 
 namespace velix::app {
 
+class ExpectedScreenWindow;
 class InputBlocker;
 class ScriptRunner;
 class StatusBar;
@@ -39,9 +43,11 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 public:
     // Opens the first of startPorts that can be opened. The demonstrations draw from random.
-    // The traffic monitor shows `log` when one is given (see TrafficMonitor).
+    // The traffic monitor shows `log` when one is given (see TrafficMonitor), the expected
+    // screen `expected` (which follows the link already); each has its own otherwise.
     MainWindow(link::SerialLink& link, demos::RandomSource& random, const QStringList& startPorts,
-               TrafficLog* log = nullptr, QWidget* parent = nullptr);
+               TrafficLog* log = nullptr, applogic::ExpectedScreen* expected = nullptr,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     static constexpr int kWidthTwips = 13140;
@@ -52,6 +58,7 @@ public:
     QTabBar* tabMain() const { return m_tabs; }
     InputBlocker* inputBlocker() const { return m_blocker; }
     TrafficMonitor* trafficMonitor() const { return m_monitor; }
+    ExpectedScreenWindow* expectedScreen() const { return m_expected; }
     ScriptRunner* scriptRunner() const { return m_scripts; }
     demos::PauseCount& pauseCount() { return m_pauseCount; }
     panels::BmpPanel* bmpPanel() const { return m_bmpPanel; }
@@ -77,6 +84,7 @@ private:
     StatusBar* m_status = nullptr;
     InputBlocker* m_blocker = nullptr;
     TrafficMonitor* m_monitor = nullptr;
+    ExpectedScreenWindow* m_expected = nullptr;
     ScriptRunner* m_scripts = nullptr;
     QTabBar* m_tabs = nullptr;
     LeftColumn m_left;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Remembered.h"
 
+#include "app/ExpectedScreenWindow.h"
 #include "app/MainWindow.h"
 #include "app/TrafficMonitor.h"
 #include "app/WindowOnScreen.h"
@@ -31,6 +32,8 @@ protected:
             m_settings.setWindowPlace(placeOf(m_window));
             const TrafficMonitor* monitor = m_window.trafficMonitor();
             m_settings.setMonitor(monitor->saveGeometry(), monitor->isVisible());
+            const ExpectedScreenWindow* expected = m_window.expectedScreen();
+            m_settings.setExpectedScreen(expected->saveGeometry(), expected->isVisible());
         }
         return false;
     }
@@ -58,6 +61,8 @@ void rememberIn(MainWindow& window, applogic::Settings& settings)
         window.setPlace(*place);
     if (const QByteArray geometry = settings.monitorGeometry(); !geometry.isEmpty())
         window.trafficMonitor()->restoreGeometry(geometry);
+    if (const QByteArray geometry = settings.expectedScreenGeometry(); !geometry.isEmpty())
+        window.expectedScreen()->restoreGeometry(geometry);
 
     QObject::connect(&bmp.folderLists(), &panels::FolderLists::folderChanged, &window,
                      [&settings](const QString& folder) { settings.setBmpFolder(folder); });

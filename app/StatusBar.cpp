@@ -47,6 +47,10 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     m_monitorButton->setObjectName(QStringLiteral("cmdTrafficMonitor"));
     InputBlocker::markSendFree(m_monitorButton);
     addPermanentWidget(m_monitorButton);
+    m_expectedButton = new QPushButton(base::ui("예상 화면"), this);
+    m_expectedButton->setObjectName(QStringLiteral("cmdExpectedScreen"));
+    InputBlocker::markSendFree(m_expectedButton);
+    addPermanentWidget(m_expectedButton);
     // Named in the language it offers, so a user who cannot read the window finds it.
     m_languageButton = new QPushButton(base::Language::otherName(), this);
     m_languageButton->setObjectName(QStringLiteral("cmdLanguage"));

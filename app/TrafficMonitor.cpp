@@ -2,6 +2,7 @@
 #include "app/TrafficMonitor.h"
 
 #include "app/TrafficLog.h"
+#include "app/WindowOnScreen.h"
 #include "applogic/TrafficScript.h"
 #include "base/UiText.h"
 #include "link/SerialLink.h"
@@ -108,13 +109,7 @@ TrafficMonitor::TrafficMonitor(link::SerialLink& link, TrafficLog* log, QWidget*
 
 void TrafficMonitor::toggle()
 {
-    if (isVisible()) {
-        hide();
-        return;
-    }
-    show();
-    raise();
-    activateWindow();
+    toggleShown(*this);
 }
 
 void TrafficMonitor::copySelection()

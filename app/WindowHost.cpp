@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/WindowHost.h"
 
+#include "app/ExpectedScreenWindow.h"
 #include "app/MainWindow.h"
 #include "app/Remembered.h"
 #include "app/StatusBar.h"
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
 #include "app/WindowState.h"
+#include "applogic/ExpectedScreen.h"
 #include "applogic/Settings.h"
 #include "base/Language.h"
 #include "base/UiText.h"
@@ -42,16 +44,17 @@ QString settingsNote(const applogic::Settings& settings)
 WindowHost::WindowHost(link::SerialLink& link, demos::RandomSource& random,
                        applogic::Settings& settings, QObject* parent)
     : QObject(parent), m_link(link), m_random(random), m_settings(settings),
-      m_log(new TrafficLog(this))
+      m_log(new TrafficLog(this)), m_expected(new applogic::ExpectedScreen(this))
 {
     m_log->follow(link);
+    m_expected->follow(link);
 }
 
 WindowHost::~WindowHost() = default;
 
 std::unique_ptr<MainWindow> WindowHost::build(const QStringList& startPorts)
 {
-    auto window = std::make_unique<MainWindow>(m_link, m_random, startPorts, m_log);
+    auto window = std::make_unique<MainWindow>(m_link, m_random, startPorts, m_log, m_expected);
     StatusBar* status = window->statusBarWidget();
     connect(status, &StatusBar::portChosen, this,
             [this](const QString& port) { m_settings.setPort(port); });
@@ -70,6 +73,8 @@ void WindowHost::start(const QStringList& startPorts)
     m_window->show();
     if (m_settings.monitorShown())
         m_window->trafficMonitor()->show();
+    if (m_settings.expectedScreenShown())
+        m_window->expectedScreen()->show();
 }
 
 void WindowHost::switchLanguage()
@@ -89,6 +94,8 @@ void WindowHost::switchLanguage()
     next->activateWindow();
     if (state.monitorShown)
         next->trafficMonitor()->show();
+    if (state.expectedShown)
+        next->expectedScreen()->show();
     std::swap(m_window, next);
     next.reset();
     emit rebuilt();

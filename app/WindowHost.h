@@ -12,8 +12,9 @@ namespace velix::link {
 class SerialLink;
 }
 namespace velix::applogic {
+class ExpectedScreen;
 class Settings;
-}
+} // namespace velix::applogic
 
 namespace velix::app {
 
@@ -22,7 +23,8 @@ class TrafficLog;
 
 // Keeps the panel's one window: builds it over the link, gives it what the settings remember,
 // and builds it again in the other language when the user switches, keeping what the user
-// typed, the tab, the places and the traffic monitor's lines. The port stays open throughout.
+// typed, the tab, the places, the traffic monitor's lines and the expected screen. The port
+// stays open throughout.
 class WindowHost : public QObject
 {
     Q_OBJECT
@@ -48,6 +50,7 @@ private:
     demos::RandomSource& m_random;
     applogic::Settings& m_settings;
     TrafficLog* m_log;
+    applogic::ExpectedScreen* m_expected;
     std::unique_ptr<MainWindow> m_window;
 };
 

@@ -30,4 +30,15 @@ QRect clientRectOnScreens(const std::optional<applogic::WindowPlace>& saved, QSi
     return applogic::clientRectFor(saved, size, areas);
 }
 
+void toggleShown(QWidget& window)
+{
+    if (window.isVisible()) {
+        window.hide();
+        return;
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace velix::app

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/WindowState.h"
 
+#include "app/ExpectedScreenWindow.h"
 #include "app/MainWindow.h"
 #include "app/TrafficMonitor.h"
 #include "app/WindowOnScreen.h"
@@ -57,6 +58,8 @@ WindowState captureState(MainWindow& window)
     state.place = placeOf(window);
     state.monitorGeometry = window.trafficMonitor()->saveGeometry();
     state.monitorShown = window.trafficMonitor()->isVisible();
+    state.expectedGeometry = window.expectedScreen()->saveGeometry();
+    state.expectedShown = window.expectedScreen()->isVisible();
     state.imageTotal = window.imageTotal();
     return state;
 }
@@ -88,6 +91,8 @@ void restoreState(MainWindow& window, const WindowState& state)
     window.setPlace(state.place);
     if (!state.monitorGeometry.isEmpty())
         window.trafficMonitor()->restoreGeometry(state.monitorGeometry);
+    if (!state.expectedGeometry.isEmpty())
+        window.expectedScreen()->restoreGeometry(state.expectedGeometry);
     window.imageTotal() = state.imageTotal;
 }
 

@@ -14,8 +14,8 @@ class MainWindow;
 
 // What the user has made of the window that building it again, in another language, must not
 // lose: what the fields hold, the check boxes and the slider, the tab shown, the BMP tab's
-// folders, the places of the window and the monitor, and the size of the image file last
-// converted.
+// folders, the places of the window, the monitor and the expected screen (and whether each
+// is shown), and the size of the image file last converted.
 struct WindowState
 {
     // Keyed by object name and, for controls that share a name, their place among them.
@@ -27,6 +27,8 @@ struct WindowState
     applogic::WindowPlace place;
     QByteArray monitorGeometry;
     bool monitorShown = false;
+    QByteArray expectedGeometry;
+    bool expectedShown = false;
     bitmap::ImageTotal imageTotal;
 };
 

@@ -15,8 +15,8 @@ const QString kDirectLoadKey = QStringLiteral("folders/directLoad");
 // as the client's corner it was what made the window walk.
 const QString kWindowClientKey = QStringLiteral("window/client");
 const QString kWindowFrameKey = QStringLiteral("window/frame");
-const QString kMonitorGeometryKey = QStringLiteral("monitor/geometry");
-const QString kMonitorShownKey = QStringLiteral("monitor/shown");
+const QString kMonitorGroup = QStringLiteral("monitor");
+const QString kExpectedScreenGroup = QStringLiteral("expectedScreen");
 
 // Where QSettings keeps a user's settings for the program, named whole so that it reads only
 // this file (not also the fallbacks beside it, which the panel never writes).
@@ -105,18 +105,48 @@ void Settings::setWindowPlace(const WindowPlace& place)
 
 QByteArray Settings::monitorGeometry() const
 {
-    return m_settings.value(kMonitorGeometryKey).toByteArray();
+    return toolGeometry(kMonitorGroup);
 }
 
 bool Settings::monitorShown() const
 {
-    return m_settings.value(kMonitorShownKey, false).toBool();
+    return toolShown(kMonitorGroup);
 }
 
 void Settings::setMonitor(const QByteArray& geometry, bool shown)
 {
-    m_settings.setValue(kMonitorGeometryKey, geometry);
-    store(kMonitorShownKey, shown);
+    setTool(kMonitorGroup, geometry, shown);
+}
+
+QByteArray Settings::expectedScreenGeometry() const
+{
+    return toolGeometry(kExpectedScreenGroup);
+}
+
+bool Settings::expectedScreenShown() const
+{
+    return toolShown(kExpectedScreenGroup);
+}
+
+void Settings::setExpectedScreen(const QByteArray& geometry, bool shown)
+{
+    setTool(kExpectedScreenGroup, geometry, shown);
+}
+
+QByteArray Settings::toolGeometry(const QString& group) const
+{
+    return m_settings.value(group + QStringLiteral("/geometry")).toByteArray();
+}
+
+bool Settings::toolShown(const QString& group) const
+{
+    return m_settings.value(group + QStringLiteral("/shown"), false).toBool();
+}
+
+void Settings::setTool(const QString& group, const QByteArray& geometry, bool shown)
+{
+    m_settings.setValue(group + QStringLiteral("/geometry"), geometry);
+    store(group + QStringLiteral("/shown"), shown);
 }
 
 void Settings::store(const QString& key, const QVariant& value)

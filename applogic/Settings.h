@@ -48,10 +48,18 @@ public:
     QByteArray monitorGeometry() const;
     bool monitorShown() const;
     void setMonitor(const QByteArray& geometry, bool shown);
+    // The expected screen's window, the same way.
+    QByteArray expectedScreenGeometry() const;
+    bool expectedScreenShown() const;
+    void setExpectedScreen(const QByteArray& geometry, bool shown);
     // Forgets everything.
     void reset();
 
 private:
+    // A window of its own beside the main one, kept under `group`: "geometry" and "shown".
+    QByteArray toolGeometry(const QString& group) const;
+    bool toolShown(const QString& group) const;
+    void setTool(const QString& group, const QByteArray& geometry, bool shown);
     // Writes at once, so a crash keeps what was chosen.
     void store(const QString& key, const QVariant& value);
 

@@ -6,8 +6,10 @@
 #include "LineSetup.h"
 #include "TrafficClock.h"
 #include "Wait.h"
+#include "app/ExpectedScreenWindow.h"
 #include "app/MainWindow.h"
 #include "app/TrafficMonitor.h"
+#include "applogic/ExpectedScreen.h"
 #include "demos/RandomSequence.h"
 #include "link/QtSerialDevice.h"
 #include "panels/BmpPanel.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace velix::bench {
@@ -31,15 +34,19 @@ constexpr int kBmpTab = 4;
 const QString kGoal = QStringLiteral("within 2 %");
 
 // The panel as a user has it: the window on the emulator's terminal, the BMP tab showing
-// the folder.
+// the folder. Its expected screen is the bench's, so that the bench can stop it following
+// the link.
 struct PanelWindow
 {
     link::SerialLink link{new link::QtSerialDevice, protocol::kStartBaudRate};
     demos::RandomSequence random;
+    applogic::ExpectedScreen expected;
     app::MainWindow window;
 
-    PanelWindow(const QString& port, const QString& folder) : window(link, random, {port})
+    PanelWindow(const QString& port, const QString& folder)
+        : window(link, random, {port}, nullptr, &expected)
     {
+        expected.follow(link);
         window.show();
         window.tabMain()->setCurrentIndex(kBmpTab);
         window.findChild<panels::BmpPanel*>(QStringLiteral("fraBMP"))
@@ -60,6 +67,7 @@ struct Efficiency
     double whole = -1;
     double block = -1;
     double cpuMs = -1;
+    double seconds = -1; // from the request to the last answer
 };
 
 // One click on the download button; nothing when the download did not complete.
@@ -78,7 +86,7 @@ std::optional<Efficiency> downloadOnce(PanelWindow& panel, qint32 total)
     if (!done || clock.bytesOut() != expected.out || clock.bytesIn() != expected.in)
         return std::nullopt;
     return Efficiency{clock.efficiency(kRate), clock.medianBlockEfficiency(kRate),
-                      (cpuSeconds() - cpuBefore) * 1000};
+                      (cpuSeconds() - cpuBefore) * 1000, clock.wallSeconds()};
 }
 
 Efficiency medians(const QList<Efficiency>& runs)
@@ -86,12 +94,60 @@ Efficiency medians(const QList<Efficiency>& runs)
     QList<double> whole;
     QList<double> block;
     QList<double> cpu;
+    QList<double> seconds;
     for (const Efficiency& run : runs) {
         whole.append(run.whole);
         block.append(run.block);
         cpu.append(run.cpuMs);
+        seconds.append(run.seconds);
     }
-    return {median(whole), median(block), median(cpu)};
+    return {median(whole), median(block), median(cpu), median(seconds)};
+}
+
+// The download in turn without and with what `turn(true)` switches on (so that a change in
+// the machine's load falls on both alike); the medians of each, or why there are none.
+struct Turns
+{
+    Efficiency off;
+    Efficiency on;
+    QString error;
+
+    // How much longer the download took with it on, in per cent.
+    double longerPercent() const { return (on.seconds / off.seconds - 1) * 100; }
+};
+
+Turns alternate(const QString& folder, qint32 total, int runs, const QString& what,
+                const std::function<void(PanelWindow&, bool)>& turn)
+{
+    EmulatorProcess emulator;
+    if (emulator.ptyPath().isEmpty())
+        return {{}, {}, emulator.error()};
+    PanelWindow panel(emulator.ptyPath(), folder);
+    if (!panel.link.isOpen() || !chooseRate(panel.link, kRate))
+        return {{}, {}, QStringLiteral("포트를 열거나 속도를 바꾸지 못했습니다.")};
+    QList<Efficiency> off;
+    QList<Efficiency> on;
+    for (int run = 0; run < 2 * runs; ++run) {
+        const bool isOn = run % 2 == 1;
+        turn(panel, isOn);
+        const std::optional<Efficiency> efficiency = downloadOnce(panel, total);
+        if (!efficiency)
+            return {
+                {},
+                {},
+                QStringLiteral("창의 다운로드가 끝나지 않았거나 주고받은 바이트 수가 틀립니다.")};
+        (isOn ? on : off).append(*efficiency);
+        note(QStringLiteral("창에서 다운로드 (%1 %2) %3/%4: 효율 %5, 중앙값 블록의 효율 "
+                            "%6, 패널 CPU %7 ms")
+                 .arg(what)
+                 .arg(isOn ? QStringLiteral("켬") : QStringLiteral("끔"))
+                 .arg(run / 2 + 1)
+                 .arg(runs)
+                 .arg(efficiency->whole, 0, 'f', 4)
+                 .arg(efficiency->block, 0, 'f', 4)
+                 .arg(efficiency->cpuMs, 0, 'f', 0));
+    }
+    return {medians(off), medians(on), {}};
 }
 
 } // namespace
@@ -102,37 +158,16 @@ Row monitorDuringDownload(const QString& folder, qint32 total, int runs)
         QStringLiteral("traffic monitor shown during the download, %1 baud (median of %2 each)")
             .arg(kRate)
             .arg(runs);
-    EmulatorProcess emulator;
-    if (emulator.ptyPath().isEmpty())
-        return failedRow(measure, kGoal, emulator.error());
-    PanelWindow panel(emulator.ptyPath(), folder);
-    if (!panel.link.isOpen() || !chooseRate(panel.link, kRate))
-        return failedRow(measure, kGoal, QStringLiteral("포트를 열거나 속도를 바꾸지 못했습니다."));
-    app::TrafficMonitor* monitor = panel.window.trafficMonitor();
-    QList<Efficiency> hidden;
-    QList<Efficiency> shown;
-    // Hidden and shown in turn, so that a change in the machine's load falls on both alike.
-    for (int run = 0; run < 2 * runs; ++run) {
-        const bool show = run % 2 == 1;
-        if (monitor->isVisible() != show)
-            monitor->toggle();
-        const std::optional<Efficiency> efficiency = downloadOnce(panel, total);
-        if (!efficiency)
-            return failedRow(
-                measure, kGoal,
-                QStringLiteral("창의 다운로드가 끝나지 않았거나 주고받은 바이트 수가 틀립니다."));
-        (show ? shown : hidden).append(*efficiency);
-        note(QStringLiteral("창에서 다운로드 (통신 모니터 %1) %2/%3: 효율 %4, 중앙값 블록의 효율 "
-                            "%5, 패널 CPU %6 ms")
-                 .arg(show ? QStringLiteral("보임") : QStringLiteral("숨김"))
-                 .arg(run / 2 + 1)
-                 .arg(runs)
-                 .arg(efficiency->whole, 0, 'f', 4)
-                 .arg(efficiency->block, 0, 'f', 4)
-                 .arg(efficiency->cpuMs, 0, 'f', 0));
-    }
-    const Efficiency withMonitor = medians(shown);
-    const Efficiency without = medians(hidden);
+    const Turns turns = alternate(folder, total, runs, QStringLiteral("통신 모니터"),
+                                  [](PanelWindow& panel, bool on) {
+                                      app::TrafficMonitor* monitor = panel.window.trafficMonitor();
+                                      if (monitor->isVisible() != on)
+                                          monitor->toggle();
+                                  });
+    if (!turns.error.isEmpty())
+        return failedRow(measure, kGoal, turns.error);
+    const Efficiency& withMonitor = turns.on;
+    const Efficiency& without = turns.off;
     const double change = (withMonitor.whole - without.whole) / without.whole;
     return {measure,
             QStringLiteral("%1 shown, %2 hidden (%3 %); median block %4 / %5; panel CPU %6 / "
@@ -145,6 +180,34 @@ Row monitorDuringDownload(const QString& folder, qint32 total, int runs)
                 .arg(withMonitor.cpuMs, 0, 'f', 0)
                 .arg(without.cpuMs, 0, 'f', 0),
             kGoal, std::abs(change) <= 0.02};
+}
+
+Row expectedScreenDuringDownload(const QString& folder, qint32 total, int runs)
+{
+    const QString measure =
+        QStringLiteral("expected screen during the download, %1 baud (median of %2 each)")
+            .arg(kRate)
+            .arg(runs);
+    // Off, the model hears nothing of the link and its window is hidden; on, it decodes every
+    // byte written and its window is shown.
+    const Turns turns = alternate(
+        folder, total, runs, QStringLiteral("예상 화면"), [](PanelWindow& panel, bool on) {
+            QObject::disconnect(&panel.link, nullptr, &panel.expected, nullptr);
+            if (on)
+                panel.expected.follow(panel.link);
+            panel.window.expectedScreen()->setVisible(on);
+        });
+    if (!turns.error.isEmpty())
+        return failedRow(measure, kGoal, turns.error);
+    const double longer = turns.longerPercent();
+    return {measure,
+            QStringLiteral("%1 s on, %2 s off (%3 %); panel CPU %4 / %5 ms")
+                .arg(turns.on.seconds, 0, 'f', 3)
+                .arg(turns.off.seconds, 0, 'f', 3)
+                .arg(longer, 0, 'f', 1)
+                .arg(turns.on.cpuMs, 0, 'f', 0)
+                .arg(turns.off.cpuMs, 0, 'f', 0),
+            kGoal, longer <= 2};
 }
 
 } // namespace velix::bench

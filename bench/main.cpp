@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // velix-bench: measures the panel and the emulator and prints one table of figures against
 // their goals. scripts/bench builds it in Release and runs it on a virtual display.
-//   velix-bench [--runs N] [reply|conversion|startup|handshake|download|monitor|cli|picture ...]
+//   velix-bench [--runs N]
+//       [reply|conversion|startup|handshake|download|monitor|expected|cli|picture ...]
 
 #include "BenchTable.h"
 #include "CliBench.h"
@@ -57,6 +58,8 @@ QList<velix::bench::Row> downloadRows(const QStringList& chosen, int runs)
         rows += handshakeOverhead(*full.image, runs);
     if (chosen.contains(QStringLiteral("monitor")))
         rows += monitorDuringDownload(full.folder.path(), full.image->total, runs);
+    if (chosen.contains(QStringLiteral("expected")))
+        rows += expectedScreenDuringDownload(full.folder.path(), full.image->total, runs);
     return rows;
 }
 
@@ -78,15 +81,16 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument(
         QStringLiteral("measure"),
         QStringLiteral(
-            "reply, conversion, startup, handshake, download, monitor, cli, picture (기본: 모두)"));
+            "reply, conversion, startup, handshake, download, monitor, expected, cli, picture "
+            "(기본: 모두)"));
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
     QStringList chosen = parser.positionalArguments();
     if (chosen.isEmpty())
-        chosen = {QStringLiteral("reply"),    QStringLiteral("conversion"),
-                  QStringLiteral("startup"),  QStringLiteral("handshake"),
-                  QStringLiteral("download"), QStringLiteral("monitor"),
-                  QStringLiteral("cli"),      QStringLiteral("picture")};
+        chosen = {
+            QStringLiteral("reply"),     QStringLiteral("conversion"), QStringLiteral("startup"),
+            QStringLiteral("handshake"), QStringLiteral("download"),   QStringLiteral("monitor"),
+            QStringLiteral("expected"),  QStringLiteral("cli"),        QStringLiteral("picture")};
 
     using namespace velix::bench;
     QList<Row> rows;
@@ -97,7 +101,8 @@ int main(int argc, char* argv[])
     if (chosen.contains(QStringLiteral("startup")))
         rows += startup(runs);
     std::optional<Stalls> stalls;
-    if (chosen.contains(QStringLiteral("download")) || chosen.contains(QStringLiteral("monitor")))
+    if (chosen.contains(QStringLiteral("download")) || chosen.contains(QStringLiteral("monitor")) ||
+        chosen.contains(QStringLiteral("expected")))
         stalls = probeStalls();
     rows += downloadRows(chosen, runs);
     if (chosen.contains(QStringLiteral("cli")))

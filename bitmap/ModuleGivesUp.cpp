@@ -36,7 +36,7 @@ void cutOutput(link::SerialLink& link)
 {
     if (!link.isOpen())
         return;
-    const bool cut = link.lineTimeLeft().count() > 0 || link.bytesToWrite() > 0;
+    const bool cut = link.outputPending();
     link.clearOutput();
     if (cut)
         holdUntilModuleGivesUp(link, Unfinished::Command);

@@ -12,14 +12,15 @@
 #include "emulator/LcdView.h"
 #include "emulator/PtyHost.h"
 #include "module/ModuleCore.h"
+#include "module/Snapshot.h"
 #include "protocol/Announcement.h"
 #include "protocol/ItemLog.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImage>
 #include <QScreen>
 #include <QTimer>
 
@@ -229,8 +230,12 @@ int main(int argc, char* argv[])
 
     velix::module::ModuleCore core(options.invertImages);
     const auto takeSnapshot = [&core, &options] {
-        if (!options.snapshotPath.isEmpty() &&
-            !core.display().compose(true).save(options.snapshotPath, "PNG"))
+        if (options.snapshotPath.isEmpty())
+            return;
+        const QByteArray png = velix::module::snapshotPng(core.display());
+        QFile file(options.snapshotPath);
+        if (png.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(png) != png.size() || !file.flush())
             base::printLine(stderr,
                             base::ui("화면을 %1에 저장하지 못했습니다.").arg(options.snapshotPath));
     };

@@ -69,8 +69,10 @@ bool SerialLink::write(const QByteArray& bytes)
     }
     if (bytes.isEmpty())
         return true;
-    if (!m_device->write(bytes))
+    if (!m_device->write(bytes)) {
+        emit outputLost();
         return false;
+    }
     // The line is busy from now (or from the end of what is still leaving) for 10 bits a byte:
     // the link opens every port 8N1.
     const qint64 now = m_clock.nsecsElapsed();
@@ -91,13 +93,21 @@ void SerialLink::clearOutput()
 {
     if (!m_device->isOpen())
         return;
+    const bool cut = outputPending();
     m_device->clearOutput();
     m_lineFreeAtNs = m_clock.nsecsElapsed();
+    if (cut)
+        emit outputLost();
 }
 
 qint64 SerialLink::bytesToWrite() const
 {
     return m_device->isOpen() ? m_device->bytesToWrite() : 0;
+}
+
+bool SerialLink::outputPending() const
+{
+    return isOpen() && (lineTimeLeft().count() > 0 || m_device->bytesToWrite() > 0);
 }
 
 void SerialLink::drain()

@@ -76,6 +76,8 @@ public:
     qint64 bytesToWrite() const;
     // Returns once the system has put every byte on the wire, where the device can tell.
     void drain();
+    // True while bytes written may still be on their way out: a clear would cut them.
+    bool outputPending() const;
 
     // An exchange under way takes the user's input away; counted, so they can nest.
     bool isBusy() const { return m_busy > 0; }
@@ -100,6 +102,9 @@ signals:
     void traffic(velix::link::Direction direction, const QByteArray& bytes);
     // Bytes that came beyond kUnreadLimit while nothing asked for them, read and dropped.
     void inputDropped(qsizetype count);
+    // Bytes meant for the module may not all have reached the line: a write the device did
+    // not take whole, or bytes still leaving that a clear of the output threw away.
+    void outputLost();
 
 private:
     friend class ReplyWait;

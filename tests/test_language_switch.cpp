@@ -2,6 +2,7 @@
 // The language switch in the status bar: the window is built again in the other language,
 // keeps what the user made of it, sends nothing, and the choice outlives the run.
 #include "FakePortDevice.h"
+#include "app/ExpectedScreenWindow.h"
 #include "app/MainWindow.h"
 #include "app/StatusBar.h"
 #include "app/TrafficLog.h"
@@ -88,6 +89,11 @@ void TestLanguageSwitch::switchKeepsWhatTheUserMade()
     link.chooseBaudRate(9600, QByteArray("\x1bRS\x03", 4));
     QTRY_COMPARE(link.baudRate(), 9600);
     before->tabMain()->setCurrentIndex(2);
+    // The expected screen is open and draws the box sent ("BOX" from its corner 90,40).
+    before->expectedScreen()->show();
+    QTest::mouseClick(before->findChild<QPushButton*>(QStringLiteral("Command25")), Qt::LeftButton);
+    QTRY_COMPARE(before->expectedScreen()->shown().pixelColor(90, 40).value(), 0);
+    const QImage drawn = before->expectedScreen()->shown();
     const QString koreanTab = before->tabMain()->tabText(0);
     QTRY_VERIFY(host.window()->trafficMonitor()->log().rowCount() > 0);
     const int lines = host.window()->trafficMonitor()->log().rowCount();
@@ -118,6 +124,10 @@ void TestLanguageSwitch::switchKeepsWhatTheUserMade()
     for (QRadioButton* option : after->findChildren<QRadioButton*>(QStringLiteral("optBaud")))
         QCOMPARE(option->isChecked(), option->text() == QStringLiteral("9600"));
     QVERIFY(after->trafficMonitor()->log().rowCount() >= lines);
+    // The same model behind a new window: the box is still there, the note in English.
+    QVERIFY(after->expectedScreen()->isVisible());
+    QCOMPARE(after->expectedScreen()->shown(), drawn);
+    QVERIFY(after->expectedScreen()->doubtNote().contains(QStringLiteral("press 'Reset'")));
     QCOMPARE(link.isOpen(), true);
     QCOMPARE(link.baudRate(), 9600);
 

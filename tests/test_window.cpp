@@ -3,6 +3,7 @@
 // options, check boxes and options changed by any means, the exit button, refused fields and
 // the input held back during an exchange.
 #include "FakePortDevice.h"
+#include "app/ExpectedScreenWindow.h"
 #include "app/InputBlocker.h"
 #include "app/LineFit.h"
 #include "app/MainWindow.h"
@@ -411,12 +412,15 @@ void TestWindow::settingsRememberFoldersAndPlaces()
     QCOMPARE(applogic::Settings(file).directLoadFolder(), dir.path());
 
     window.trafficMonitor()->show();
+    window.expectedScreen()->show();
     window.move(30, 40);
     const applogic::WindowPlace place = app::placeOf(window);
     window.close();
     QCOMPARE(applogic::Settings(file).windowPlace(), std::optional<applogic::WindowPlace>(place));
     QVERIFY(applogic::Settings(file).monitorShown());
     QVERIFY(!applogic::Settings(file).monitorGeometry().isEmpty());
+    QVERIFY(applogic::Settings(file).expectedScreenShown());
+    QVERIFY(!applogic::Settings(file).expectedScreenGeometry().isEmpty());
 }
 
 // Where the window goes at start (or after a language switch) from the place saved: there,

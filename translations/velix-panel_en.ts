@@ -2051,5 +2051,57 @@
         <source></source>
         <translation>no command: send, render, picture, convert or commands</translation>
     </message>
+    <message id="예상 화면">
+        <source></source>
+        <translation>Expected screen</translation>
+    </message>
+    <message id="다시 시작">
+        <source></source>
+        <translation>Reset</translation>
+    </message>
+    <message id="모듈을 막 켰을 때처럼 빈 화면에서 다시 시작합니다">
+        <source></source>
+        <translation>Starts again from an empty screen, as the module is just after power-up</translation>
+    </message>
+    <message id="PNG로 저장...">
+        <source></source>
+        <translation>Save as PNG...</translation>
+    </message>
+    <message id="화면을 %1에 저장했습니다.">
+        <source></source>
+        <translation>Saved the screen to %1.</translation>
+    </message>
+    <message id="예상 화면을 PNG로 저장">
+        <source></source>
+        <translation>Save the expected screen as PNG</translation>
+    </message>
+    <message id="PNG 그림 (*.png);;모든 파일 (*)">
+        <source></source>
+        <translation>PNG pictures (*.png);;All files (*)</translation>
+    </message>
+    <message id="예상 화면을 열고 닫습니다">
+        <source></source>
+        <translation>Opens and closes the expected screen</translation>
+    </message>
+    <message id="포트를 열기 전부터 모듈이 무언가를 보이고 있었을 수 있습니다.">
+        <source></source>
+        <translation>The module may have been showing something before the port was opened.</translation>
+    </message>
+    <message id="포트가 끊겨 보내던 바이트가 모듈에 닿지 않았을 수 있습니다.">
+        <source></source>
+        <translation>The port was lost; bytes on their way may not have reached the module.</translation>
+    </message>
+    <message id="보내던 바이트의 일부가 다 쓰이지 않았거나 버려졌습니다.">
+        <source></source>
+        <translation>Some bytes were not written whole or were thrown away before they left.</translation>
+    </message>
+    <message id="모듈이 듣는 것과 다른 속도로 보낸 바이트가 있습니다.">
+        <source></source>
+        <translation>Some bytes went at a rate the module was not listening at.</translation>
+    </message>
+    <message id="모듈의 화면과 다를 수 있습니다: %1 모듈을 다시 켰다면 '%2'을(를) 누르십시오.">
+        <source></source>
+        <translation>This may differ from the module's screen: %1 If you have switched the module off and on, press '%2'.</translation>
+    </message>
 </context>
 </TS>

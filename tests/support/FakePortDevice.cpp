@@ -26,6 +26,8 @@ velix::base::Result<void> FakePortDevice::setBaudRate(qint32 rate)
 
 bool FakePortDevice::write(const QByteArray& bytes)
 {
+    if (refuseWrites)
+        return false;
     writes << bytes;
     if (onWrite)
         onWrite(bytes);

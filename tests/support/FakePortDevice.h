@@ -40,6 +40,7 @@ public:
     QList<qint32> rateChanges; // each rate set on the open port
     QSet<qint32> refusedRates;
     QSet<QString> missingPorts;
+    bool refuseWrites = false; // as a device that does not take a write whole
     int openCount = 0;
     int closeCount = 0;
     int clearOutputCount = 0;
