@@ -321,7 +321,7 @@ QString relativeTo(const QString& path, const QString& folder)
 
 } // namespace
 
-Script parseScript(QStringView text, const QString& folder)
+Script parseScript(QStringView text, const QString& folder, ItemsOnError onError)
 {
     Script script;
     int number = 0;
@@ -331,7 +331,8 @@ Script parseScript(QStringView text, const QString& folder)
             line.chop(1);
         std::optional<ScriptItem> item;
         if (const base::Result<void> read = readLine(line, folder, item); !read) {
-            script.items.clear();
+            if (onError == ItemsOnError::Dropped)
+                script.items.clear();
             script.error = ScriptError{number, read.error()};
             return script;
         }
