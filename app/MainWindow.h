@@ -27,6 +27,7 @@ class PacketSender;
 namespace velix::app {
 
 class InputBlocker;
+class ScreenEditor;
 class ScriptRunner;
 class StatusBar;
 class TrafficLog;
@@ -53,6 +54,7 @@ public:
     InputBlocker* inputBlocker() const { return m_blocker; }
     TrafficMonitor* trafficMonitor() const { return m_monitor; }
     ScriptRunner* scriptRunner() const { return m_scripts; }
+    ScreenEditor* screenEditor() const { return m_editor; }
     demos::PauseCount& pauseCount() { return m_pauseCount; }
     panels::BmpPanel* bmpPanel() const { return m_bmpPanel; }
     // The size of the image file last converted, which the download sends.
@@ -63,7 +65,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // While an exchange runs, asks before the window closes; "no" leaves it running.
+    // Asks before a change in the screen editor is lost; then, while an exchange runs, asks
+    // before the window closes; "no" leaves it running.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -78,6 +81,7 @@ private:
     InputBlocker* m_blocker = nullptr;
     TrafficMonitor* m_monitor = nullptr;
     ScriptRunner* m_scripts = nullptr;
+    ScreenEditor* m_editor = nullptr;
     QTabBar* m_tabs = nullptr;
     LeftColumn m_left;
     std::unique_ptr<PanelSwitch> m_panels;

@@ -2,6 +2,7 @@
 #include "app/Remembered.h"
 
 #include "app/MainWindow.h"
+#include "app/ScreenEditor.h"
 #include "app/TrafficMonitor.h"
 #include "app/WindowOnScreen.h"
 #include "applogic/Settings.h"
@@ -58,6 +59,7 @@ void rememberIn(MainWindow& window, applogic::Settings& settings)
         window.setPlace(*place);
     if (const QByteArray geometry = settings.monitorGeometry(); !geometry.isEmpty())
         window.trafficMonitor()->restoreGeometry(geometry);
+    window.screenEditor()->remember(settings);
 
     QObject::connect(&bmp.folderLists(), &panels::FolderLists::folderChanged, &window,
                      [&settings](const QString& folder) { settings.setBmpFolder(folder); });

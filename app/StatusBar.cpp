@@ -47,6 +47,10 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     m_monitorButton->setObjectName(QStringLiteral("cmdTrafficMonitor"));
     InputBlocker::markSendFree(m_monitorButton);
     addPermanentWidget(m_monitorButton);
+    m_editorButton = new QPushButton(base::ui("화면 편집기"), this);
+    m_editorButton->setObjectName(QStringLiteral("cmdScreenEditor"));
+    InputBlocker::markSendFree(m_editorButton);
+    addPermanentWidget(m_editorButton);
     // Named in the language it offers, so a user who cannot read the window finds it.
     m_languageButton = new QPushButton(base::Language::otherName(), this);
     m_languageButton->setObjectName(QStringLiteral("cmdLanguage"));

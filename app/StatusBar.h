@@ -43,6 +43,8 @@ public:
     void showPreview(const QString& text);
     // Opens and closes the traffic monitor; the main window connects it.
     QPushButton* monitorButton() const { return m_monitorButton; }
+    // Opens the screen editor; the main window connects it.
+    QPushButton* editorButton() const { return m_editorButton; }
     PortMenu* portMenu() const { return m_portMenu; }
     PortButton* portButton() const { return m_port; }
     // Offers the other language; whoever builds the window connects it.
@@ -74,6 +76,7 @@ private:
     PortButton* m_port;
     PortMenu* m_portMenu;
     QPushButton* m_monitorButton;
+    QPushButton* m_editorButton;
     QPushButton* m_languageButton;
     QPushButton* m_aboutButton;
     QString m_whyClosed; // why no port is open, when we know

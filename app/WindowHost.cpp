@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Remembered.h"
+#include "app/ScreenEditor.h"
 #include "app/StatusBar.h"
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
@@ -72,6 +73,13 @@ void WindowHost::start(const QStringList& startPorts)
         m_window->trafficMonitor()->show();
 }
 
+bool WindowHost::openScript(const QString& path)
+{
+    ScreenEditor* editor = m_window->screenEditor();
+    editor->showEditor();
+    return editor->openFile(path);
+}
+
 void WindowHost::switchLanguage()
 {
     // The button is held during an exchange; a switch asked for by other means waits for none.
@@ -89,6 +97,8 @@ void WindowHost::switchLanguage()
     next->activateWindow();
     if (state.monitorShown)
         next->trafficMonitor()->show();
+    if (state.editorShown)
+        next->screenEditor()->show();
     std::swap(m_window, next);
     next.reset();
     emit rebuilt();

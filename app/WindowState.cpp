@@ -2,6 +2,7 @@
 #include "app/WindowState.h"
 
 #include "app/MainWindow.h"
+#include "app/ScreenEditor.h"
 #include "app/TrafficMonitor.h"
 #include "app/WindowOnScreen.h"
 #include "panels/BmpPanel.h"
@@ -58,6 +59,11 @@ WindowState captureState(MainWindow& window)
     state.monitorGeometry = window.trafficMonitor()->saveGeometry();
     state.monitorShown = window.trafficMonitor()->isVisible();
     state.imageTotal = window.imageTotal();
+    const ScreenEditor& editor = *window.screenEditor();
+    state.editorPath = editor.path();
+    state.editorModified = editor.isModified();
+    state.editorShown = editor.isVisible();
+    state.editorGeometry = editor.saveGeometry();
     return state;
 }
 
@@ -89,6 +95,10 @@ void restoreState(MainWindow& window, const WindowState& state)
     if (!state.monitorGeometry.isEmpty())
         window.trafficMonitor()->restoreGeometry(state.monitorGeometry);
     window.imageTotal() = state.imageTotal;
+    ScreenEditor& editor = *window.screenEditor();
+    editor.takeOver(state.editorPath, state.editorModified);
+    if (!state.editorGeometry.isEmpty())
+        editor.restoreGeometry(state.editorGeometry);
 }
 
 } // namespace velix::app

@@ -14,8 +14,8 @@ class MainWindow;
 
 // What the user has made of the window that building it again, in another language, must not
 // lose: what the fields hold, the check boxes and the slider, the tab shown, the BMP tab's
-// folders, the places of the window and the monitor, and the size of the image file last
-// converted.
+// folders, the places of the window and the monitor, the size of the image file last
+// converted, and the screen editor's file (its text is one of the fields).
 struct WindowState
 {
     // Keyed by object name and, for controls that share a name, their place among them.
@@ -28,6 +28,11 @@ struct WindowState
     QByteArray monitorGeometry;
     bool monitorShown = false;
     bitmap::ImageTotal imageTotal;
+    // The screen editor's file, whether its text holds a change not saved, and its window.
+    QString editorPath;
+    bool editorModified = false;
+    bool editorShown = false;
+    QByteArray editorGeometry;
 };
 
 WindowState captureState(MainWindow& window);
