@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // velix-bench: measures the panel and the emulator and prints one table of figures against
 // their goals. scripts/bench builds it in Release and runs it on a virtual display.
-//   velix-bench [--runs N] [reply|conversion|startup|handshake|download|monitor|cli|picture ...]
+//   velix-bench [--runs N] [reply|conversion|startup|handshake|download|monitor|cli|picture|editor
+//                ...]
 
 #include "BenchTable.h"
 #include "CliBench.h"
 #include "ConversionBench.h"
 #include "DownloadBench.h"
+#include "EditorBench.h"
 #include "ImageFolder.h"
 #include "PictureBench.h"
 #include "ReplyBench.h"
@@ -78,15 +80,16 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument(
         QStringLiteral("measure"),
         QStringLiteral(
-            "reply, conversion, startup, handshake, download, monitor, cli, picture (기본: 모두)"));
+            "reply, conversion, startup, handshake, download, monitor, cli, picture, editor (기본: "
+            "모두)"));
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
     QStringList chosen = parser.positionalArguments();
     if (chosen.isEmpty())
-        chosen = {QStringLiteral("reply"),    QStringLiteral("conversion"),
-                  QStringLiteral("startup"),  QStringLiteral("handshake"),
-                  QStringLiteral("download"), QStringLiteral("monitor"),
-                  QStringLiteral("cli"),      QStringLiteral("picture")};
+        chosen = {
+            QStringLiteral("reply"),     QStringLiteral("conversion"), QStringLiteral("startup"),
+            QStringLiteral("handshake"), QStringLiteral("download"),   QStringLiteral("monitor"),
+            QStringLiteral("cli"),       QStringLiteral("picture"),    QStringLiteral("editor")};
 
     using namespace velix::bench;
     QList<Row> rows;
@@ -104,6 +107,8 @@ int main(int argc, char* argv[])
         rows << cliSend(runs) << cliRender(runs);
     if (chosen.contains(QStringLiteral("picture")))
         rows << pictureThreshold(runs * 5) << cliPicture(runs);
+    if (chosen.contains(QStringLiteral("editor")))
+        rows << editorRedraw(runs);
     printTable(rows);
     if (stalls)
         std::printf("\nThis machine, 400 sleeps of 11 ms: %.0f ms late in all, the longest %.1f ms "
