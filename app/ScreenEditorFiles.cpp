@@ -103,11 +103,7 @@ bool ScreenEditor::openFile(const QString& path)
     // A regular file only, as the panel's run reads it: a pipe would hold the window.
     const bitmap::ScriptText read = bitmap::readScriptFile(path, bitmap::ScriptSource::RegularFile);
     if (!read) {
-        const protocol::ScriptError& problem = read.error();
-        const QString shown = QDir::toNativeSeparators(path);
-        say(problem.line > 0
-                ? QStringLiteral("%1:%2: %3").arg(shown).arg(problem.line).arg(problem.message)
-                : QStringLiteral("%1: %2").arg(shown, problem.message));
+        say(protocol::scriptErrorText(QDir::toNativeSeparators(path), read.error()));
         return false;
     }
     setPath(path);

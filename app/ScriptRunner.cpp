@@ -86,11 +86,7 @@ bool ScriptRunner::run(const QString& path)
     // A pipe would hold the window until something writes to it; a device may never end.
     const bitmap::ScriptText read = bitmap::readScriptFile(path, bitmap::ScriptSource::RegularFile);
     if (!read) {
-        const protocol::ScriptError& problem = read.error();
-        m_status.say(problem.line > 0
-                         ? QStringLiteral("%1:%2: %3")
-                               .arg(m_shownPath, QString::number(problem.line), problem.message)
-                         : QStringLiteral("%1: %2").arg(m_shownPath, problem.message));
+        m_status.say(protocol::scriptErrorText(m_shownPath, read.error()));
         return false;
     }
     return start(*read).ok();
@@ -128,9 +124,7 @@ base::Result<void> ScriptRunner::start(const QString& text)
     if (script.ok())
         script.error = checkFiles(script);
     if (!script.ok())
-        return refuse(
-            QStringLiteral("%1:%2: %3")
-                .arg(m_shownPath, QString::number(script.error->line), script.error->message));
+        return refuse(protocol::scriptErrorText(m_shownPath, *script.error));
     if (script.items.empty())
         return refuse(base::ui("%1: 보낼 줄이 없습니다.").arg(m_shownPath));
     if (!m_link.isOpen())

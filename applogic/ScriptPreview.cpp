@@ -59,8 +59,7 @@ ScriptPreview drawPreview(const PreviewRequest& request)
     preview.screen = model.screen();
     if (error) {
         preview.errorLine = error->line;
-        preview.error =
-            QStringLiteral("%1:%2: %3").arg(request.name).arg(error->line).arg(error->message);
+        preview.error = protocol::scriptErrorText(request.name, *error);
     }
     return preview;
 }

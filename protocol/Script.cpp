@@ -321,6 +321,14 @@ QString relativeTo(const QString& path, const QString& folder)
 
 } // namespace
 
+QString scriptErrorText(const QString& name, const ScriptError& error)
+{
+    // One arg() call, so a "%1" in a file's name stays as it is.
+    return error.line > 0
+               ? QStringLiteral("%1:%2: %3").arg(name, QString::number(error.line), error.message)
+               : QStringLiteral("%1: %2").arg(name, error.message);
+}
+
 Script parseScript(QStringView text, const QString& folder, ItemsOnError onError)
 {
     Script script;

@@ -38,6 +38,10 @@ struct ScriptError
     QString message;
 };
 
+// An error as every reader of scripts words it: "NAME:LINE: what", or "NAME: what" for a
+// problem of the file as a whole (line 0).
+QString scriptErrorText(const QString& name, const ScriptError& error);
+
 // A script checked whole: all its items, or its first error and nothing else, so that a
 // script with an error sends nothing at all.
 struct Script

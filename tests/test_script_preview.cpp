@@ -53,6 +53,7 @@ private slots:
     void sameAsRender();
     void firstErrorStopsTheDrawing_data();
     void firstErrorStopsTheDrawing();
+    void errorNamesTheFileAsItIs();
     void marksTheLineUnderTheCursor_data();
     void marksTheLineUnderTheCursor();
     void staleDrawingNeverShown();
@@ -134,6 +135,16 @@ void TestScriptPreview::firstErrorStopsTheDrawing()
     const ScriptPreview upTo = drawPreview(requestIn(dir, before));
     QVERIFY(upTo.error.isEmpty());
     QCOMPARE(preview.screen, upTo.screen);
+}
+
+// A file's name is put into the message as it stands, even one that looks like a place for
+// the line or the message.
+void TestScriptPreview::errorNamesTheFileAsItIs()
+{
+    const ScriptPreview preview = drawPreview(
+        {QStringLiteral("CL 0\nZZ\n"), QDir::tempPath(), QStringLiteral("100%1 %3.velix"), 0});
+    QVERIFY2(preview.error.startsWith(QStringLiteral("100%1 %3.velix:2: ")),
+             qPrintable(preview.error));
 }
 
 void TestScriptPreview::marksTheLineUnderTheCursor_data()
