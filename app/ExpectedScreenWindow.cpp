@@ -7,7 +7,7 @@
 #include "base/UiText.h"
 #include "bitmap/Picture.h"
 #include "module/Display.h"
-#include "module/Snapshot.h"
+#include "module/ScreenPng.h"
 #include "panels/PanelWidgets.h"
 
 #include <QDir>
@@ -108,12 +108,12 @@ void ExpectedScreenWindow::save()
     const QString path = m_choosePath();
     if (path.isEmpty())
         return;
-    const QByteArray png = module::snapshotPng(m_model.core().display());
-    if (png.isEmpty()) {
-        panels::showNotice(this, title(), base::ui("화면을 PNG로 만들지 못했습니다."));
+    const base::Result<QByteArray> png = module::snapshotPng(m_model.core().display());
+    if (!png) {
+        panels::showNotice(this, title(), png.error());
         return;
     }
-    if (const base::Result<void> saved = bitmap::writePicture(path, png); !saved) {
+    if (const base::Result<void> saved = bitmap::writePicture(path, *png); !saved) {
         panels::showNotice(this, title(), saved.error());
         return;
     }

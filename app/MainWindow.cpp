@@ -6,6 +6,7 @@
 #include "app/InputBlocker.h"
 #include "app/Keyboard.h"
 #include "app/PreviewTips.h"
+#include "app/ScreenEditor.h"
 #include "app/ScriptRunner.h"
 #include "app/StatusBar.h"
 #include "app/TrafficLog.h"
@@ -78,6 +79,10 @@ MainWindow::MainWindow(link::SerialLink& link, demos::RandomSource& random,
     m_status->insertPermanentWidget(3, m_scripts);
     connect(m_scripts, &ScriptRunner::transferStarting, &m_monitor->log(),
             &TrafficLog::recordTransfer);
+    // Built with the window, hidden, so a window built again in another language takes over
+    // what it holds.
+    m_editor = new ScreenEditor(*m_scripts, this);
+    connect(m_status->editorButton(), &QPushButton::clicked, m_editor, &ScreenEditor::showEditor);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -159,6 +164,9 @@ void MainWindow::addKeys()
                base::ui("예상 화면을 열고 닫습니다"));
     expectedKey->setContext(Qt::ApplicationShortcut);
     connect(expectedKey, &QShortcut::activated, m_expected, &ExpectedScreenWindow::toggle);
+    QShortcut* editorKey = addKey(this, QKeySequence(Qt::CTRL | Qt::Key_E),
+                                  m_status->editorButton(), base::ui("화면 편집기를 엽니다"));
+    connect(editorKey, &QShortcut::activated, m_editor, &ScreenEditor::showEditor);
     QShortcut* quitKey = addKey(this, QKeySequence(Qt::CTRL | Qt::Key_Q), m_left.command2,
                                 base::ui("프로그램을 끝냅니다"));
     connect(quitKey, &QShortcut::activated, this, &QWidget::close);
@@ -177,6 +185,10 @@ void MainWindow::addKeys()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!m_closeConfirmed && !m_editor->keepChanges()) {
+        event->ignore();
+        return;
+    }
     if (!m_link.isBusy() || m_closeConfirmed) {
         QMainWindow::closeEvent(event);
         return;

@@ -31,6 +31,7 @@ namespace velix::app {
 
 class ExpectedScreenWindow;
 class InputBlocker;
+class ScreenEditor;
 class ScriptRunner;
 class StatusBar;
 class TrafficLog;
@@ -60,6 +61,7 @@ public:
     TrafficMonitor* trafficMonitor() const { return m_monitor; }
     ExpectedScreenWindow* expectedScreen() const { return m_expected; }
     ScriptRunner* scriptRunner() const { return m_scripts; }
+    ScreenEditor* screenEditor() const { return m_editor; }
     demos::PauseCount& pauseCount() { return m_pauseCount; }
     panels::BmpPanel* bmpPanel() const { return m_bmpPanel; }
     // The size of the image file last converted, which the download sends.
@@ -70,7 +72,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // While an exchange runs, asks before the window closes; "no" leaves it running.
+    // Asks before a change in the screen editor is lost; then, while an exchange runs, asks
+    // before the window closes; "no" leaves it running.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -86,6 +89,7 @@ private:
     TrafficMonitor* m_monitor = nullptr;
     ExpectedScreenWindow* m_expected = nullptr;
     ScriptRunner* m_scripts = nullptr;
+    ScreenEditor* m_editor = nullptr;
     QTabBar* m_tabs = nullptr;
     LeftColumn m_left;
     std::unique_ptr<PanelSwitch> m_panels;

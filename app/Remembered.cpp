@@ -3,6 +3,7 @@
 
 #include "app/ExpectedScreenWindow.h"
 #include "app/MainWindow.h"
+#include "app/ScreenEditor.h"
 #include "app/TrafficMonitor.h"
 #include "app/WindowOnScreen.h"
 #include "applogic/Settings.h"
@@ -63,6 +64,7 @@ void rememberIn(MainWindow& window, applogic::Settings& settings)
         window.trafficMonitor()->restoreGeometry(geometry);
     if (const QByteArray geometry = settings.expectedScreenGeometry(); !geometry.isEmpty())
         window.expectedScreen()->restoreGeometry(geometry);
+    window.screenEditor()->remember(settings);
 
     QObject::connect(&bmp.folderLists(), &panels::FolderLists::folderChanged, &window,
                      [&settings](const QString& folder) { settings.setBmpFolder(folder); });

@@ -78,45 +78,56 @@ std::optional<protocol::ScriptError> ScriptRunner::checkFiles(const protocol::Sc
 
 bool ScriptRunner::run(const QString& path)
 {
-    if (m_link.quietHold().isActive()) {
-        m_status.say(base::ui("모듈이 멈춘 작업을 버릴 때까지 스크립트를 시작하지 않았습니다."));
+    if (!isFree())
         return false;
-    }
-    if (m_run || m_link.isBusy()) {
-        m_status.say(
-            base::ui("다른 작업이 모듈과 주고받는 중이라 스크립트를 시작하지 않았습니다."));
-        return false;
-    }
     m_shownPath = QDir::toNativeSeparators(path);
     m_folder = QFileInfo(path).absolutePath();
     // A pipe would hold the window until something writes to it; a device may never end.
     const bitmap::ScriptText read = bitmap::readScriptFile(path, bitmap::ScriptSource::RegularFile);
     if (!read) {
-        const protocol::ScriptError& problem = read.error();
-        m_status.say(problem.line > 0
-                         ? QStringLiteral("%1:%2: %3")
-                               .arg(m_shownPath, QString::number(problem.line), problem.message)
-                         : QStringLiteral("%1: %2").arg(m_shownPath, problem.message));
+        m_status.say(protocol::scriptErrorText(m_shownPath, read.error()));
         return false;
     }
-    const QString& text = *read;
+    return start(*read).ok();
+}
+
+base::Result<void> ScriptRunner::runText(const QString& text, const QString& shownName,
+                                         const QString& folder)
+{
+    if (const base::Result<void> free = isFree(); !free)
+        return free;
+    m_shownPath = shownName;
+    m_folder = folder;
+    return start(text);
+}
+
+base::Result<void> ScriptRunner::refuse(const QString& message)
+{
+    m_status.say(message);
+    return base::fail(message);
+}
+
+base::Result<void> ScriptRunner::isFree()
+{
+    if (m_link.quietHold().isActive())
+        return refuse(base::ui("모듈이 멈춘 작업을 버릴 때까지 스크립트를 시작하지 않았습니다."));
+    if (m_run || m_link.isBusy())
+        return refuse(
+            base::ui("다른 작업이 모듈과 주고받는 중이라 스크립트를 시작하지 않았습니다."));
+    return {};
+}
+
+base::Result<void> ScriptRunner::start(const QString& text)
+{
     protocol::Script script = protocol::parseScript(text, m_folder);
     if (script.ok())
         script.error = checkFiles(script);
-    if (!script.ok()) {
-        m_status.say(
-            QStringLiteral("%1:%2: %3")
-                .arg(m_shownPath, QString::number(script.error->line), script.error->message));
-        return false;
-    }
-    if (script.items.empty()) {
-        m_status.say(base::ui("%1: 보낼 줄이 없습니다.").arg(m_shownPath));
-        return false;
-    }
-    if (!m_link.isOpen()) {
-        m_status.say(base::ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
-        return false;
-    }
+    if (!script.ok())
+        return refuse(protocol::scriptErrorText(m_shownPath, *script.error));
+    if (script.items.empty())
+        return refuse(base::ui("%1: 보낼 줄이 없습니다.").arg(m_shownPath));
+    if (!m_link.isOpen())
+        return refuse(base::ui("열린 포트가 없어 모듈에 보내지 못했습니다."));
     m_sourceLines = text.split(u'\n');
     m_lastAnswer.clear();
     m_currentLine = 0;
@@ -137,7 +148,7 @@ bool ScriptRunner::run(const QString& path)
     connect(m_run, &ScriptRun::finished, this, &ScriptRunner::onFinished);
     showRunning(true);
     m_run->start();
-    return true;
+    return {};
 }
 
 void ScriptRunner::stop()
@@ -167,6 +178,7 @@ void ScriptRunner::onItemStarted(int index)
     m_currentLine = item.line;
     m_progress->setValue(index);
     m_line->setText(lineShown());
+    emit lineStarted(item.line, index, int(m_run->items().size()));
     if (item.kind == ScriptItem::Kind::Download)
         emit transferStarting({applogic::BmpTransfer::Kind::Download, item.path});
     else if (item.kind == ScriptItem::Kind::Load) {

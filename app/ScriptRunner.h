@@ -2,6 +2,7 @@
 #pragma once
 
 #include "applogic/TrafficReader.h"
+#include "base/Result.h"
 #include "bitmap/ScriptRun.h"
 
 #include <QPointer>
@@ -42,6 +43,11 @@ public:
     // Reads, checks and starts the script at `path`. A script that cannot be read or has an
     // error sends nothing: the status bar says FILE:LINE: what is wrong.
     bool run(const QString& path);
+    // The same for a script being edited: its text, the name its messages give it and the
+    // folder its relative paths are read from. Fails, as said in the status bar, when it
+    // sends nothing.
+    base::Result<void> runText(const QString& text, const QString& shownName,
+                               const QString& folder);
     // Ends the run after the item under way; a pause ends at once.
     void stop();
     bool isRunning() const { return m_run; }
@@ -52,10 +58,16 @@ signals:
     // A download or direct load of the script starts: the monitor records it as the BMP
     // tab's own.
     void transferStarting(const velix::applogic::BmpTransfer& transfer);
+    // The item of this line (from 1) starts, the `done`th of `count`.
+    void lineStarted(int line, int done, int count);
     void finished(velix::bitmap::ScriptRun::End how);
 
 private:
     void chooseAndRun();
+    // Says why a run cannot start now (another exchange holds the link), when it cannot.
+    base::Result<void> isFree();
+    base::Result<void> start(const QString& text);
+    base::Result<void> refuse(const QString& message);
     std::optional<protocol::ScriptError> checkFiles(const protocol::Script& script) const;
     void onItemStarted(int index);
     void onFinished(bitmap::ScriptRun::End how, const QString& message);

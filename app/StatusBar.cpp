@@ -51,6 +51,10 @@ StatusBar::StatusBar(link::SerialLink& link, link::PortWatcher& watcher, QWidget
     m_expectedButton->setObjectName(QStringLiteral("cmdExpectedScreen"));
     InputBlocker::markSendFree(m_expectedButton);
     addPermanentWidget(m_expectedButton);
+    m_editorButton = new QPushButton(base::ui("화면 편집기"), this);
+    m_editorButton->setObjectName(QStringLiteral("cmdScreenEditor"));
+    InputBlocker::markSendFree(m_editorButton);
+    addPermanentWidget(m_editorButton);
     // Named in the language it offers, so a user who cannot read the window finds it.
     m_languageButton = new QPushButton(base::Language::otherName(), this);
     m_languageButton->setObjectName(QStringLiteral("cmdLanguage"));

@@ -45,6 +45,8 @@ public:
     QPushButton* monitorButton() const { return m_monitorButton; }
     // Opens and closes the expected screen; the main window connects it.
     QPushButton* expectedScreenButton() const { return m_expectedButton; }
+    // Opens the screen editor; the main window connects it.
+    QPushButton* editorButton() const { return m_editorButton; }
     PortMenu* portMenu() const { return m_portMenu; }
     PortButton* portButton() const { return m_port; }
     // Offers the other language; whoever builds the window connects it.
@@ -77,6 +79,7 @@ private:
     PortMenu* m_portMenu;
     QPushButton* m_monitorButton;
     QPushButton* m_expectedButton;
+    QPushButton* m_editorButton;
     QPushButton* m_languageButton;
     QPushButton* m_aboutButton;
     QString m_whyClosed; // why no port is open, when we know

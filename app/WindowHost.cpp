@@ -4,6 +4,7 @@
 #include "app/ExpectedScreenWindow.h"
 #include "app/MainWindow.h"
 #include "app/Remembered.h"
+#include "app/ScreenEditor.h"
 #include "app/StatusBar.h"
 #include "app/TrafficLog.h"
 #include "app/TrafficMonitor.h"
@@ -77,6 +78,13 @@ void WindowHost::start(const QStringList& startPorts)
         m_window->expectedScreen()->show();
 }
 
+bool WindowHost::openScript(const QString& path)
+{
+    ScreenEditor* editor = m_window->screenEditor();
+    editor->showEditor();
+    return editor->openFile(path);
+}
+
 void WindowHost::switchLanguage()
 {
     // The button is held during an exchange; a switch asked for by other means waits for none.
@@ -96,6 +104,8 @@ void WindowHost::switchLanguage()
         next->trafficMonitor()->show();
     if (state.expectedShown)
         next->expectedScreen()->show();
+    if (state.editorShown)
+        next->screenEditor()->show();
     std::swap(m_window, next);
     next.reset();
     emit rebuilt();

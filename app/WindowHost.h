@@ -36,6 +36,9 @@ public:
     // Builds the window, opening the first of startPorts that opens, and shows it.
     void start(const QStringList& startPorts);
     MainWindow* window() const { return m_window.get(); }
+    // Opens a script in the screen editor and shows it (velix-panel FILE.velix); false, with
+    // the reason in the editor, when it cannot be read.
+    bool openScript(const QString& path);
     // Switches to the other language and builds the window again in it; remembered.
     void switchLanguage();
 

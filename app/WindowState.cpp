@@ -3,6 +3,7 @@
 
 #include "app/ExpectedScreenWindow.h"
 #include "app/MainWindow.h"
+#include "app/ScreenEditor.h"
 #include "app/TrafficMonitor.h"
 #include "app/WindowOnScreen.h"
 #include "panels/BmpPanel.h"
@@ -61,6 +62,11 @@ WindowState captureState(MainWindow& window)
     state.expectedGeometry = window.expectedScreen()->saveGeometry();
     state.expectedShown = window.expectedScreen()->isVisible();
     state.imageTotal = window.imageTotal();
+    const ScreenEditor& editor = *window.screenEditor();
+    state.editorPath = editor.path();
+    state.editorModified = editor.isModified();
+    state.editorShown = editor.isVisible();
+    state.editorGeometry = editor.saveGeometry();
     return state;
 }
 
@@ -94,6 +100,10 @@ void restoreState(MainWindow& window, const WindowState& state)
     if (!state.expectedGeometry.isEmpty())
         window.expectedScreen()->restoreGeometry(state.expectedGeometry);
     window.imageTotal() = state.imageTotal;
+    ScreenEditor& editor = *window.screenEditor();
+    editor.takeOver(state.editorPath, state.editorModified);
+    if (!state.editorGeometry.isEmpty())
+        editor.restoreGeometry(state.editorGeometry);
 }
 
 } // namespace velix::app

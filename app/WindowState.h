@@ -15,7 +15,8 @@ class MainWindow;
 // What the user has made of the window that building it again, in another language, must not
 // lose: what the fields hold, the check boxes and the slider, the tab shown, the BMP tab's
 // folders, the places of the window, the monitor and the expected screen (and whether each
-// is shown), and the size of the image file last converted.
+// is shown), the size of the image file last converted, and the screen editor's file (its
+// text is one of the fields).
 struct WindowState
 {
     // Keyed by object name and, for controls that share a name, their place among them.
@@ -30,6 +31,11 @@ struct WindowState
     QByteArray expectedGeometry;
     bool expectedShown = false;
     bitmap::ImageTotal imageTotal;
+    // The screen editor's file, whether its text holds a change not saved, and its window.
+    QString editorPath;
+    bool editorModified = false;
+    bool editorShown = false;
+    QByteArray editorGeometry;
 };
 
 WindowState captureState(MainWindow& window);

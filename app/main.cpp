@@ -32,6 +32,9 @@ void addOptions(QCommandLineParser& parser)
                                            "포트, 그다음 첫 USB 직렬 어댑터, 그다음 실행 중인 "
                                            "에뮬레이터, 그다음 /dev/ttyS0"),
                            QStringLiteral("PATH")));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 velix::base::ui("화면 편집기에서 열 명령 스크립트 (.velix)"),
+                                 QStringLiteral("[FILE.velix]"));
     parser.addOption(
         QCommandLineOption(QStringLiteral("reset-settings"),
                            velix::base::ui("기억해 둔 설정(포트 등)을 모두 잊고 시작합니다")));
@@ -68,6 +71,11 @@ int main(int argc, char* argv[])
                          reset ? QString() : settings.language()))
         return *status;
     const QString port = parser.value(QStringLiteral("port"));
+    const QStringList scripts = parser.positionalArguments();
+    if (scripts.size() > 1)
+        return velix::base::refuseOption(
+            QStringLiteral("velix-panel"),
+            velix::base::ui("스크립트는 하나만 열 수 있습니다: %1").arg(scripts.join(u' ')));
     if (reset)
         settings.reset();
 
@@ -83,5 +91,7 @@ int main(int argc, char* argv[])
     // A port named on the command line is the user's choice as much as one from the menu.
     if (!port.isEmpty() && link.isOpen())
         settings.setPort(port);
+    if (!scripts.isEmpty())
+        host.openScript(QFileInfo(scripts.front()).absoluteFilePath());
     return QApplication::exec();
 }

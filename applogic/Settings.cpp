@@ -11,6 +11,8 @@ const QString kPortKey = QStringLiteral("port");
 const QString kLanguageKey = QStringLiteral("language");
 const QString kBmpFolderKey = QStringLiteral("folders/bmp");
 const QString kDirectLoadKey = QStringLiteral("folders/directLoad");
+const QString kEditorFileKey = QStringLiteral("editor/file");
+const QString kEditorFolderKey = QStringLiteral("folders/editor");
 // The place of earlier versions ("window/place", the frame's corner) is left unread: put back
 // as the client's corner it was what made the window walk.
 const QString kWindowClientKey = QStringLiteral("window/client");
@@ -87,6 +89,26 @@ QString Settings::directLoadFolder() const
 void Settings::setDirectLoadFolder(const QString& folder)
 {
     store(kDirectLoadKey, folder);
+}
+
+QString Settings::editorFile() const
+{
+    return m_settings.value(kEditorFileKey).toString();
+}
+
+void Settings::setEditorFile(const QString& path)
+{
+    store(kEditorFileKey, path);
+}
+
+QString Settings::editorFolder() const
+{
+    return m_settings.value(kEditorFolderKey).toString();
+}
+
+void Settings::setEditorFolder(const QString& folder)
+{
+    store(kEditorFolderKey, folder);
 }
 
 std::optional<WindowPlace> Settings::windowPlace() const

@@ -41,6 +41,11 @@ public:
     void setBmpFolder(const QString& folder);
     QString directLoadFolder() const;
     void setDirectLoadFolder(const QString& folder);
+    // The script the screen editor had open last, and the folder its dialogs opened last.
+    QString editorFile() const;
+    void setEditorFile(const QString& path);
+    QString editorFolder() const;
+    void setEditorFolder(const QString& folder);
     // Where the main window stood; nothing before the first run ends.
     std::optional<WindowPlace> windowPlace() const;
     void setWindowPlace(const WindowPlace& place);

@@ -21,38 +21,6 @@ namespace velix::bench {
 
 namespace {
 
-// A drawing script of `lines` lines that covers the screen with lines, circles, boxes,
-// ellipses and dots, the same every run; a query last, whose answer says all is drawn.
-QByteArray drawingScript(int lines)
-{
-    QByteArray script = "CL 0\n";
-    for (int i = 1; i < lines - 1; ++i) {
-        const int x = (i * 37) % 300 + 10, y = (i * 53) % 220 + 10;
-        switch (i % 5) {
-        case 0:
-            script += QByteArray("LI ") + QByteArray::number(x) + ' ' + QByteArray::number(y) +
-                      ' ' + QByteArray::number(319 - x) + ' ' + QByteArray::number(239 - y);
-            break;
-        case 1:
-            script += "CI " + QByteArray::number(x) + ' ' + QByteArray::number(y) + ' ' +
-                      QByteArray::number(i % 30 + 1);
-            break;
-        case 2:
-            script += "BX " + QByteArray::number(x / 2) + ' ' + QByteArray::number(y / 2) + ' ' +
-                      QByteArray::number(x) + ' ' + QByteArray::number(y);
-            break;
-        case 3:
-            script += "EL " + QByteArray::number(x) + ' ' + QByteArray::number(y) + ' ' +
-                      QByteArray::number(i % 40 + 1) + ' ' + QByteArray::number(i % 20 + 1);
-            break;
-        default:
-            script += "PS " + QByteArray::number(x) + ' ' + QByteArray::number(y);
-        }
-        script += '\n';
-    }
-    return script + "RF\n";
-}
-
 qsizetype scriptBytes(const QByteArray& script)
 {
     qsizetype bytes = 0;
@@ -115,6 +83,36 @@ bool writeScript(const QString& path, const QByteArray& script)
 }
 
 } // namespace
+
+QByteArray drawingScript(int lines)
+{
+    QByteArray script = "CL 0\n";
+    for (int i = 1; i < lines - 1; ++i) {
+        const int x = (i * 37) % 300 + 10, y = (i * 53) % 220 + 10;
+        switch (i % 5) {
+        case 0:
+            script += QByteArray("LI ") + QByteArray::number(x) + ' ' + QByteArray::number(y) +
+                      ' ' + QByteArray::number(319 - x) + ' ' + QByteArray::number(239 - y);
+            break;
+        case 1:
+            script += "CI " + QByteArray::number(x) + ' ' + QByteArray::number(y) + ' ' +
+                      QByteArray::number(i % 30 + 1);
+            break;
+        case 2:
+            script += "BX " + QByteArray::number(x / 2) + ' ' + QByteArray::number(y / 2) + ' ' +
+                      QByteArray::number(x) + ' ' + QByteArray::number(y);
+            break;
+        case 3:
+            script += "EL " + QByteArray::number(x) + ' ' + QByteArray::number(y) + ' ' +
+                      QByteArray::number(i % 40 + 1) + ' ' + QByteArray::number(i % 20 + 1);
+            break;
+        default:
+            script += "PS " + QByteArray::number(x) + ' ' + QByteArray::number(y);
+        }
+        script += '\n';
+    }
+    return script + "RF\n";
+}
 
 std::optional<double> timeVelix(const QStringList& arguments)
 {

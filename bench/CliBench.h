@@ -3,10 +3,15 @@
 
 #include "BenchTable.h"
 
+#include <QByteArray>
 #include <QStringList>
 #include <optional>
 
 namespace velix::bench {
+
+// A drawing script of `lines` lines that covers the screen with lines, circles, boxes,
+// ellipses and dots, the same every run; a query last, whose answer says all is drawn.
+QByteArray drawingScript(int lines);
 
 // velix send of a 1,000-line drawing script into the paced emulator at 115200 baud: the
 // program's wall time, start to end, against the line time of the script's bytes.

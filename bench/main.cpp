@@ -2,12 +2,13 @@
 // velix-bench: measures the panel and the emulator and prints one table of figures against
 // their goals. scripts/bench builds it in Release and runs it on a virtual display.
 //   velix-bench [--runs N]
-//       [reply|conversion|startup|handshake|download|monitor|expected|cli|picture ...]
+//       [reply|conversion|startup|handshake|download|monitor|expected|cli|picture|editor ...]
 
 #include "BenchTable.h"
 #include "CliBench.h"
 #include "ConversionBench.h"
 #include "DownloadBench.h"
+#include "EditorBench.h"
 #include "ImageFolder.h"
 #include "PictureBench.h"
 #include "ReplyBench.h"
@@ -81,16 +82,17 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument(
         QStringLiteral("measure"),
         QStringLiteral(
-            "reply, conversion, startup, handshake, download, monitor, expected, cli, picture "
-            "(기본: 모두)"));
+            "reply, conversion, startup, handshake, download, monitor, expected, cli, picture, "
+            "editor (기본: 모두)"));
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
     QStringList chosen = parser.positionalArguments();
     if (chosen.isEmpty())
-        chosen = {
-            QStringLiteral("reply"),     QStringLiteral("conversion"), QStringLiteral("startup"),
-            QStringLiteral("handshake"), QStringLiteral("download"),   QStringLiteral("monitor"),
-            QStringLiteral("expected"),  QStringLiteral("cli"),        QStringLiteral("picture")};
+        chosen = {QStringLiteral("reply"),    QStringLiteral("conversion"),
+                  QStringLiteral("startup"),  QStringLiteral("handshake"),
+                  QStringLiteral("download"), QStringLiteral("monitor"),
+                  QStringLiteral("expected"), QStringLiteral("cli"),
+                  QStringLiteral("picture"),  QStringLiteral("editor")};
 
     using namespace velix::bench;
     QList<Row> rows;
@@ -109,6 +111,8 @@ int main(int argc, char* argv[])
         rows << cliSend(runs) << cliRender(runs);
     if (chosen.contains(QStringLiteral("picture")))
         rows << pictureThreshold(runs * 5) << cliPicture(runs);
+    if (chosen.contains(QStringLiteral("editor")))
+        rows << editorRedraw(runs);
     printTable(rows);
     if (stalls)
         std::printf("\nThis machine, 400 sleeps of 11 ms: %.0f ms late in all, the longest %.1f ms "

@@ -61,8 +61,7 @@ base::Result<CheckedScripts> checkScripts(const std::vector<ScriptSource>& sourc
     for (const ScriptSource& source : sources) {
         const QString name = sourceName(source);
         const auto fail = [&](int line, const QString& what) -> base::Result<CheckedScripts> {
-            return base::fail(line > 0 ? QStringLiteral("%1:%2: %3").arg(name).arg(line).arg(what)
-                                       : QStringLiteral("%1: %2").arg(name, what));
+            return base::fail(protocol::scriptErrorText(name, {line, what}));
         };
         const SourceText read = readSource(source);
         if (!read.text)

@@ -3,6 +3,7 @@
 // render draws them with the module model into a PNG, picture makes a one-bit BMP of any
 // image, convert writes a folder's image file, commands lists the module's commands.
 
+#include "applogic/ScriptRender.h"
 #include "base/ProgramStart.h"
 #include "base/QtMessages.h"
 #include "base/ScaleOption.h"
@@ -11,12 +12,11 @@
 #include "cli/Arguments.h"
 #include "cli/CommandsCommand.h"
 #include "cli/PictureCommands.h"
-#include "cli/ScriptRender.h"
 #include "cli/ScriptSources.h"
 #include "cli/Send.h"
+#include "module/ScreenPng.h"
 #include "protocol/BaudRates.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -181,12 +181,12 @@ QString defaultOutput(const velix::cli::ScriptSource& first)
 // Written as velix picture writes its BMP: whole, through a temporary file renamed onto the
 // name (a link there is replaced, never followed). "-" is standard output, where a failed
 // write (a full disk, a closed pipe) is told too.
-base::Result<void> savePng(const QImage& image, const QString& output)
+base::Result<void> savePng(const QImage& screen, int scale, const QString& output)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return base::fail(base::ui("화면을 PNG로 만들지 못했습니다."));
+    const base::Result<QByteArray> encoded = velix::module::screenPng(screen, scale);
+    if (!encoded)
+        return base::fail(encoded.error());
+    const QByteArray& png = *encoded;
     if (output != QLatin1String("-"))
         return velix::bitmap::writePicture(output, png);
     QFile out;
@@ -213,18 +213,14 @@ int render(const QCommandLineParser& parser, const std::vector<velix::cli::Scrip
         base::printLine(stderr, scripts.error());
         return 2;
     }
-    velix::cli::ScriptRender model;
+    velix::applogic::ScriptRender model;
     for (size_t i = 0; i < scripts->items.size(); ++i) {
         if (const base::Result<void> applied = model.apply(scripts->items[i]); !applied) {
             base::printLine(stderr, scripts->places[i] + QStringLiteral(": ") + applied.error());
             return 1;
         }
     }
-    QImage screen = model.screen();
-    if (scale > 1)
-        screen =
-            screen.scaled(screen.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (const base::Result<void> saved = savePng(screen, output); !saved) {
+    if (const base::Result<void> saved = savePng(model.screen(), scale, output); !saved) {
         base::printLine(stderr, QStringLiteral("velix: ") + saved.error());
         return 1;
     }

@@ -12,7 +12,7 @@
 #include "emulator/LcdView.h"
 #include "emulator/PtyHost.h"
 #include "module/ModuleCore.h"
-#include "module/Snapshot.h"
+#include "module/ScreenPng.h"
 #include "protocol/Announcement.h"
 #include "protocol/ItemLog.h"
 
@@ -232,10 +232,10 @@ int main(int argc, char* argv[])
     const auto takeSnapshot = [&core, &options] {
         if (options.snapshotPath.isEmpty())
             return;
-        const QByteArray png = velix::module::snapshotPng(core.display());
+        const base::Result<QByteArray> png = velix::module::snapshotPng(core.display());
         QFile file(options.snapshotPath);
-        if (png.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(png) != png.size() || !file.flush())
+        if (!png || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(*png) != png->size() || !file.flush())
             base::printLine(stderr,
                             base::ui("화면을 %1에 저장하지 못했습니다.").arg(options.snapshotPath));
     };

@@ -314,7 +314,15 @@ QString relativeTo(const QString& path, const QString& folder)
 
 } // namespace
 
-Script parseScript(QStringView text, const QString& folder)
+QString scriptErrorText(const QString& name, const ScriptError& error)
+{
+    // One arg() call, so a "%1" in a file's name stays as it is.
+    return error.line > 0
+               ? QStringLiteral("%1:%2: %3").arg(name, QString::number(error.line), error.message)
+               : QStringLiteral("%1: %2").arg(name, error.message);
+}
+
+Script parseScript(QStringView text, const QString& folder, ItemsOnError onError)
 {
     Script script;
     int number = 0;
@@ -324,7 +332,8 @@ Script parseScript(QStringView text, const QString& folder)
             line.chop(1);
         std::optional<ScriptItem> item;
         if (const base::Result<void> read = readLine(line, folder, item); !read) {
-            script.items.clear();
+            if (onError == ItemsOnError::Dropped)
+                script.items.clear();
             script.error = ScriptError{number, read.error()};
             return script;
         }

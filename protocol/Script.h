@@ -38,6 +38,10 @@ struct ScriptError
     QString message;
 };
 
+// An error as every reader of scripts words it: "NAME:LINE: what", or "NAME: what" for a
+// problem of the file as a whole (line 0).
+QString scriptErrorText(const QString& name, const ScriptError& error);
+
 // A script checked whole: all its items, or its first error and nothing else, so that a
 // script with an error sends nothing at all.
 struct Script
@@ -50,8 +54,13 @@ struct Script
 // The longest pause a script may ask for, in ms: an hour.
 inline constexpr int kMaxScriptWaitMs = 3'600'000;
 
+// What a script with an error keeps: nothing, for anything that sends it; or the items of the
+// lines before the error, for a preview that draws a script as far as it reads.
+enum class ItemsOnError { Dropped, KeptBefore };
+
 // Reads a script. Relative paths are taken from `folder`, the script's own.
-Script parseScript(QStringView text, const QString& folder);
+Script parseScript(QStringView text, const QString& folder,
+                   ItemsOnError onError = ItemsOnError::Dropped);
 
 // The line that writes exactly these bytes: a command of the table with its values, a text
 // command with its text, text for the text layer, the back-space, or else "hex". Parsing the

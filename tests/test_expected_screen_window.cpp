@@ -8,7 +8,7 @@
 #include "app/ExpectedScreenWindow.h"
 #include "emulator/PtyHost.h"
 #include "module/ModuleCore.h"
-#include "module/Snapshot.h"
+#include "module/ScreenPng.h"
 #include "panels/BmpPanel.h"
 #include "panels/FolderLists.h"
 
@@ -119,13 +119,13 @@ void TestExpectedScreenWindow::agreesWithTheEmulator()
              w.click("Command37", kBmpTab);
          }},
     };
-    QByteArray before = velix::module::snapshotPng(b.core.display());
+    QByteArray before = velix::module::snapshotPng(b.core.display()).value();
     for (const auto& [name, run] : steps) {
         run();
         if (QTest::currentTestFailed())
             return;
         QTRY_VERIFY2_WITH_TIMEOUT(b.settled(), name, 20000);
-        const QByteArray emulator = velix::module::snapshotPng(b.core.display());
+        const QByteArray emulator = velix::module::snapshotPng(b.core.display()).value();
         QVERIFY2(emulator != before, name); // the step drew something
         QVERIFY2(b.savedPng() == emulator, name);
         QTRY_VERIFY2(b.expected()->shown() == b.core.display().compose(true), name);

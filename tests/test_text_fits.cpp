@@ -4,6 +4,7 @@
 // field marked as refused still reads on a dark palette.
 #include "BmpFixture.h"
 #include "PanelFixture.h"
+#include "app/ScreenEditor.h"
 #include "base/Language.h"
 #include "panels/BmpPanel.h"
 #include "panels/FolderLists.h"
@@ -136,6 +137,9 @@ void TestTextFits::everyTextFits()
     auto* bmpPanel = f.find<velix::panels::BmpPanel>(QStringLiteral("fraBMP"));
     bmpPanel->folderLists().setFolder(folder.path());
     bmpPanel->folderLists().file1()->setCurrentRow(0);
+    // The screen editor is a window of the panel's: its texts are checked as it shows them.
+    f.window.screenEditor()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.screenEditor()));
     QStringList cut = cutTexts(&f.window);
     bmpPanel->preparePicture();
     auto* dialog = bmpPanel->findChild<velix::panels::PictureDialog*>();

@@ -2067,6 +2067,74 @@
         <source></source>
         <translation>Save as PNG...</translation>
     </message>
+    <message id="화면 편집기에서 열 명령 스크립트 (.velix)">
+        <source></source>
+        <translation>A command script (.velix) to open in the screen editor</translation>
+    </message>
+    <message id="스크립트는 하나만 열 수 있습니다: %1">
+        <source></source>
+        <translation>Only one script can be opened: %1</translation>
+    </message>
+    <message id="화면 편집기를 엽니다">
+        <source></source>
+        <translation>Opens the screen editor</translation>
+    </message>
+    <message id="다른 이름으로 저장...">
+        <source></source>
+        <translation>Save as...</translation>
+    </message>
+    <message id="PNG로 내보내기...">
+        <source></source>
+        <translation>Export PNG...</translation>
+    </message>
+    <message id="보내기">
+        <source></source>
+        <translation>Send</translation>
+    </message>
+    <message id="X %1, Y %2">
+        <source></source>
+        <translation>X %1, Y %2</translation>
+    </message>
+    <message id="화면을 누르면 점의 X Y를, 끌면 X1 Y1 X2 Y2를 씁니다.">
+        <source></source>
+        <translation>Click the screen to write a dot&apos;s X Y, drag to write X1 Y1 X2 Y2.</translation>
+    </message>
+    <message id="제목 없음">
+        <source></source>
+        <translation>Untitled</translation>
+    </message>
+    <message id="화면 편집기">
+        <source></source>
+        <translation>Screen editor</translation>
+    </message>
+    <message id="%1에 저장하지 않은 변경이 있습니다. 저장하시겠습니까?">
+        <source></source>
+        <translation>%1 has changes that are not saved. Save them?</translation>
+    </message>
+    <message id="스크립트 열기">
+        <source></source>
+        <translation>Open script</translation>
+    </message>
+    <message id="%1에 저장했습니다.">
+        <source></source>
+        <translation>Saved to %1.</translation>
+    </message>
+    <message id="스크립트 저장">
+        <source></source>
+        <translation>Save script</translation>
+    </message>
+    <message id="스크립트에 오류가 있어 PNG로 내보내지 않았습니다: %1">
+        <source></source>
+        <translation>The script has an error, so no PNG was exported: %1</translation>
+    </message>
+    <message id="PNG로 내보내기">
+        <source></source>
+        <translation>Export PNG</translation>
+    </message>
+    <message id="PNG 그림 (*.png)">
+        <source></source>
+        <translation>PNG images (*.png)</translation>
+    </message>
     <message id="화면을 %1에 저장했습니다.">
         <source></source>
         <translation>Saved the screen to %1.</translation>
@@ -2102,6 +2170,38 @@
     <message id="모듈의 화면과 다를 수 있습니다: %1 모듈을 다시 켰다면 '%2'을(를) 누르십시오.">
         <source></source>
         <translation>This may differ from the module's screen: %1 If you have switched the module off and on, press '%2'.</translation>
+    </message>
+    <message id="글자">
+        <source></source>
+        <translation>text</translation>
+    </message>
+    <message id="텍스트 레이어에 글자 (따옴표 안에)">
+        <source></source>
+        <translation>text on the text layer (in quotes)</translation>
+    </message>
+    <message id="바이트 그대로: 16진수 두 자리씩">
+        <source></source>
+        <translation>bytes as they are: two hex digits each</translation>
+    </message>
+    <message id="한 글자 지우기">
+        <source></source>
+        <translation>erase one character</translation>
+    </message>
+    <message id="기다리기: ms 0~%1">
+        <source></source>
+        <translation>pause: ms 0~%1</translation>
+    </message>
+    <message id="폴더의 그림을 이미지 파일로 다운로드 (폴더는 따옴표 안에)">
+        <source></source>
+        <translation>download a folder&apos;s pictures as an image file (the folder in quotes)</translation>
+    </message>
+    <message id="BMP 직접 로드: 따옴표 안의 파일, x y layer (없으면 0 0 2)">
+        <source></source>
+        <translation>direct BMP load: the file in quotes, x y layer (0 0 2 when left out)</translation>
+    </message>
+    <message id="모듈 화면">
+        <source></source>
+        <translation>Module screen</translation>
     </message>
 </context>
 </TS>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "cli/ScriptRender.h"
+#include "applogic/ScriptRender.h"
 
 #include "bitmap/DirectLoadFile.h"
 #include "bitmap/DownloadMachine.h"
 #include "bitmap/FolderDownload.h"
 #include "protocol/Packet.h"
 
-namespace velix::cli {
+namespace velix::applogic {
 
 using protocol::ScriptItem;
 
@@ -71,4 +71,4 @@ base::Result<void> ScriptRender::load(const ScriptItem& item)
     return {};
 }
 
-} // namespace velix::cli
+} // namespace velix::applogic

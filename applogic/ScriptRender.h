@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QString>
 
-namespace velix::cli {
+namespace velix::applogic {
 
 // A script drawn by the module model, with no port and no emulator: the items' bytes go
 // through the emulator's decoder into the same module core, in the order a port would carry
@@ -37,4 +37,4 @@ private:
     module::ModuleCore m_core;
 };
 
-} // namespace velix::cli
+} // namespace velix::applogic
