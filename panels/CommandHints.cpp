@@ -2,7 +2,7 @@
 #include "panels/CommandHints.h"
 
 #include "base/UiText.h"
-#include "protocol/BaudRates.h"
+#include "protocol/CommandReference.h"
 #include "protocol/CommandTable.h"
 #include "protocol/Script.h"
 
@@ -10,37 +10,23 @@
 
 namespace velix::panels {
 
-// Read straight from the rows, so the hints can never disagree with what a script accepts.
+// The command reference's words, so the hints say what `velix commands` says and what a
+// script accepts.
 std::vector<CommandHint> commandHints()
 {
     std::vector<CommandHint> hints;
-    for (const protocol::CommandSpec& spec : protocol::commandTable()) {
-        const QString word = QString::fromLatin1(spec.key().data(), 2);
+    for (const protocol::CommandReference& command : protocol::commandReference()) {
         QStringList params;
-        for (const protocol::ParamSpec& param : spec.params) {
-            const protocol::Range range = param.range();
-            params << QStringLiteral("%1 %2~%3")
-                          .arg(QLatin1String(param.name))
-                          .arg(range.lo)
-                          .arg(range.hi);
-        }
-        // The rate command takes only the rates a port can follow, as the script's reading
-        // checks: its numbers with their rates.
-        if (spec.id == protocol::CommandId::BaudRate) {
-            QStringList choices;
-            for (const protocol::BaudOption& option : protocol::kBaudOptions)
-                if (option.selectable)
-                    choices << QStringLiteral("%1=%2").arg(option.index).arg(option.rate);
-            params = {QStringLiteral("%1 %2").arg(QLatin1String(spec.params[0].name),
-                                                  choices.join(u' '))};
-        }
-        if (spec.tail == protocol::Tail::ZeroTerminatedText)
+        for (const protocol::ParamReference& param : command.params)
+            params << param.name + u' ' + param.values;
+        if (protocol::command(command.id).tail == protocol::Tail::ZeroTerminatedText)
             params << QStringLiteral("\"%1\"").arg(base::ui("글자"));
-        hints.push_back({word, QStringLiteral("%1  %2%3")
-                                   .arg(word, base::ui(spec.title),
-                                        params.isEmpty() ? QString()
-                                                         : QStringLiteral(": ") +
-                                                               params.join(QStringLiteral(", ")))});
+        hints.push_back({command.letters,
+                         QStringLiteral("%1  %2%3")
+                             .arg(command.letters, command.title,
+                                  params.isEmpty()
+                                      ? QString()
+                                      : QStringLiteral(": ") + params.join(QStringLiteral(", ")))});
     }
     const auto keyword = [&](const char* word, const QString& what) {
         hints.push_back({QLatin1String(word), QLatin1String(word) + QStringLiteral("  ") + what});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "panels/ScriptEdit.h"
 
+#include "base/UiText.h"
 #include "panels/CommandHints.h"
 
 #include <QAbstractItemView>
@@ -61,6 +62,7 @@ ScriptEdit::ScriptEdit(QWidget* parent)
     : QPlainTextEdit(parent), m_margin(new Margin(this)), m_completer(new QCompleter(this))
 {
     setObjectName(QStringLiteral("txtScript"));
+    setAccessibleName(base::ui("스크립트"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont fixed(QStringLiteral("monospace"));
     fixed.setStyleHint(QFont::TypeWriter);

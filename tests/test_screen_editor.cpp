@@ -16,6 +16,7 @@
 #include "panels/CommandHints.h"
 #include "panels/ScreenView.h"
 #include "panels/ScriptEdit.h"
+#include "protocol/CommandReference.h"
 #include "protocol/CommandTable.h"
 #include "protocol/Script.h"
 
@@ -315,51 +316,18 @@ void TestScreenEditor::commandLineFileAndLanguageSwitch()
 // In English no hint is left in Korean.
 void TestScreenEditor::hintsAgreeWithTheScript()
 {
+    // The hints carry the command reference's words, which test_command_reference holds to
+    // what a script accepts: every command, its title and each parameter with its values.
     const std::vector<velix::panels::CommandHint> hints = velix::panels::commandHints();
-    static const QRegularExpression ranged(QStringLiteral("(\\w+) (-?\\d+)~(-?\\d+)"));
-    static const QRegularExpression choice(QStringLiteral("(\\d+)=\\d+"));
-    const auto reads = [](const QString& line) {
-        return velix::protocol::parseScript(line, QString()).ok();
-    };
     int commands = 0;
-    for (const velix::protocol::CommandSpec& spec : velix::protocol::commandTable()) {
-        const QString word = QString::fromLatin1(spec.key().data(), 2);
-        const auto hint =
-            std::find_if(hints.begin(), hints.end(), [&](const auto& h) { return h.word == word; });
-        QVERIFY2(hint != hints.end(), qPrintable(word));
+    for (const velix::protocol::CommandReference& command : velix::protocol::commandReference()) {
+        const auto hint = std::find_if(hints.begin(), hints.end(),
+                                       [&](const auto& h) { return h.word == command.letters; });
+        QVERIFY2(hint != hints.end(), qPrintable(command.letters));
         ++commands;
-        if (spec.tail == velix::protocol::Tail::BmpFile)
-            continue; // written as a load line
-        const QString text = spec.tail == velix::protocol::Tail::ZeroTerminatedText
-                                 ? QStringLiteral(" \"a\"")
-                                 : QString();
-        if (spec.id == velix::protocol::CommandId::BaudRate) {
-            for (const auto& m : choice.globalMatch(hint->hint))
-                QVERIFY2(reads(word + u' ' + m.captured(1)), qPrintable(hint->hint));
-            QVERIFY(!reads(word + QStringLiteral(" 255")));
-            continue;
-        }
-        QList<int> lo, hi;
-        for (const auto& m : ranged.globalMatch(hint->hint)) {
-            lo << m.captured(2).toInt();
-            hi << m.captured(3).toInt();
-        }
-        QCOMPARE(lo.size(), qsizetype(spec.params.size()));
-        const auto line = [&](QList<int> values) {
-            QString l = word;
-            for (int v : values)
-                l += u' ' + QString::number(v);
-            return l + text;
-        };
-        QVERIFY2(reads(line(lo)), qPrintable(line(lo)));
-        QVERIFY2(reads(line(hi)), qPrintable(line(hi)));
-        for (qsizetype i = 0; i < lo.size(); ++i) {
-            QList<int> below = lo, above = hi;
-            --below[i];
-            ++above[i];
-            QVERIFY2(!reads(line(below)), qPrintable(line(below)));
-            QVERIFY2(!reads(line(above)), qPrintable(line(above)));
-        }
+        QVERIFY2(hint->hint.contains(command.title), qPrintable(hint->hint));
+        for (const velix::protocol::ParamReference& param : command.params)
+            QVERIFY2(hint->hint.contains(param.name + u' ' + param.values), qPrintable(hint->hint));
     }
     QCOMPARE(commands, velix::protocol::kCommandCount);
 
@@ -390,7 +358,8 @@ void TestScreenEditor::completionWritesTheCommand()
     QTest::keyClicks(edit, QStringLiteral("i"));
     QCOMPARE(completer->completionCount(), 1);
     QVERIFY(completer->popup()->model()->index(0, 0).data().toString().contains(
-        QStringLiteral("x1 0~32767, y1 0~32767, x2 0~32767, y2 0~32767")));
+        QStringLiteral("x1 0부터 32767까지, y1 0부터 32767까지, x2 0부터 32767까지, y2 0부터 "
+                       "32767까지")));
     QTest::keyClick(completer->popup(), Qt::Key_Down);
     QTest::keyClick(completer->popup(), Qt::Key_Return);
     QCOMPARE(edit->toPlainText(), QStringLiteral("LI "));

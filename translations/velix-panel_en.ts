@@ -2169,7 +2169,7 @@
     </message>
     <message id="모듈의 화면과 다를 수 있습니다: %1 모듈을 다시 켰다면 '%2'을(를) 누르십시오.">
         <source></source>
-        <translation>This may differ from the module's screen: %1 If you have switched the module off and on, press '%2'.</translation>
+        <translation>This may differ from the module&apos;s screen: %1 If you have switched the module off and on, press &apos;%2&apos;.</translation>
     </message>
     <message id="글자">
         <source></source>
@@ -2202,6 +2202,10 @@
     <message id="모듈 화면">
         <source></source>
         <translation>Module screen</translation>
+    </message>
+    <message id="스크립트">
+        <source></source>
+        <translation>Script</translation>
     </message>
 </context>
 </TS>
