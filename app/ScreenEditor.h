@@ -37,10 +37,11 @@ class ScreenEditor : public QWidget
 {
     Q_OBJECT
 public:
-    // The time a keystroke waits for the next before the script is drawn again: keys that come
-    // together (a paste, an auto-repeat burst) make one drawing. The queue behind it drops
-    // what is overtaken, so the wait can stay short.
-    static constexpr int kRedrawDelayMs = 10;
+    // The time a keystroke waits before the script is drawn again: none beyond the events
+    // already queued, so keys that come together (a paste) make one drawing. The worker draws
+    // one script at a time and drops what is overtaken, so typing fast costs no more drawings
+    // than the worker can make.
+    static constexpr int kRedrawDelayMs = 0;
 
     ScreenEditor(ScriptRunner& runner, QWidget* parent = nullptr);
     ~ScreenEditor() override;
