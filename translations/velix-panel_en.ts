@@ -2207,5 +2207,25 @@
         <source></source>
         <translation>Script</translation>
     </message>
+    <message id="모듈 번호: %1">
+        <source></source>
+        <translation>Unit: %1</translation>
+    </message>
+    <message id="보낸 바이트: %1">
+        <source></source>
+        <translation>Bytes sent: %1</translation>
+    </message>
+    <message id="보고서를 저장하지 못했습니다: %1">
+        <source></source>
+        <translation>Could not save the report: %1</translation>
+    </message>
+    <message id="--port %1: 맞는 포트가 없습니다">
+        <source></source>
+        <translation>--port %1: no port matches</translation>
+    </message>
+    <message id="--port %1: %2과(와) 같은 장치입니다. 한 장치에는 한 번만 보냅니다">
+        <source></source>
+        <translation>--port %1: the same device as %2. One device, one run</translation>
+    </message>
 </context>
 </TS>
