@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -68,6 +69,9 @@ public:
     {
         if (!m_round.empty())
             m_display.print(summaryLine(m_round));
+        // The lines came as the ports finished; the reports keep the order of the ports.
+        std::sort(m_round.begin(), m_round.end(),
+                  [](const auto& a, const auto& b) { return a.unit < b.unit; });
         m_all.insert(m_all.end(), m_round.begin(), m_round.end());
         m_round.clear();
         writeReports();
