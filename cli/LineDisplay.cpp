@@ -79,10 +79,10 @@ void LineDisplay::setStatus(const QString& key, const QString& text)
         m_redraw.start();
 }
 
-void LineDisplay::print(const QString& line)
+void LineDisplay::print(const QString& line, FILE* stream)
 {
     erase();
-    base::printLine(m_stream, line);
+    base::printLine(stream ? stream : m_stream, line);
     draw();
 }
 

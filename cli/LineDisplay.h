@@ -22,8 +22,8 @@ public:
 
     // The progress line of `key` (a port); an empty text takes it away.
     void setStatus(const QString& key, const QString& text);
-    // A line that stays, above the progress lines.
-    void print(const QString& line);
+    // A line that stays, above the progress lines; to standard error, say, for a note.
+    void print(const QString& line, FILE* stream = nullptr);
 
 private:
     void erase();

@@ -32,6 +32,11 @@ public:
     }
 
     LineDisplay& display() { return m_display; }
+    // Notes on standard error, said between the progress lines' redraws.
+    std::function<void(const QString&)> noteSayer()
+    {
+        return [this](const QString& line) { m_display.print(line, stderr); };
+    }
 
     // Shows the ports of a round as they go, and keeps their results when they end.
     void follow(line::LineRun& run, bool numbered)
@@ -115,7 +120,7 @@ int runOnce(const CheckedScripts& scripts, const LineOptions& options, const QSt
     session.follow(run, false);
     QObject::connect(&run, &line::LineRun::finished, &run, &QCoreApplication::quit);
     run.start();
-    StopOnInterrupt interrupt;
+    StopOnInterrupt interrupt(session.noteSayer());
     QObject::connect(&interrupt, &StopOnInterrupt::stopAsked, &run, &line::LineRun::stop);
     QObject::connect(&interrupt, &StopOnInterrupt::stopNowAsked, &run, &line::LineRun::stopNow);
     if (!run.isFinished())
@@ -153,7 +158,7 @@ int runRounds(const CheckedScripts& scripts, const LineOptions& options)
                     : base::ui("모듈을 빼십시오: 포트 %1개가 남았습니다").arg(left.size()));
         });
     QObject::connect(&rounds, &line::PortRounds::finished, &rounds, &QCoreApplication::quit);
-    StopOnInterrupt interrupt;
+    StopOnInterrupt interrupt(session.noteSayer());
     QObject::connect(&interrupt, &StopOnInterrupt::stopAsked, &rounds, &line::PortRounds::stop);
     QObject::connect(&interrupt, &StopOnInterrupt::stopNowAsked, &rounds,
                      &line::PortRounds::stopNow);
