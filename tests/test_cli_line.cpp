@@ -136,6 +136,10 @@ void TestCliLine::oneFailedPortEndsOnlyItself_data()
         << QStringList{QStringLiteral("--hang-up-at-block"), QStringLiteral("2")}
         << QByteArray("CL 0\ndownload \"pics\"\nRF\n") << QStringList{QStringLiteral("RF 4096")}
         << QStringLiteral("RS232C 통신 에러입니다");
+    // No module behind the name: the open is refused, the other port runs all the same.
+    QTest::newRow("not there") << QStringList{QStringLiteral("absent")} << QByteArray("CL 0\nRF\n")
+                               << QStringList{QStringLiteral("RF 4096")}
+                               << QStringLiteral("장치가 없습니다");
 }
 
 // Two modules, one failing: the good one runs to its end with its answers, the other ends
@@ -148,7 +152,8 @@ void TestCliLine::oneFailedPortEndsOnlyItself()
     QFETCH(QString, says);
     Line line;
     QVERIFY(line.plug(QStringLiteral("good")));
-    QVERIFY(line.plug(QStringLiteral("bad"), fault));
+    if (fault != QStringList{QStringLiteral("absent")})
+        QVERIFY(line.plug(QStringLiteral("bad"), fault));
     QVERIFY(QDir(line.dir.path()).mkdir(QStringLiteral("pics")));
     QVERIFY(writeFile(line.path(QStringLiteral("pics/a.bmp")), bmp(320, 240)));
     QVERIFY(writeFile(line.path(QStringLiteral("check.velix")), script));
