@@ -207,7 +207,7 @@ void TestProgramStart::helpWithoutDisplay_data()
         << true;
     QTest::newRow("velix send --lang en --help")
         << "velix" << QStringList{"send", "--lang", "en", "--help"}
-        << "  --dry-run      Open no port; write the bytes of each item in hex, one line" << true;
+        << "  --dry-run             Open no port; write the bytes of each item in hex, one" << true;
     QTest::newRow("velix --version")
         << "velix" << QStringList{"--version"} << "velix " VELIX_VERSION << true;
     QTest::newRow("emulator --version")
@@ -247,7 +247,9 @@ void TestProgramStart::eachCommandItsOwnHelp_data()
                                                  "velix COMMAND --help"}
                                   << QStringList{"--port", "--scale", "OUT.bmp"};
     QTest::newRow("send") << QStringList{"send", "--help"}
-                          << common + QStringList{"--port", "--baud", "--dry-run", "-e"}
+                          << common +
+                                 QStringList{"--port", "--report",  "--junit", "--wait-for-ports",
+                                             "--baud", "--dry-run", "-e"}
                           << QStringList{"velix [options] send [FILE|-]...", "velix --help"}
                           << QStringList{"render", "picture", "convert", "OUT.png", "--scale"};
     QTest::newRow("render") << QStringList{"render", "--help"}
