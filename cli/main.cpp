@@ -11,6 +11,7 @@
 #include "bitmap/Picture.h"
 #include "cli/Arguments.h"
 #include "cli/CommandsCommand.h"
+#include "cli/LineSend.h"
 #include "cli/PictureCommands.h"
 #include "cli/ScriptSources.h"
 #include "cli/Send.h"
@@ -44,8 +45,18 @@ void addSendOptions(QCommandLineParser& parser)
 {
     parser.addOptions({
         {QStringLiteral("port"),
-         base::ui("PATH 포트로 보냅니다. 없으면 첫 USB 직렬 어댑터, 그다음 /dev/ttyS0."),
+         base::ui("PATH 포트로 보냅니다. 없으면 첫 USB 직렬 어댑터, 그다음 /dev/ttyS0. 여러 번 "
+                  "쓰면 모든 포트에 한꺼번에 보내고, *, ?, [ 가 든 패턴은 맞는 포트 모두입니다."),
          QStringLiteral("PATH")},
+        {QStringLiteral("report"),
+         base::ui("포트마다의 결과를 JSON 파일 FILE에 씁니다 (전부 쓰거나 하나도 쓰지 않음)."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("junit"), base::ui("포트마다의 결과를 JUnit XML 보고서 FILE에 씁니다."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("wait-for-ports"),
+         base::ui("--port 가 가리키는 포트가 N개 있을 때까지 기다려 보내고, 모두 빠지면 다음 "
+                  "모듈들을 기다립니다. Ctrl+C까지 되풀이합니다."),
+         QStringLiteral("N")},
         {QStringLiteral("baud"),
          base::ui("포트를 여는 통신 속도 (모듈의 속도 가운데 하나, 기본 19200)."),
          QStringLiteral("RATE"), QStringLiteral("19200")},
@@ -148,12 +159,45 @@ QString moduleRates()
     return rates.join(QStringLiteral(", "));
 }
 
+// The production line's options, checked before any script is read or port opened; nothing
+// when velix sends to one port as before.
+base::Result<std::optional<velix::cli::LineOptions>> lineOptionsOf(const QCommandLineParser& parser,
+                                                                   qint32 rate)
+{
+    velix::cli::LineOptions options;
+    options.ports = parser.values(QStringLiteral("port"));
+    options.baudRate = rate;
+    options.report = parser.value(QStringLiteral("report"));
+    options.junit = parser.value(QStringLiteral("junit"));
+    if (parser.isSet(QStringLiteral("wait-for-ports"))) {
+        const QString text = parser.value(QStringLiteral("wait-for-ports"));
+        bool ok = false;
+        options.waitForPorts = text.toInt(&ok);
+        if (!ok || options.waitForPorts < 1)
+            return base::fail(base::ui("--wait-for-ports %1: 1 이상의 정수가 아닙니다").arg(text));
+        if (options.ports.isEmpty())
+            return base::fail(
+                base::ui("--wait-for-ports 는 기다릴 포트를 --port 로 정해야 합니다"));
+    }
+    if (!velix::cli::wantsLine(options.ports, options))
+        return std::optional<velix::cli::LineOptions>();
+    if (options.ports.isEmpty())
+        return base::fail(base::ui("보고서를 쓰려면 --port 로 포트를 정해야 합니다"));
+    if (const QString problem = velix::cli::portProblem(options); !problem.isEmpty())
+        return base::fail(problem);
+    return std::optional<velix::cli::LineOptions>(options);
+}
+
 int send(const QCommandLineParser& parser, std::vector<velix::cli::ScriptSource> sources)
 {
     const std::optional<qint32> rate = baudRateOf(parser.value(QStringLiteral("baud")));
     if (!rate)
         return refuse(base::ui("--baud %1: 모듈의 통신 속도가 아닙니다 (%2)")
                           .arg(parser.value(QStringLiteral("baud")), moduleRates()));
+    const base::Result<std::optional<velix::cli::LineOptions>> lineOptions =
+        lineOptionsOf(parser, *rate);
+    if (!lineOptions)
+        return refuse(lineOptions.error());
     if (sources.empty())
         sources.push_back({velix::cli::ScriptSource::Kind::StandardInput, QStringLiteral("-"), 1});
     const base::Result<velix::cli::CheckedScripts> scripts = velix::cli::checkScripts(sources);
@@ -166,6 +210,8 @@ int send(const QCommandLineParser& parser, std::vector<velix::cli::ScriptSource>
             base::printLine(stdout, line);
         return 0;
     }
+    if (*lineOptions)
+        return velix::cli::sendToLine(*scripts, **lineOptions);
     return velix::cli::sendItems(*scripts, {parser.value(QStringLiteral("port")), *rate});
 }
 

@@ -8,15 +8,14 @@
 #include "protocol/DownloadWords.h"
 
 #include "BmpFixture.h"
+#include "FileSizeLimit.h"
 #include "Hex.h"
 
 #include <QtTest>
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <optional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,30 +30,6 @@ enum class Obstacle {
     FolderMissing,
     DiskFull,
     DiskFullMidPicture
-};
-
-// Holds the size of every file this process writes below a limit, as a full disk would.
-// It binds root too, unlike file permissions.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
 };
 
 const QString kWarning = QStringLiteral(" (1비트 BMP가 아님)");

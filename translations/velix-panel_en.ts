@@ -1471,10 +1471,6 @@
         <source></source>
         <translation>not a regular file (pipes and devices are not read)</translation>
     </message>
-    <message id="PATH 포트로 보냅니다. 없으면 첫 USB 직렬 어댑터, 그다음 /dev/ttyS0.">
-        <source></source>
-        <translation>Send to the port PATH. Without it: the first USB serial adapter, then /dev/ttyS0.</translation>
-    </message>
     <message id="포트를 여는 통신 속도 (모듈의 속도 가운데 하나, 기본 19200).">
         <source></source>
         <translation>The rate the port opens at (one of the module&apos;s rates, 19200 by default).</translation>
@@ -2206,6 +2202,106 @@
     <message id="스크립트">
         <source></source>
         <translation>Script</translation>
+    </message>
+    <message id="모듈 번호: %1">
+        <source></source>
+        <translation>Unit: %1</translation>
+    </message>
+    <message id="보낸 바이트: %1">
+        <source></source>
+        <translation>Bytes sent: %1</translation>
+    </message>
+    <message id="보고서를 저장하지 못했습니다: %1">
+        <source></source>
+        <translation>Could not save the report: %1</translation>
+    </message>
+    <message id="--port %1: 맞는 포트가 없습니다">
+        <source></source>
+        <translation>--port %1: no port matches</translation>
+    </message>
+    <message id="--port %1: %2과(와) 같은 장치입니다. 한 장치에는 한 번만 보냅니다">
+        <source></source>
+        <translation>--port %1: the same device as %2. One device, one run</translation>
+    </message>
+    <message id="열 수 있는 포트가 없습니다.">
+        <source></source>
+        <translation>No port could be opened.</translation>
+    </message>
+    <message id="여는 중">
+        <source></source>
+        <translation>opening</translation>
+    </message>
+    <message id="포트를 기다립니다: %1/%2">
+        <source></source>
+        <translation>waiting for ports: %1 of %2</translation>
+    </message>
+    <message id="모듈을 빼십시오: 포트 %1개가 남았습니다">
+        <source></source>
+        <translation>take the modules out: %1 ports still there</translation>
+    </message>
+    <message id="%1초">
+        <source></source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="%1: 성공, %2">
+        <source></source>
+        <translation>%1: ok, %2</translation>
+    </message>
+    <message id="%1: 실패, %2">
+        <source></source>
+        <translation>%1: failed, %2</translation>
+    </message>
+    <message id="모듈 %1개: 성공 %2">
+        <source></source>
+        <translation>%1 modules: %2 ok</translation>
+    </message>
+    <message id="포트 1개: 성공 %1">
+        <source></source>
+        <translation>1 port: %1 ok</translation>
+    </message>
+    <message id="포트 %1개: 성공 %2">
+        <source></source>
+        <translation>%1 ports: %2 ok</translation>
+    </message>
+    <message id=", 실패 %1: %2">
+        <source></source>
+        <translation>, %1 failed: %2</translation>
+    </message>
+    <message id="줄 %1/%2">
+        <source></source>
+        <translation>line %1 of %2</translation>
+    </message>
+    <message id="블록 %1/%2">
+        <source></source>
+        <translation>block %1 of %2</translation>
+    </message>
+    <message id="PATH 포트로 보냅니다. 없으면 첫 USB 직렬 어댑터, 그다음 /dev/ttyS0. 여러 번 쓰면 모든 포트에 한꺼번에 보내고, *, ?, [ 가 든 패턴은 맞는 포트 모두입니다.">
+        <source></source>
+        <translation>Sends to port PATH; without it, the first USB serial adapter, then /dev/ttyS0. Given more than once, sends to every port at the same time; a pattern with *, ? or [ stands for every port it matches.</translation>
+    </message>
+    <message id="포트마다의 결과를 JSON 파일 FILE에 씁니다 (전부 쓰거나 하나도 쓰지 않음).">
+        <source></source>
+        <translation>Writes each port's result to the JSON file FILE (whole or not at all).</translation>
+    </message>
+    <message id="포트마다의 결과를 JUnit XML 보고서 FILE에 씁니다.">
+        <source></source>
+        <translation>Writes each port's result to FILE as a JUnit XML report.</translation>
+    </message>
+    <message id="--port 가 가리키는 포트가 N개 있을 때까지 기다려 보내고, 모두 빠지면 다음 모듈들을 기다립니다. Ctrl+C까지 되풀이합니다.">
+        <source></source>
+        <translation>Waits until N of the ports --port names are present, sends, and once they are all gone waits for the next modules; again and again until Ctrl+C.</translation>
+    </message>
+    <message id="--wait-for-ports %1: 1 이상의 정수가 아닙니다">
+        <source></source>
+        <translation>--wait-for-ports %1: not a whole number of 1 or more</translation>
+    </message>
+    <message id="--wait-for-ports 는 기다릴 포트를 --port 로 정해야 합니다">
+        <source></source>
+        <translation>--wait-for-ports needs --port to name the ports to wait for</translation>
+    </message>
+    <message id="보고서를 쓰려면 --port 로 포트를 정해야 합니다">
+        <source></source>
+        <translation>a report needs --port to name the ports</translation>
     </message>
 </context>
 </TS>
