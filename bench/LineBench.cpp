@@ -106,10 +106,10 @@ Send sendOnce(const QString& script, int ports)
 QList<Row> linePorts(const QString& what, const QString& script, int runs)
 {
     const auto measure = [&](int ports) {
-        return QStringLiteral("velix send to %1 emulators against 1, %2, RS 8 to 115200 first, "
-                              "start to end (median of %3)")
-            .arg(ports)
+        return QStringLiteral("velix send, %1, %2 emulators against 1, \"RS 8\" to 115200 "
+                              "first, start to end (median of %3)")
             .arg(what)
+            .arg(ports)
             .arg(runs);
     };
     const auto failed = [&](const QString& why) {
@@ -150,15 +150,20 @@ QList<Row> linePorts(const QString& what, const QString& script, int runs)
     for (size_t i = 1; i < kPortCounts.size(); ++i) {
         const int ports = kPortCounts[i];
         const double wall = middle(i, &Sample::wallMs);
+        const double cpu = middle(i, &Sample::velixCpuMs);
+        const double emulators = middle(i, &Sample::emulatorsCpuMs);
         rows << Row{measure(ports),
-                    QStringLiteral("%1 ms against %2 ms (%3 %); velix CPU %4 ms a port (1 port: "
-                                   "%5 ms); emulators' CPU %6 ms each (1 port: %7 ms)")
+                    QStringLiteral("%1 ms against %2 ms (%3 %); velix CPU %4 ms, %5 ms a port (1 "
+                                   "port: %6 ms); the emulators' CPU %7 ms, %8 ms each (1 port: "
+                                   "%9 ms)")
                         .arg(wall, 0, 'f', 0)
                         .arg(oneWall, 0, 'f', 0)
-                        .arg((wall / oneWall - 1) * 100, 0, 'f', 1)
-                        .arg(middle(i, &Sample::velixCpuMs) / ports, 0, 'f', 0)
+                        .arg(QString::asprintf("%+.1f", (wall / oneWall - 1) * 100))
+                        .arg(cpu, 0, 'f', 0)
+                        .arg(cpu / ports, 0, 'f', 0)
                         .arg(oneCpu, 0, 'f', 0)
-                        .arg(middle(i, &Sample::emulatorsCpuMs) / ports, 0, 'f', 0)
+                        .arg(emulators, 0, 'f', 0)
+                        .arg(emulators / ports, 0, 'f', 0)
                         .arg(middle(0, &Sample::emulatorsCpuMs), 0, 'f', 0),
                     kGoal, wall <= oneWall * 1.10};
     }
