@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -76,13 +77,13 @@ std::optional<double> timeEmulator(const QByteArray& bytes)
     return ok && got == 2 ? std::optional<double>(ms) : std::nullopt;
 }
 
+} // namespace
+
 bool writeScript(const QString& path, const QByteArray& script)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(script) == script.size();
 }
-
-} // namespace
 
 QByteArray drawingScript(int lines)
 {
@@ -114,10 +115,12 @@ QByteArray drawingScript(int lines)
     return script + "RF\n";
 }
 
-std::optional<double> timeVelix(const QStringList& arguments)
+std::optional<VelixRun> runVelix(const QStringList& arguments)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    rusage before{};
+    ::getrusage(RUSAGE_CHILDREN, &before);
     QElapsedTimer clock;
     clock.start();
     process.start(QStringLiteral(VELIX_CLI_PATH), arguments);
@@ -128,7 +131,22 @@ std::optional<double> timeVelix(const QStringList& arguments)
                  .arg(process.exitCode()));
         return std::nullopt;
     }
-    return double(clock.nsecsElapsed()) / 1e6;
+    const double wallMs = double(clock.nsecsElapsed()) / 1e6;
+    // The process has been waited for by now, so its times are in the children's account.
+    rusage after{};
+    ::getrusage(RUSAGE_CHILDREN, &after);
+    const auto ms = [](const timeval& t) {
+        return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
+    };
+    const double cpuMs =
+        ms(after.ru_utime) - ms(before.ru_utime) + ms(after.ru_stime) - ms(before.ru_stime);
+    return VelixRun{wallMs, cpuMs, QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+std::optional<double> timeVelix(const QStringList& arguments)
+{
+    const std::optional<VelixRun> run = runVelix(arguments);
+    return run ? std::optional<double>(run->wallMs) : std::nullopt;
 }
 
 Row cliSend(int runs)

@@ -20,6 +20,8 @@ public:
     // The pseudo-terminal to open; empty when the emulator did not start (see error()).
     QString ptyPath() const { return m_ptyPath; }
     QString error() const { return m_error; }
+    // Its process id while it runs, for reading its CPU time from /proc.
+    qint64 processId() const { return m_process.processId(); }
 
 private:
     QProcess m_process;

@@ -2,7 +2,8 @@
 // velix-bench: measures the panel and the emulator and prints one table of figures against
 // their goals. scripts/bench builds it in Release and runs it on a virtual display.
 //   velix-bench [--runs N]
-//       [reply|conversion|startup|handshake|download|monitor|expected|cli|picture|editor ...]
+//       [reply|conversion|startup|handshake|download|monitor|expected|cli|line|picture|editor
+//        ...]
 
 #include "BenchTable.h"
 #include "CliBench.h"
@@ -10,6 +11,7 @@
 #include "DownloadBench.h"
 #include "EditorBench.h"
 #include "ImageFolder.h"
+#include "LineBench.h"
 #include "PictureBench.h"
 #include "ReplyBench.h"
 #include "StallProbe.h"
@@ -82,17 +84,17 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument(
         QStringLiteral("measure"),
         QStringLiteral(
-            "reply, conversion, startup, handshake, download, monitor, expected, cli, picture, "
-            "editor (기본: 모두)"));
+            "reply, conversion, startup, handshake, download, monitor, expected, cli, line, "
+            "picture, editor (기본: 모두)"));
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
     QStringList chosen = parser.positionalArguments();
     if (chosen.isEmpty())
-        chosen = {QStringLiteral("reply"),    QStringLiteral("conversion"),
-                  QStringLiteral("startup"),  QStringLiteral("handshake"),
-                  QStringLiteral("download"), QStringLiteral("monitor"),
-                  QStringLiteral("expected"), QStringLiteral("cli"),
-                  QStringLiteral("picture"),  QStringLiteral("editor")};
+        chosen = {
+            QStringLiteral("reply"),     QStringLiteral("conversion"), QStringLiteral("startup"),
+            QStringLiteral("handshake"), QStringLiteral("download"),   QStringLiteral("monitor"),
+            QStringLiteral("expected"),  QStringLiteral("cli"),        QStringLiteral("line"),
+            QStringLiteral("picture"),   QStringLiteral("editor")};
 
     using namespace velix::bench;
     QList<Row> rows;
@@ -109,6 +111,8 @@ int main(int argc, char* argv[])
     rows += downloadRows(chosen, runs);
     if (chosen.contains(QStringLiteral("cli")))
         rows << cliSend(runs) << cliRender(runs);
+    if (chosen.contains(QStringLiteral("line")))
+        rows << lineDrawing(runs) << lineDownload(runs);
     if (chosen.contains(QStringLiteral("picture")))
         rows << pictureThreshold(runs * 5) << cliPicture(runs);
     if (chosen.contains(QStringLiteral("editor")))
