@@ -113,10 +113,10 @@ private:
     bool m_reportFailed = false;
 };
 
-int runOnce(const CheckedScripts& scripts, const LineOptions& options, const QStringList& ports)
+int runOnce(const CheckedScripts& scripts, const LineOptions& options)
 {
     LineSession session(options);
-    line::LineRun run(ports, options.baudRate, scripts.items);
+    line::LineRun run(options.ports, options.baudRate, scripts.items);
     session.follow(run, false);
     QObject::connect(&run, &line::LineRun::finished, &run, &QCoreApplication::quit);
     run.start();
@@ -172,27 +172,30 @@ int runRounds(const CheckedScripts& scripts, const LineOptions& options)
 
 } // namespace
 
-bool wantsLine(const QStringList& ports, const LineOptions& options)
+bool wantsLine(const LineOptions& options)
 {
-    return ports.size() > 1 ||
-           std::any_of(ports.begin(), ports.end(),
+    return options.ports.size() > 1 ||
+           std::any_of(options.ports.begin(), options.ports.end(),
                        [](const QString& p) { return line::isPattern(p); }) ||
            !options.report.isEmpty() || !options.junit.isEmpty() || options.waitForPorts > 0;
 }
 
-QString portProblem(const LineOptions& options)
+base::Result<LineOptions> withPorts(LineOptions options)
 {
     if (options.waitForPorts > 0)
-        return {};
-    const base::Result<QStringList> ports = line::expandPorts(options.ports);
-    return ports ? QString() : ports.error();
+        return options;
+    base::Result<QStringList> ports = line::expandPorts(options.ports);
+    if (!ports)
+        return base::fail(ports.error());
+    options.ports = std::move(ports).value();
+    return options;
 }
 
 int sendToLine(const CheckedScripts& scripts, const LineOptions& options)
 {
     if (options.waitForPorts > 0)
         return runRounds(scripts, options);
-    return runOnce(scripts, options, line::expandPorts(options.ports).value());
+    return runOnce(scripts, options);
 }
 
 } // namespace velix::cli

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
 #include "cli/ScriptSources.h"
 
 #include <QString>
@@ -12,7 +13,10 @@ namespace velix::cli {
 // report asked for.
 struct LineOptions
 {
-    QStringList ports; // --port values as given: paths and patterns
+    // The --port values: as given (paths and patterns) until withPorts(), then the ports to run
+    // on, each pattern replaced by its matches; with --wait-for-ports they stay as given, to be
+    // looked for in every round.
+    QStringList ports;
     qint32 baudRate = 0;
     QString report;       // --report FILE, JSON; empty for none
     QString junit;        // --junit FILE, JUnit XML; empty for none
@@ -21,11 +25,12 @@ struct LineOptions
 
 // Whether the options ask for the line rather than one port: more than one --port, a
 // pattern, a report, or waiting for ports.
-bool wantsLine(const QStringList& ports, const LineOptions& options);
+bool wantsLine(const LineOptions& options);
 
-// Checks the ports (a pattern that matches nothing, one device named twice) before any is
-// opened; the message when they are wrong (exit status 2).
-QString portProblem(const LineOptions& options);
+// The options with their ports found, once, before any is opened: the run then takes the ports
+// found here, even if a pattern would match otherwise by the time the scripts are read. Fails
+// when a pattern matches nothing or one device is named twice (exit status 2).
+base::Result<LineOptions> withPorts(LineOptions options);
 
 // Runs the checked items on every port at once and returns the exit status: 0 when every
 // port succeeded, 1 when any failed or a report could not be written. One result line per

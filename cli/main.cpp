@@ -179,13 +179,14 @@ base::Result<std::optional<velix::cli::LineOptions>> lineOptionsOf(const QComman
             return base::fail(
                 base::ui("--wait-for-ports 는 기다릴 포트를 --port 로 정해야 합니다"));
     }
-    if (!velix::cli::wantsLine(options.ports, options))
+    if (!velix::cli::wantsLine(options))
         return std::optional<velix::cli::LineOptions>();
     if (options.ports.isEmpty())
         return base::fail(base::ui("보고서를 쓰려면 --port 로 포트를 정해야 합니다"));
-    if (const QString problem = velix::cli::portProblem(options); !problem.isEmpty())
-        return base::fail(problem);
-    return std::optional<velix::cli::LineOptions>(options);
+    base::Result<velix::cli::LineOptions> found = velix::cli::withPorts(std::move(options));
+    if (!found)
+        return base::fail(found.error());
+    return std::optional<velix::cli::LineOptions>(std::move(found).value());
 }
 
 int send(const QCommandLineParser& parser, std::vector<velix::cli::ScriptSource> sources)
