@@ -59,26 +59,22 @@ public:
         }
         QObject::connect(
             &run, &line::LineRun::portFinished, &m_display, [this, &run, numbered](int index) {
-                line::PortResult result = run.results()[size_t(index)];
-                result.byId = line::byIdName(result.port);
+                const line::PortResult result = run.result(index);
                 m_display.setStatus(result.port, QString());
                 const QString text = resultLine(result);
                 m_display.print(numbered ? QStringLiteral("%1. %2").arg(result.unit).arg(text)
                                          : text);
-                m_round.push_back(result);
             });
     }
 
-    // The round is over: its summary, then the reports with every result so far.
-    void endRound()
+    // The round is over: its summary, then the reports with every result so far, in the order
+    // of the ports (the result lines came as the ports finished).
+    void endRound(const line::LineRun& run)
     {
-        if (!m_round.empty())
-            m_display.print(summaryLine(m_round));
-        // The lines came as the ports finished; the reports keep the order of the ports.
-        std::sort(m_round.begin(), m_round.end(),
-                  [](const auto& a, const auto& b) { return a.unit < b.unit; });
-        m_all.insert(m_all.end(), m_round.begin(), m_round.end());
-        m_round.clear();
+        const std::vector<line::PortResult> round = run.results();
+        if (!round.empty())
+            m_display.print(summaryLine(round));
+        m_all.insert(m_all.end(), round.begin(), round.end());
         writeReports();
     }
 
@@ -108,7 +104,6 @@ private:
 
     const LineOptions& m_options;
     LineDisplay m_display;
-    std::vector<line::PortResult> m_round;
     std::vector<line::PortResult> m_all;
     bool m_reportFailed = false;
 };
@@ -125,7 +120,7 @@ int runOnce(const CheckedScripts& scripts, const LineOptions& options)
     QObject::connect(&interrupt, &StopOnInterrupt::stopNowAsked, &run, &line::LineRun::stopNow);
     if (!run.isFinished())
         QCoreApplication::exec();
-    session.endRound();
+    session.endRound(run);
     return session.anyFailed() ? 1 : 0;
 }
 
@@ -147,7 +142,7 @@ int runRounds(const CheckedScripts& scripts, const LineOptions& options)
         session.follow(*run, true);
     });
     QObject::connect(&rounds, &line::PortRounds::roundFinished, &display,
-                     [&](line::LineRun*) { session.endRound(); });
+                     [&](line::LineRun* run) { session.endRound(*run); });
     QObject::connect(
         &rounds, &line::PortRounds::waitingForUnplug, &display,
         [&display, &waiting](const QStringList& left) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "line/LineRun.h"
 
+#include "line/PortPattern.h"
+
 namespace velix::line {
 
 LineRun::LineRun(const QStringList& ports, qint32 baudRate,
@@ -42,13 +44,19 @@ void LineRun::stopNow()
         run->stopNow();
 }
 
+PortResult LineRun::result(int index) const
+{
+    PortResult result = m_runs[size_t(index)]->result();
+    result.unit = m_units[size_t(index)];
+    result.byId = byIdName(result.port);
+    return result;
+}
+
 std::vector<PortResult> LineRun::results() const
 {
     std::vector<PortResult> results;
-    for (size_t i = 0; i < m_runs.size(); ++i) {
-        results.push_back(m_runs[i]->result());
-        results.back().unit = m_units[i];
-    }
+    for (int i = 0; i < size(); ++i)
+        results.push_back(result(i));
     return results;
 }
 

@@ -33,6 +33,9 @@ public:
     int size() const { return int(m_runs.size()); }
     PortRun& port(int index) { return *m_runs[size_t(index)]; }
     bool isFinished() const { return m_left == 0; }
+    // How a port's run ended, with its unit and its by-id name.
+    PortResult result(int index) const;
+    // Every port's, in the order of the ports.
     std::vector<PortResult> results() const;
 
 signals:
