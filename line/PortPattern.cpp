@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <glob.h>
@@ -127,6 +128,22 @@ base::Result<QStringList> expandPorts(const QStringList& values)
                         .arg(shown, first.value()));
             }
             named.insert(key, path);
+            ports << path;
+        }
+    }
+    return ports;
+}
+
+QStringList presentPorts(const QStringList& values)
+{
+    QStringList ports;
+    QSet<QString> devices;
+    for (const QString& value : values) {
+        for (const QString& path : isPattern(value) ? matchingPorts(value) : QStringList{value}) {
+            const QString device = identity(path);
+            if (device.isEmpty() || devices.contains(device))
+                continue;
+            devices.insert(device);
             ports << path;
         }
     }

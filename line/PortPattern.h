@@ -24,6 +24,10 @@ QStringList matchingPorts(const QString& pattern);
 // exist is kept; its open fails when its run starts, and ends that port's run alone.
 base::Result<QStringList> expandPorts(const QStringList& values);
 
+// The ports the --port values name that are present now, in the order given, each device once
+// (a pattern's matches, a path that exists); nothing is refused. What --wait-for-ports looks for.
+QStringList presentPorts(const QStringList& values);
+
 // The name of the link in byIdFolder that leads to port's device (port may be such a link
 // itself); empty when there is none or no such folder.
 QString byIdName(const QString& port,

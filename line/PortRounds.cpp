@@ -18,25 +18,6 @@ PortRounds::PortRounds(QStringList values, int wanted, qint32 baudRate,
 
 PortRounds::~PortRounds() = default;
 
-QStringList PortRounds::present() const
-{
-    QStringList ports;
-    QStringList devices;
-    for (const QString& value : m_values) {
-        const QStringList found = isPattern(value)           ? matchingPorts(value)
-                                  : QFileInfo::exists(value) ? QStringList{value}
-                                                             : QStringList{};
-        for (const QString& port : found) {
-            const QString device = QFileInfo(port).canonicalFilePath();
-            if (device.isEmpty() || devices.contains(device))
-                continue;
-            devices << device;
-            ports << port;
-        }
-    }
-    return ports;
-}
-
 void PortRounds::start()
 {
     m_state = State::Plug;
@@ -79,7 +60,7 @@ void PortRounds::poll()
 
 void PortRounds::pollPlug()
 {
-    const QStringList ports = present();
+    const QStringList ports = presentPorts(m_values);
     if (ports.size() != m_lastCount) {
         m_lastCount = int(ports.size());
         emit waitingForPorts(m_lastCount, m_wanted);

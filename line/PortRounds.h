@@ -41,8 +41,6 @@ public:
     void stopNow();
     // The modules run so far.
     int units() const { return m_units; }
-    // The ports the values name now, each device once.
-    QStringList present() const;
 
 signals:
     void waitingForPorts(int present, int wanted);
