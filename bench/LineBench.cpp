@@ -4,6 +4,10 @@
 #include "CliBench.h"
 #include "EmulatorProcess.h"
 #include "ImageFolder.h"
+#include "protocol/BaudRates.h"
+#include "protocol/CommandTable.h"
+#include "protocol/Packet.h"
+#include "protocol/Script.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,9 +26,14 @@ namespace {
 
 constexpr std::array kPortCounts{1, 4, 8};
 const QString kGoal = QStringLiteral("within 10 % of 1 port");
-// Both ends start at 19200; this line moves the module to 115200 (index 8) and velix's port
-// after it, as a line's script would: the emulator has no option for its rate.
-const QByteArray kTo115200 = "RS 8\n";
+// Both ends start at 19200; the script's first line moves the module to 115200 and velix's
+// port after it, as a line's script would: the emulator has no option for its rate. The line
+// ("RS 8") is the command table's rate command, printed as a script writes it.
+QString rateLine()
+{
+    using namespace velix::protocol;
+    return printBytes(buildPacket(command(CommandId::BaudRate), {baudIndexOf(115200)}));
+}
 
 // The CPU time (user + system) a running process has used so far, in ms, from
 // /proc/PID/stat; nothing when it cannot be read.
@@ -106,10 +115,11 @@ Send sendOnce(const QString& script, int ports)
 QList<Row> linePorts(const QString& what, const QString& script, int runs)
 {
     const auto measure = [&](int ports) {
-        return QStringLiteral("velix send, %1, %2 emulators against 1, \"RS 8\" to 115200 "
-                              "first, start to end (median of %3)")
+        return QStringLiteral("velix send, %1, %2 emulators against 1, \"%3\" to 115200 "
+                              "first, start to end (median of %4)")
             .arg(what)
             .arg(ports)
+            .arg(rateLine())
             .arg(runs);
     };
     const auto failed = [&](const QString& why) {
@@ -177,7 +187,7 @@ QList<Row> lineDrawing(int runs)
     const QString what = QStringLiteral("1,000 drawing lines");
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("draw.velix"));
-    if (!folder.isValid() || !writeScript(path, kTo115200 + drawingScript(1000)))
+    if (!folder.isValid() || !writeScript(path, rateLine().toUtf8() + "\n" + drawingScript(1000)))
         return {failedRow(what, kGoal, QStringLiteral("스크립트를 쓰지 못했습니다"))};
     return linePorts(what, path, runs);
 }
@@ -190,7 +200,7 @@ QList<Row> lineDownload(int runs)
     // The script converts the folder itself, as a line's script does, into BmpImage.Rom.
     if (!folder.isValid() || !QDir(folder.path()).mkdir(QStringLiteral("pictures")) ||
         !writeFullImageMemory(folder.filePath(QStringLiteral("pictures"))) ||
-        !writeScript(path, kTo115200 + "download \"pictures\"\n"))
+        !writeScript(path, rateLine().toUtf8() + "\n" + "download \"pictures\"\n"))
         return {failedRow(what, kGoal, QStringLiteral("그림 폴더나 스크립트를 쓰지 못했습니다"))};
     return linePorts(what, path, runs);
 }
