@@ -32,8 +32,6 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// The ports to try: the one named, or the panel's order at start (first USB serial adapter,
-// then the platform's first serial port), without a remembered port: velix keeps no settings.
 // The size a dry run tells for a direct load: nothing when the file would be refused.
 qsizetype directLoadSize(const QString& path)
 {
@@ -41,6 +39,8 @@ qsizetype directLoadSize(const QString& path)
     return file ? file->size() : 0;
 }
 
+// The ports to try: the one named, or the panel's order at start (first USB serial adapter,
+// then the platform's first serial port), without a remembered port: velix keeps no settings.
 QStringList candidates(const SendOptions& options)
 {
     link::StartScene scene;
