@@ -283,11 +283,13 @@ void TestPanelScript::savedAndRunAgainstEmulator()
     const QString said = e.w->status();
     QVERIFY2(said.contains(QStringLiteral("마지막 답: RF ")), qPrintable(said));
     log.flush();
+    // The query's line: 2, or 3 when the clicks were far enough apart to save a wait.
+    const QString answeredAt =
+        QStringLiteral("again.velix:%1 답: RF ").arg(script.indexOf(QStringLiteral("RF")) + 1);
     bool answerLine = false;
     for (int row = linesBefore; row < log.rowCount(); ++row)
-        answerLine |= log.line(row).told &&
-                      log.line(row).meaning().contains(QStringLiteral("again.velix:2 답: RF "));
-    QVERIFY(answerLine);
+        answerLine |= log.line(row).told && log.line(row).meaning().contains(answeredAt);
+    QVERIFY2(answerLine, qPrintable(answeredAt));
 }
 
 void TestPanelScript::transferSavedAsOneLine_data()
