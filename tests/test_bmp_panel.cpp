@@ -9,6 +9,7 @@
 #include "PtyPair.h"
 #include "PtyWindow.h"
 #include "WhyNot.h"
+#include "bitmap/DownloadRun.h"
 #include "emulator/PtyHost.h"
 #include "module/Layer.h"
 #include "module/ModuleCore.h"
@@ -83,7 +84,7 @@ struct Download
     PtyWindow w;
     int highestBar = 0;
 
-    explicit Download(std::chrono::milliseconds replyTimeout = 300ms)
+    explicit Download(std::chrono::milliseconds replyTimeout = kTestReplyWait)
         : w(pty.slavePath(), replyTimeout)
     {
         w.window.tabMain()->setCurrentIndex(kBmpTab);
@@ -654,12 +655,23 @@ void TestBmpPanel::cancelAtBlockAgainstEmulator()
     w.click("Command38", kBmpTab);
     QVERIFY(w.link.isBusy());
     QVERIFY(cancel->isEnabled());
-    // 9600 bytes of pixels: 38 blocks, 0.136 s each on the line at 19200 baud.
-    QTRY_VERIFY_WITH_TIMEOUT(w.label("lblProgress").startsWith(QStringLiteral("블록 3/38,")),
-                             10000);
-    QVERIFY2(w.label("lblProgress").contains(QStringLiteral("남은 시간 약 5초")),
-             qPrintable(w.label("lblProgress")));
-    QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
+    // 9600 bytes of pixels: 38 blocks, 0.136 s each on the line at 19200 baud. The click
+    // comes as soon as the progress shows three blocks done, as a user's would while block 4
+    // goes out; a test that looked now and then could miss the moment on a busy machine.
+    auto* run = panel->findChild<velix::bitmap::DownloadRun*>();
+    QVERIFY(run);
+    QString shown;
+    QObject::connect(run, &velix::bitmap::DownloadRun::progress, cancel, [&] {
+        if (!shown.isEmpty() || !w.label("lblProgress").startsWith(QStringLiteral("블록 3/38,")))
+            return;
+        shown = w.label("lblProgress");
+        QMetaObject::invokeMethod(
+            cancel,
+            [cancel] { QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center()); },
+            Qt::QueuedConnection);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 10000);
+    QVERIFY2(shown.contains(QStringLiteral("남은 시간 약 5초")), qPrintable(shown));
     QTRY_VERIFY(w.label("lblStatus").contains(QStringLiteral("다운로드를 취소했습니다")));
     QVERIFY(w.label("lblStatus")
                 .endsWith(QStringLiteral(

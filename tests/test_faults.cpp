@@ -32,6 +32,10 @@ constexpr int kSystemTab = 1, kBmpTab = 4;
 constexpr int kRequestBytes = 10, kEraseBytes = 7, kBlockBytes = 261, kBlocks = 5;
 constexpr int kAllBytes = kRequestBytes + kEraseBytes + kBlocks * kBlockBytes;
 const QString kDone = QStringLiteral("Download Done !");
+// An answer this late comes after the window's wait has run out.
+constexpr int kTooLateMs = int(kTestReplyWait.count()) + 700;
+// One wait for an answer, with room for a loaded machine: a wait per block would take five.
+constexpr qint64 kOneWaitMs = kTestReplyWait.count() + 1200;
 
 // The files this process holds open, by their paths.
 QStringList openFiles()
@@ -56,8 +60,7 @@ struct Bench
     QTemporaryDir folder;
     PtyWindow w;
 
-    explicit Bench(const QString& port,
-                   std::chrono::milliseconds replyTimeout = std::chrono::milliseconds(300))
+    explicit Bench(const QString& port, std::chrono::milliseconds replyTimeout = kTestReplyWait)
         : w(port, replyTimeout)
     {
         QVERIFY(writeFile(folder.filePath(QStringLiteral("moon.bmp")), bmp(128, 64)));
@@ -116,7 +119,7 @@ void TestFaults::downloadFaults_data()
     QTest::newRow("answers 100 ms late, within the wait")
         << plan([](FaultPlan& p) { p.delayMs = 100; }) << QString() << kAllBytes;
     QTest::newRow("answers later than the wait")
-        << plan([](FaultPlan& p) { p.delayMs = 800; }) << kNoAnswerNotice << kRequestBytes;
+        << plan([](FaultPlan& p) { p.delayMs = kTooLateMs; }) << kNoAnswerNotice << kRequestBytes;
     QTest::newRow("silent from the start")
         << plan([](FaultPlan& p) { p.silentAfter = 0; }) << kNoAnswerNotice << kRequestBytes;
     QTest::newRow("silent after the erase")
@@ -144,9 +147,9 @@ void TestFaults::downloadFaults()
     Bench b(module.host.slavePath());
     b.w.click("Command38", kBmpTab);
     QTRY_VERIFY_WITH_TIMEOUT(b.ended(), 10000);
-    // One wait at most was spent on silence: the 300 ms of these tests after a block's
-    // line time, with room for a loaded machine; never a wait per block.
-    QVERIFY2(module.sinceLastItem.elapsed() < 1500,
+    // One wait at most was spent on silence after a block's line time, with room for a
+    // loaded machine; never a wait per block.
+    QVERIFY2(module.sinceLastItem.elapsed() < kOneWaitMs,
              qPrintable(QString::number(module.sinceLastItem.elapsed())));
     QCOMPARE(takeNotice(), notice);
     QCOMPARE(b.w.label("lblStatus").endsWith(kDone), notice.isEmpty());
@@ -176,8 +179,8 @@ void TestFaults::queryFaults_data()
         << plan([](FaultPlan& p) { p.silentAfter = 0; }) << QByteArray("Command48") << kSystemTab
         << QByteArray("Label56") << QStringLiteral("0") << noAnswer;
     QTest::newRow("Read Buffer Free, too late")
-        << plan([](FaultPlan& p) { p.delayMs = 800; }) << QByteArray("Command48") << kSystemTab
-        << QByteArray("Label56") << QStringLiteral("0") << noAnswer;
+        << plan([](FaultPlan& p) { p.delayMs = kTooLateMs; }) << QByteArray("Command48")
+        << kSystemTab << QByteArray("Label56") << QStringLiteral("0") << noAnswer;
     QTest::newRow("GetID, silent")
         << plan([](FaultPlan& p) { p.silentAfter = 0; }) << QByteArray("Command47") << 0
         << QByteArray("Label55") << QString() << QStringLiteral("ID가 오지 않았습니다");
@@ -196,7 +199,7 @@ void TestFaults::queryFaults()
     PtyWindow w(module.host.slavePath());
     w.click(button.constData(), tab);
     QTRY_VERIFY(w.status().contains(said));
-    QVERIFY2(module.sinceLastItem.elapsed() < 1500,
+    QVERIFY2(module.sinceLastItem.elapsed() < kOneWaitMs,
              qPrintable(QString::number(module.sinceLastItem.elapsed())));
     QCOMPARE(w.label(label.constData()), shown);
     QVERIFY(!w.link.isBusy());

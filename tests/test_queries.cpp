@@ -112,7 +112,7 @@ void TestQueries::secondRequestEndsQuietly()
     module.send(hex("49b0a121")); // an answer of four bytes: all taken, the second shown
     QTRY_VERIFY(!w.label("Label55").isEmpty());
     QCOMPARE(w.label("Label55"), QString(QChar(0xFFFD)));
-    QTest::qWait(500); // past the second wait's bound
+    QTest::qWait(int(kTestReplyWait.count()) + 200); // past the second wait's bound
     QVERIFY2(!w.status().contains(QStringLiteral("ID")), qPrintable(w.status()));
     QVERIFY(!w.label("Label55").isEmpty());
 }

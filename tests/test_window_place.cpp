@@ -105,6 +105,15 @@ public:
         stop(m_server);
     }
     QString missing() const { return m_missing; }
+    // Starts the window manager again when it has gone (it may give up on a display that
+    // answered it too slowly).
+    void keepWindowManager()
+    {
+        if (m_wm > 0 && waitpid(m_wm, nullptr, WNOHANG) == m_wm)
+            m_wm =
+                spawn(QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("openbox"))),
+                      {"--sm-disable"});
+    }
 
 private:
     QString m_missing;
@@ -170,11 +179,18 @@ void TestWindowPlace::initTestCase()
     if (!desktop->missing().isEmpty())
         QSKIP(qPrintable(desktop->missing()));
     // The window manager is up once it frames a window; its first start takes a while, longer
-    // on a machine busy with the other tests.
+    // on a machine busy with the other tests. A window shown while it was still starting may
+    // be passed over: shown again, it is a new request the manager cannot miss.
     QWidget probe;
     probe.resize(200, 100);
-    probe.show();
-    QVERIFY(settled(&probe, 60000));
+    bool framed = false;
+    for (int attempt = 0; attempt < 6 && !framed; ++attempt) {
+        desktop->keepWindowManager();
+        probe.hide();
+        probe.show();
+        framed = settled(&probe, 10000);
+    }
+    QVERIFY(framed);
 }
 
 void TestWindowPlace::switchesKeepThePlace()

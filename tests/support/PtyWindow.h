@@ -16,16 +16,20 @@
 #include <QTabBar>
 #include <QtTest>
 
+// How long the windows of these tests wait for an answer: shorter than the module's own
+// wait, so that silent modules do not slow the tests down, and long enough that a module in
+// a process starved by a machine busy with other tests still answers in time.
+inline constexpr std::chrono::milliseconds kTestReplyWait{800};
+
 // The real window on a real port at `path` (a pseudo-terminal), with the wait for answers
-// shortened so that silent modules do not slow the tests down.
+// shortened to kTestReplyWait.
 struct PtyWindow
 {
     velix::link::SerialLink link{new velix::link::QtSerialDevice, velix::protocol::kStartBaudRate};
     velix::demos::RandomSequence random;
     velix::app::MainWindow window;
 
-    explicit PtyWindow(const QString& path,
-                       std::chrono::milliseconds replyTimeout = std::chrono::milliseconds(300))
+    explicit PtyWindow(const QString& path, std::chrono::milliseconds replyTimeout = kTestReplyWait)
         : window(link, random, {path})
     {
         link.setReplyTimeout(replyTimeout);
