@@ -39,7 +39,7 @@ public:
     }
 
     // Shows the ports of a round as they go, and keeps their results when they end.
-    void follow(line::LineRun& run, bool numbered)
+    void follow(line::LineRun& run)
     {
         for (int i = 0; i < run.size(); ++i) {
             line::PortRun& port = run.port(i);
@@ -57,14 +57,13 @@ public:
             QObject::connect(&port, &line::PortRun::quietChanged, &m_display,
                              [this, key](const QString& text) { m_display.setStatus(key, text); });
         }
-        QObject::connect(
-            &run, &line::LineRun::portFinished, &m_display, [this, &run, numbered](int index) {
-                const line::PortResult result = run.result(index);
-                m_display.setStatus(result.port, QString());
-                const QString text = resultLine(result);
-                m_display.print(numbered ? QStringLiteral("%1. %2").arg(result.unit).arg(text)
-                                         : text);
-            });
+        QObject::connect(&run, &line::LineRun::portFinished, &m_display, [this, &run](int index) {
+            const line::PortResult result = run.result(index);
+            m_display.setStatus(result.port, QString());
+            const QString text = resultLine(result);
+            m_display.print(numbered() ? QStringLiteral("%1. %2").arg(result.unit).arg(text)
+                                       : text);
+        });
     }
 
     // The round is over: its summary, then the reports with every result so far, in the order
@@ -86,10 +85,14 @@ public:
     }
 
 private:
+    // With --wait-for-ports one port serves module after module: the units tell them apart.
+    bool numbered() const { return m_options.waitForPorts > 0; }
+
     void writeReports()
     {
         write(m_options.report, line::jsonReport(m_all));
-        write(m_options.junit, line::junitReport(m_all));
+        write(m_options.junit, line::junitReport(m_all, numbered() ? line::CaseNames::Units
+                                                                   : line::CaseNames::Ports));
     }
 
     void write(const QString& path, const QByteArray& bytes)
@@ -112,7 +115,7 @@ int runOnce(const CheckedScripts& scripts, const LineOptions& options)
 {
     LineSession session(options);
     line::LineRun run(options.ports, options.baudRate, scripts.items);
-    session.follow(run, false);
+    session.follow(run);
     QObject::connect(&run, &line::LineRun::finished, &run, &QCoreApplication::quit);
     run.start();
     StopOnInterrupt interrupt(session.noteSayer());
@@ -139,7 +142,7 @@ int runRounds(const CheckedScripts& scripts, const LineOptions& options)
                      });
     QObject::connect(&rounds, &line::PortRounds::roundStarted, &display, [&](line::LineRun* run) {
         display.setStatus(waiting, QString());
-        session.follow(*run, true);
+        session.follow(*run);
     });
     QObject::connect(&rounds, &line::PortRounds::roundFinished, &display,
                      [&](line::LineRun* run) { session.endRound(*run); });

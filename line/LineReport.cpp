@@ -62,10 +62,12 @@ QString xmlText(const QString& text)
     return clean;
 }
 
-QString caseName(const PortResult& result)
+QString caseName(const PortResult& result, CaseNames names)
 {
-    return result.byId.isEmpty() ? result.port
-                                 : QStringLiteral("%1 (%2)").arg(result.port, result.byId);
+    const QString port = result.byId.isEmpty()
+                             ? result.port
+                             : QStringLiteral("%1 (%2)").arg(result.port, result.byId);
+    return names == CaseNames::Units ? QStringLiteral("%1. %2").arg(result.unit).arg(port) : port;
 }
 
 // What the port's run said: the answers one a line, then its unit and the bytes sent.
@@ -104,7 +106,7 @@ QByteArray jsonReport(const std::vector<PortResult>& results)
     return QJsonDocument(ports).toJson(QJsonDocument::Indented);
 }
 
-QByteArray junitReport(const std::vector<PortResult>& results)
+QByteArray junitReport(const std::vector<PortResult>& results, CaseNames names)
 {
     // The ports run side by side: the suite takes from the first start to the last end, not
     // the sum of their times.
@@ -147,7 +149,7 @@ QByteArray junitReport(const std::vector<PortResult>& results)
     xml.writeAttribute(QStringLiteral("hostname"), xmlText(QSysInfo::machineHostName()));
     for (const PortResult& result : results) {
         xml.writeStartElement(QStringLiteral("testcase"));
-        xml.writeAttribute(QStringLiteral("name"), xmlText(caseName(result)));
+        xml.writeAttribute(QStringLiteral("name"), xmlText(caseName(result, names)));
         xml.writeAttribute(QStringLiteral("classname"), QStringLiteral("velix.send"));
         xml.writeAttribute(QStringLiteral("time"),
                            seconds(timed(result) ? result.milliseconds() : 0));

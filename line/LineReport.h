@@ -17,7 +17,12 @@ namespace velix::line {
 
 QByteArray jsonReport(const std::vector<PortResult>& results);
 
-QByteArray junitReport(const std::vector<PortResult>& results);
+// How a JUnit test case is named: by its port ("/dev/ttyUSB0 (by-id name)"), or, where one port
+// serves module after module (--wait-for-ports), by its unit and port ("17. /dev/ttyUSB0"), as
+// the result lines are, so that no two cases of the report share a name.
+enum class CaseNames { Ports, Units };
+
+QByteArray junitReport(const std::vector<PortResult>& results, CaseNames names = CaseNames::Ports);
 
 // Writes a report whole or not at all: whatever stood at the path stays as it was unless the
 // new report replaced it complete. A failure names the path and the system's reason.

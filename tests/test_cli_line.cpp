@@ -297,7 +297,8 @@ void TestCliLine::roundsUntilInterrupted()
     process.start(QStringLiteral(VELIX_CLI),
                   {QStringLiteral("send"), QStringLiteral("--wait-for-ports"), QStringLiteral("2"),
                    QStringLiteral("--port"), line.path(QStringLiteral("module-*")),
-                   QStringLiteral("--report"), QStringLiteral("units.json"), QStringLiteral("-e"),
+                   QStringLiteral("--report"), QStringLiteral("units.json"),
+                   QStringLiteral("--junit"), QStringLiteral("units.xml"), QStringLiteral("-e"),
                    QStringLiteral("CL 0"), QStringLiteral("-e"), QStringLiteral("RF")});
     QVERIFY(process.waitForStarted());
     QVERIFY(line.plug(QStringLiteral("module-1")));
@@ -330,6 +331,12 @@ void TestCliLine::roundsUntilInterrupted()
     QCOMPARE(report[3][u"unit"].toInt(), 4);
     QCOMPARE(report[3][u"answers"].toVariant().toStringList(),
              QStringList{QStringLiteral("RF 4096")});
+    // A port may serve module after module: each test case is named by its module's number.
+    const QStringList cases = junitCases(line.path(QStringLiteral("units.xml"))).keys();
+    QCOMPARE(cases.size(), 4);
+    for (int unit = 1; unit <= 4; ++unit)
+        QVERIFY2(cases[unit - 1].startsWith(QStringLiteral("%1. ").arg(unit)),
+                 qPrintable(cases.join(u',')));
 }
 
 QTEST_MAIN(TestCliLine)

@@ -279,6 +279,17 @@ void TestLineParts::junitReportReadsBack()
     QVERIFY(outputs[0].startsWith(u"RF 4096\nID V 2.1\n"));
     QVERIFY(outputs[0].contains(u"5000000000"));
     QVERIFY(outputs[1].startsWith(u"ID V 2.1\n"));
+
+    // Numbered by unit where a port serves module after module.
+    QXmlStreamReader numbered(junitReport(results, CaseNames::Units));
+    QStringList names;
+    while (numbered.readNext() != QXmlStreamReader::Invalid && !numbered.atEnd()) {
+        if (numbered.isStartElement() && numbered.name() == u"testcase")
+            names << attribute(numbered.attributes(), "name");
+    }
+    QCOMPARE(names,
+             QStringList({QStringLiteral("1. /dev/ttyUSB0 (usb-FTDI_FT232R_A10K3XYZ-if00-port0)"),
+                          QStringLiteral("2. /dev/ttyUSB1")}));
 }
 
 void TestLineParts::writesReportWholeOrNotAtAll()
