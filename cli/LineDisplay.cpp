@@ -3,6 +3,7 @@
 
 #include "base/ProgramStart.h"
 
+#include <algorithm>
 #include <sys/ioctl.h>
 #include <unistd.h>
 

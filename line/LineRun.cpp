@@ -7,12 +7,11 @@ namespace velix::line {
 
 LineRun::LineRun(const QStringList& ports, qint32 baudRate,
                  const std::vector<protocol::ScriptItem>& items, int firstUnit, QObject* parent)
-    : QObject(parent)
+    : QObject(parent), m_firstUnit(firstUnit)
 {
     for (const QString& port : ports) {
         const int index = int(m_runs.size());
         m_runs.push_back(std::make_unique<PortRun>(QStringList{port}, baudRate, items));
-        m_units.push_back(firstUnit + index);
         connect(m_runs.back().get(), &PortRun::finished, this, [this, index] {
             emit portFinished(index);
             if (--m_left == 0)
@@ -47,7 +46,7 @@ void LineRun::stopNow()
 PortResult LineRun::result(int index) const
 {
     PortResult result = m_runs[size_t(index)]->result();
-    result.unit = m_units[size_t(index)];
+    result.unit = m_firstUnit + index;
     result.byId = byIdName(result.port);
     return result;
 }

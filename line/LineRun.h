@@ -44,7 +44,7 @@ signals:
 
 private:
     std::vector<std::unique_ptr<PortRun>> m_runs;
-    std::vector<int> m_units;
+    int m_firstUnit;
     int m_left = 0;
 };
 
