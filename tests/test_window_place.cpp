@@ -97,7 +97,8 @@ public:
         }
         qputenv("DISPLAY", ":" + number);
         qputenv("QT_QPA_PLATFORM", "xcb");
-        m_wm = spawn(QFile::encodeName(wm), {"--sm-disable"});
+        m_wmProgram = QFile::encodeName(wm);
+        startWindowManager();
     }
     ~Desktop()
     {
@@ -110,13 +111,14 @@ public:
     void keepWindowManager()
     {
         if (m_wm > 0 && waitpid(m_wm, nullptr, WNOHANG) == m_wm)
-            m_wm =
-                spawn(QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("openbox"))),
-                      {"--sm-disable"});
+            startWindowManager();
     }
 
 private:
+    void startWindowManager() { m_wm = spawn(m_wmProgram, {"--sm-disable"}); }
+
     QString m_missing;
+    QByteArray m_wmProgram;
     pid_t m_server = -1;
     pid_t m_wm = -1;
 };
